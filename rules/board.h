@@ -1,0 +1,121 @@
+// The fixed tables of the board: names, prices, house prices, rents, and the square codes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velkaran {
+
+constexpr int square_count = 40;
+constexpr int max_players = 6;
+
+// Owner codes
+constexpr int bank = 0;
+constexpr int offered = 7;
+constexpr int no_contract = 127;
+
+// Group codes beyond the eight countries
+constexpr int facility_group = 9;
+constexpr int utility_group = 10;
+
+enum class SquareKind : std::uint8_t {
+    None, // entry 0
+    Start,
+    City,
+    Deck1,
+    Deck2,
+    Tax,
+    Facility,
+    Utility,
+    Jail,
+    Parking,
+    Policeman
+};
+
+struct SquareRow {
+    SquareKind kind;
+    std::string_view name; // empty for squares without a contract
+    std::int16_t price;
+    std::array<std::int16_t, 6> rent;
+};
+
+// Rows in square order, entry 0 unused. Reads like the board itself.
+constexpr std::array<SquareRow, 41> board_table{{
+    {SquareKind::None, "", 0, {}},
+    {SquareKind::Start, "", 0, {}},
+    {SquareKind::City, "Milano", 60, {2, 10, 30, 90, 160, 250}},
+    {SquareKind::Deck2, "", 0, {}},
+    {SquareKind::City, "Roma", 60, {4, 20, 60, 180, 320, 450}},
+    {SquareKind::Tax, "", 0, {}},
+    {SquareKind::Facility, "Highway", 200, {}},
+    {SquareKind::City, "Hamburg", 100, {6, 30, 90, 270, 400, 550}},
+    {SquareKind::Deck1, "", 0, {}},
+    {SquareKind::City, "Berlin", 100, {6, 30, 90, 270, 400, 550}},
+    {SquareKind::City, "Bonn", 120, {8, 40, 100, 300, 450, 600}},
+    {SquareKind::Jail, "", 0, {}},
+    {SquareKind::City, "Lyon", 140, {10, 50, 150, 450, 620, 750}},
+    {SquareKind::Utility, "Current", 150, {}},
+    {SquareKind::City, "Nice", 140, {10, 50, 150, 450, 620, 750}},
+    {SquareKind::City, "Paris", 160, {12, 60, 180, 500, 700, 900}},
+    {SquareKind::Facility, "Railway", 200, {}},
+    {SquareKind::City, "Liverpool", 180, {14, 70, 200, 550, 750, 950}},
+    {SquareKind::Deck2, "", 0, {}},
+    {SquareKind::City, "Glasgow", 180, {14, 70, 200, 550, 750, 950}},
+    {SquareKind::City, "London", 200, {16, 80, 220, 600, 800, 1000}},
+    {SquareKind::Parking, "", 0, {}},
+    {SquareKind::City, "Brisbane", 220, {18, 90, 250, 700, 880, 1050}},
+    {SquareKind::Deck1, "", 0, {}},
+    {SquareKind::City, "Canberra", 220, {18, 90, 250, 700, 880, 1050}},
+    {SquareKind::City, "Sydney", 240, {20, 100, 300, 750, 900, 1100}},
+    {SquareKind::Facility, "Harbour", 200, {}},
+    {SquareKind::City, "Toronto", 260, {22, 110, 330, 800, 1000, 1200}},
+    {SquareKind::City, "Montreal", 260, {22, 110, 330, 800, 1000, 1200}},
+    {SquareKind::Utility, "Water", 150, {}},
+    {SquareKind::City, "Ottawa", 280, {24, 120, 360, 850, 1050, 1250}},
+    {SquareKind::Policeman, "", 0, {}},
+    {SquareKind::City, "Boston", 300, {26, 130, 400, 900, 1100, 1300}},
+    {SquareKind::City, "Chicago", 300, {26, 130, 400, 900, 1100, 1300}},
+    {SquareKind::Deck2, "", 0, {}},
+    {SquareKind::City, "New York", 320, {28, 150, 450, 1000, 1200, 1400}},
+    {SquareKind::Facility, "Airport", 200, {}},
+    {SquareKind::Deck1, "", 0, {}},
+    {SquareKind::City, "Zadar", 350, {35, 200, 500, 1100, 1300, 1500}},
+    {SquareKind::Tax, "", 0, {}},
+    {SquareKind::City, "Zagreb", 400, {50, 200, 600, 1400, 1700, 2000}},
+}};
+
+constexpr bool has_contract(int s) {
+    if (s < 1 || s > square_count) return false;
+    const SquareKind k = board_table[s].kind;
+    return k == SquareKind::City || k == SquareKind::Facility || k == SquareKind::Utility;
+}
+
+// One house: 50 on the first side of the board, 100, 150 and 200 on the following ones.
+constexpr int house_price_of(int s) { return ((s - 1) / 10 + 1) * 50; }
+
+// The name of a contract square padded with spaces to 12 characters; "" for the others.
+std::string padded_name(int s);
+
+// The fixed tables as the game keeps them (filled at load, never changed).
+struct FixedTables {
+    std::array<std::string, 41> Square_name{};
+    std::array<std::int16_t, 41> Price{};
+    std::array<std::int16_t, 41> House_price{};
+    std::array<std::array<std::int16_t, 41>, 6> Rent{};
+    std::array<std::array<std::int16_t, 41>, 7> Square_x{};
+    std::array<std::array<std::int16_t, 41>, 7> Square_y{};
+    std::array<std::uint8_t, 123> Axis_table{};
+};
+
+// Fills House_price, Price and Rent.
+void fill_prices(FixedTables& t);
+// Fills Square_name with the 28 padded names; the others stay empty and match no text.
+void fill_names(FixedTables& t);
+
+// The square whose trimmed name equals the trimmed text, searched from `first` to 40; 0 if none.
+// Squares without a contract never match, the empty text included.
+int find_square_by_name(const FixedTables& t, std::string_view text, int first = 1);
+
+} // namespace velkaran

@@ -1,0 +1,120 @@
+// The game: its state, its handlers under the game's own names, and the one entry point for events.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "event.h"
+#include "random.h"
+#include "state.h"
+#include "view.h"
+
+namespace velkaran {
+
+constexpr int walk_interval_ms = 50;
+constexpr int step_twips = 192;
+
+// Number text: " 0", " 2500", "-50".
+std::string number_text(long long amount);
+// Text trimmed of spaces at both ends.
+std::string trim(std::string_view text);
+
+class Game {
+  public:
+    Game(View& view, Random& rng);
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+
+    // The one entry point: the window, the tests, the soak and replays all come through here.
+    // A click on a control that the window shows hidden or disabled is refused (returns false),
+    // exactly as the window itself would never report it.
+    bool apply(const Event& e);
+    // Whether a click on the control would reach the game now: it and its containers are shown
+    // and enabled.
+    bool can_click(Control c, int index) const;
+    bool visible(Control c, int index) const { return shown_[slot(c, index)]; }
+    bool enabled(Control c, int index) const { return enabled_[slot(c, index)]; }
+    // The game stands still: a winner is left, or fewer than two players can play on.
+    bool standing_still() const { return standing_still_; }
+
+    // Start-up and setup
+    void Form_Load();
+    void Pocet();
+    void Odabir_Click(int index);
+    void Ime_ID_Change(int p, const std::string& text);
+    void Pocetak_Click();
+
+    // Turns, walks, landing, cards
+    void Baci_kocke_Click();
+    void Slijedeci_Click();
+    void Timer1_Timer();
+    void Land();
+    void Deck1_card();
+    void Deck2_card();
+    void crtaj(int i, int x, int y);
+
+    // Money ledger
+    void Credit(int p, Amount a);
+    void Pay_or_owe(int p, int c, Amount a);
+    void Settle_debts(int d);
+    Amount Debt_total(int d) const;
+    Amount Debts_outstanding() const;
+
+    // Business panel
+    void Slika_ID_Click(int p);
+    void Business_options();
+    void Zastava_Click(int s);
+    void Nezastava_Click(int s);
+    void Posao_op_Click(int i);
+    bool Cifra_KeyPress(int key); // true: the key passes the filter
+    void Cifra_Change(const std::string& text);
+    void Prihvati_p_Click();
+
+    // Markers and info panels
+    void Show_owners();
+    void Show_buildings(int s);
+    void Vlasnik_Click(int s);
+
+    // Fix(Price x 0.55) in whole numbers.
+    static int redemption_price(int price) { return price * 55 / 100; }
+
+  private:
+    static constexpr int max_index = 41;
+    static int slot(Control c, int index) { return static_cast<int>(c) * max_index + index; }
+
+    // Window primitives: they record what the rules must know of the window and pass it on.
+    void show(Control c, int index, bool on);
+    void enable(Control c, int index, bool on);
+    void caption(Control c, int index, const std::string& text);
+    void picture(Control c, int index, Picture p) { view_.set_picture(c, index, p); }
+    void message(const std::string& text) { caption(Control::Tekst_poruke, 0, text); }
+    void set_timer(int ms);
+    void beep() { view_.beep(); }
+    void show_capital(int p);
+    void set_cifra_text(const std::string& text);
+    long long cifra_amount() const;
+
+    // Pieces of the handlers
+    bool debts_gate();
+    void start_walk(int direction, int target);
+    void choose_square(int s);
+    void compute_selectable();
+    void bankruptcy(int P);
+    void buy_contract(int P, int s, Amount a);
+    void set_panels_enabled(bool on);
+    void apply_card(int deck, int card);
+    void repairs(int p);
+    void fill_axis_table();
+    void fill_square_points();
+    void clear_options();
+
+    GameState s_;
+    View& view_;
+    Random& rng_;
+    std::array<bool, control_count * max_index> shown_{};
+    std::array<bool, control_count * max_index> enabled_{};
+    bool standing_still_ = false;
+};
+
+} // namespace velkaran

@@ -1,0 +1,62 @@
+// The whole state of one game: one plain record, fields named as the game names them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+
+namespace velkaran {
+
+using Amount = std::int32_t;
+using PerSquare = std::array<int, 41>;
+using PerPlayer = std::array<int, 7>;
+using Money = std::array<Amount, 7>;
+
+struct GameState {
+    FixedTables t;
+
+    // per square
+    PerSquare Owner{};
+    PerSquare Mortgage{};
+    PerSquare Group{};
+    PerSquare Buildings{};
+    PerSquare Selectable{};
+
+    // per player (0 unused, except Debt's creditor 0, the bank)
+    PerPlayer Position{};
+    PerPlayer Next_square{};
+    PerPlayer Token_x{};
+    PerPlayer Token_y{};
+    Money Cash{};
+    Money Capital{};
+    std::array<std::array<Amount, 7>, 7> Debt{}; // Debt[creditor][debtor]
+    PerPlayer Exit_card{};
+    PerPlayer Jail_count{};
+    PerPlayer Bankrupt{};
+
+    // scalars
+    int Players = 0;
+    int Current = 1;
+    int Rolls = 0;
+    int Dice_sum = 0;
+    int Direction = 0;
+    int Axis = 0;
+    int Game_on = 0;
+    int Dialog_player = 0;
+    int Info_square = 0;
+    std::array<int, 15> Deck1{};
+    std::array<int, 15> Deck2{};
+
+    // What the game must read back of its window, kept here so the rules run without one.
+    int timer_interval = 0;
+    int chosen_square = 0;      // square named in Odabir_terena; 0 none
+    int selected_option = 0;    // business option whose value is set; 0 none
+    std::string cifra_text;     // text of the amount field
+    bool cifra_enabled = false;
+    std::array<std::string, 7> name_field{}; // texts of Ime_ID(1..6)
+    std::array<std::string, 7> name{};       // captions of Ime(1..6)
+};
+
+} // namespace velkaran
