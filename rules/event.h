@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velkaran {
@@ -26,8 +27,9 @@ enum class EventKind {
 };
 
 struct Event {
+    Event(EventKind k, int i = 0, std::string t = {}) : kind(k), index(i), text(std::move(t)) {}
     EventKind kind;
-    int index = 0;
+    int index;
     std::string text;
     friend bool operator==(const Event&, const Event&) = default;
 };

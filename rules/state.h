@@ -54,7 +54,6 @@ struct GameState {
     int chosen_square = 0;      // square named in Odabir_terena; 0 none
     int selected_option = 0;    // business option whose value is set; 0 none
     std::string cifra_text;     // text of the amount field
-    bool cifra_enabled = false;
     std::array<std::string, 7> name_field{}; // texts of Ime_ID(1..6)
     std::array<std::string, 7> name{};       // captions of Ime(1..6)
 };

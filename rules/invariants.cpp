@@ -1,0 +1,102 @@
+// The invariant checker: capital identity, debts, decks, positions, buildings, codes, timer.
+#include "invariants.h"
+
+#include <algorithm>
+
+namespace velkaran {
+
+Amount expected_capital(const GameState& s, int p) {
+    Amount capital = s.Cash[p];
+    for (int q = 1; q <= square_count; ++q) {
+        if (s.Owner[q] != p) continue;
+        if (s.Mortgage[q] == 0) capital += s.t.Price[q] / 2;
+        const int b = s.Buildings[q];
+        if (b >= 1 && b <= 4) capital += s.t.House_price[q] * b / 2;
+        if (b == 5) capital += 9 * s.t.House_price[q] / 2;
+    }
+    return capital;
+}
+
+std::vector<std::string> check_invariants(const Game& game) {
+    const GameState& s = game.state();
+    std::vector<std::string> broken;
+    auto fail = [&broken](std::string what) { broken.push_back(std::move(what)); };
+    const std::string sq = "square ";
+
+    for (int q = 1; q <= square_count; ++q) {
+        const int o = s.Owner[q];
+        const std::string at = sq + std::to_string(q) + ": ";
+        if (has_contract(q)) {
+            if (o < 0 || o > offered) fail(at + "owner code " + std::to_string(o));
+            if (s.Mortgage[q] != 0 && s.Mortgage[q] != 1) fail(at + "mortgage code");
+        } else if (o != no_contract || s.Mortgage[q] != no_contract || s.Group[q] != no_contract) {
+            fail(at + "a square without a contract lost its 127 codes");
+        }
+        const int b = s.Buildings[q];
+        if (b < 0 || b > 5) fail(at + "building level " + std::to_string(b));
+        if (b > 0 && board_table[q].kind != SquareKind::City) fail(at + "objects off a city");
+        if (b > 0 && board_table[q].kind == SquareKind::City) {
+            const int first = ((q - 1) / 5) * 5 + 1;
+            for (int t = first; t <= first + 4; ++t)
+                if (s.Group[t] == s.Group[q] && s.Mortgage[t] == 1)
+                    fail(at + "objects in a country with a mortgaged city");
+        }
+    }
+
+    for (int c = 0; c <= max_players; ++c)
+        for (int d = 0; d <= max_players; ++d) {
+            if (s.Debt[c][d] < 0) fail("negative debt cell");
+            if (c == d && s.Debt[c][d] != 0) fail("a player owes himself");
+        }
+
+    for (int p = 1; p <= max_players; ++p) {
+        const std::string who = "player " + std::to_string(p) + ": ";
+        if (s.Position[p] < 1 || s.Position[p] > square_count) fail(who + "position off board");
+        if (p > s.Players) continue;
+        if (s.Bankrupt[p] == 1) {
+            if (s.Cash[p] != 0 || s.Capital[p] != 0) fail(who + "bankrupt with money");
+            for (int c = 0; c <= max_players; ++c)
+                if (s.Debt[c][p] != 0) fail(who + "bankrupt and still owing");
+            for (int q = 1; q <= square_count; ++q)
+                if (s.Owner[q] == p) fail(who + "bankrupt and holding a contract");
+            continue;
+        }
+        if (s.Cash[p] < 0) fail(who + "negative cash " + std::to_string(s.Cash[p]));
+        const Amount expected = expected_capital(s, p);
+        if (s.Capital[p] != expected)
+            fail(who + "capital " + std::to_string(s.Capital[p]) + " but should be " +
+                 std::to_string(expected));
+        if (s.Jail_count[p] < 0 || s.Jail_count[p] > 4) fail(who + "jail count");
+    }
+
+    if (s.Game_on == 1) {
+        for (const auto* deck : {&s.Deck1, &s.Deck2}) {
+            std::array<int, 15> seen{};
+            for (int i = 1; i <= 14; ++i) {
+                const int k = (*deck)[i];
+                if (k < 1 || k > 14 || seen[k]++) {
+                    fail("a deck is not a permutation of 1 to 14");
+                    break;
+                }
+            }
+        }
+    }
+
+    if (s.timer_interval != 0) {
+        const int p = s.Current;
+        if (s.timer_interval != walk_interval_ms) fail("timer at an odd interval");
+        if (s.Direction != 1 && s.Direction != -1) fail("timer running with no walk direction");
+        if (s.Next_square[p] < 1 || s.Next_square[p] > square_count)
+            fail("timer running with no waypoint");
+    }
+    if (s.Current < 1 || s.Current > max_players) fail("no current player");
+
+    const std::string& amount = s.cifra_text;
+    if (amount.size() > 10) fail("amount field over 10 characters");
+    if (std::any_of(amount.begin(), amount.end(),
+                    [](char ch) { return ch != ' ' && (ch < '0' || ch > '9'); }))
+        fail("amount field holds something other than a number");
+    return broken;
+}
+
+} // namespace velkaran

@@ -1,0 +1,91 @@
+// The turn cycle: "Roll" throws the dice and starts the walk, "Next" passes the turn.
+#include "game.h"
+
+namespace velkaran {
+
+namespace {
+
+// Square number n steps from s, clockwise, whatever the sign of n.
+int square_after(int s, int n) { return ((s - 1 + n) % 40 + 40) % 40 + 1; }
+
+} // namespace
+
+bool Game::debts_gate() {
+    if (Debts_outstanding() > 0) {
+        message(" Pay debts!");
+        beep();
+        return false;
+    }
+    return true;
+}
+
+void Game::start_walk(int direction, int target) {
+    const int p = s_.Current;
+    s_.Direction = direction;
+    s_.Next_square[p] = direction == 1 ? square_after(s_.Position[p], 1)
+                                       : square_after(s_.Position[p], -1);
+    s_.Axis = s_.t.Axis_table[direction == 1 ? s_.Next_square[p] : 82 + s_.Next_square[p]];
+    s_.Position[p] = target;
+    set_timer(walk_interval_ms);
+}
+
+void Game::Baci_kocke_Click() {
+    // While a token walks the dice stay still: a quick second click must not roll again.
+    if (s_.timer_interval != 0) return;
+    if (!debts_gate()) return;
+    const int p = s_.Current;
+    message("");
+    s_.Token_x[p] = s_.t.Square_x[p][s_.Position[p]];
+    s_.Token_y[p] = s_.t.Square_y[p][s_.Position[p]];
+    for (int s = 1; s <= square_count; ++s)
+        if (s_.Owner[s] == offered) s_.Owner[s] = bank;
+    show(Control::Posao_podloga, 0, false);
+    const int d1 = static_cast<int>(6 * rng_.next()) + 1;
+    const int d2 = static_cast<int>(6 * rng_.next()) + 1;
+    s_.Dice_sum = d1 + d2;
+    picture(Control::Prva_kocka, 0, {Control::Zuta_kocka, d1});
+    picture(Control::Druga_kocka, 0, {Control::Plava_kocka, d2});
+    ++s_.Rolls;
+    if (s_.Jail_count[p] > 1) --s_.Jail_count[p];
+    if (s_.Rolls >= 3 || d1 != d2) {
+        show(Control::Baci_kocke, 0, false);
+        show(Control::Slijedeci, 0, true);
+    }
+    if (s_.Jail_count[p] != 0 && d1 != d2) return; // a failed try: the token stays
+    if (s_.Jail_count[p] != 0) s_.Jail_count[p] = 0; // a double frees the player
+    if (s_.Rolls == 3 && d1 == d2) {
+        start_walk(-1, 11);
+        s_.Jail_count[p] = 4;
+        message(" To the jail! A player threw 3 times the same dices!");
+    } else {
+        start_walk(1, square_after(s_.Position[p], s_.Dice_sum));
+    }
+}
+
+void Game::Slijedeci_Click() {
+    if (s_.timer_interval != 0) return;
+    if (!debts_gate()) return;
+    int& current = s_.Current;
+    // A jailed player must leave jail before passing the turn; a bankrupt one never holds it.
+    if (s_.Bankrupt[current] == 0 && s_.Jail_count[current] == 1) {
+        message(" Player " + trim(s_.name[current]) + " has to go out from the jail!");
+        beep();
+        return;
+    }
+    message("");
+    show(Control::Posao_podloga, 0, false);
+    // At most one round: when everybody is bankrupt there is nobody to give the turn to.
+    int steps = 0;
+    do {
+        current = current % s_.Players + 1;
+    } while (s_.Bankrupt[current] == 1 && ++steps < s_.Players);
+    picture(Control::Slika_tekuceg, 0, {Control::Slika_ID, current});
+    caption(Control::Ime_tekuceg, 0, s_.name[current]);
+    picture(Control::Prva_kocka, 0, {Control::Prazna_kocka, 0});
+    picture(Control::Druga_kocka, 0, {Control::Prazna_kocka, 0});
+    show(Control::Baci_kocke, 0, true);
+    show(Control::Slijedeci, 0, false);
+    s_.Rolls = 0;
+}
+
+} // namespace velkaran
