@@ -1,0 +1,176 @@
+// The ring of forty squares: corners, name strips, flags, facility and card pictures, markers.
+#include <QLabel>
+
+#include "art.h"
+#include "board.h"
+#include "controls.h"
+#include "main_window.h"
+#include "twips.h"
+
+namespace velkaran::ui {
+
+namespace {
+
+enum class Side { Top, Right, Bottom, Left };
+
+Side side_of(int s) {
+    if (s <= 10) return Side::Top;
+    if (s <= 20) return Side::Right;
+    if (s <= 30) return Side::Bottom;
+    return Side::Left;
+}
+
+// The rotation that makes a picture read from outside the board.
+int turn_of(Side side) {
+    switch (side) {
+    case Side::Top: return 180;
+    case Side::Right: return 270;
+    case Side::Bottom: return 0;
+    case Side::Left: return 90;
+    }
+    return 0;
+}
+
+bool lying(Side side) { return side == Side::Top || side == Side::Bottom; }
+
+// Where the pieces of a side square sit, from the square's top-left corner, in twips.
+struct SideLayout {
+    QPoint strip, flag, facility, buildings, owner, mortgage, card;
+    QSize facility_size;
+};
+
+SideLayout layout_of(Side side) {
+    switch (side) {
+    case Side::Top:
+        return {{45, 45}, {300, 720}, {300, 540}, {300, 540}, {0, 840}, {0, 540}, {195, 600},
+                {615, 600}};
+    case Side::Right:
+        return {{900, 60}, {0, 300}, {0, 300}, {420, 300}, {0, 15}, {285, 15}, {90, 255},
+                {600, 605}};
+    case Side::Bottom:
+        return {{60, 900}, {0, 0}, {0, 0}, {0, 420}, {615, 0}, {615, 285}, {210, 75},
+                {615, 600}};
+    case Side::Left:
+        return {{45, 30}, {735, 0}, {570, 0}, {570, 0}, {870, 615}, {570, 615}, {585, 195},
+                {585, 605}};
+    }
+    return {};
+}
+
+// The square's own rectangle in the window, twips.
+QRect square_rect(int s) {
+    static constexpr int right_y[] = {1140, 2055, 2970, 3900, 4815, 5728, 6645, 7560, 8475};
+    switch (s) {
+    case 1: return tw(0, 0, 1155, 1155);
+    case 11: return tw(9390, -15, 1155, 1155);
+    case 21: return tw(9390, 9390, 1155, 1155);
+    case 31: return tw(0, 9390, 1155, 1155);
+    default: break;
+    }
+    if (s < 11) return tw(1155 + 915 * (s - 2), 0, 915, 1155);
+    if (s < 21) return tw(9390, right_y[s - 12], 1155, 915);
+    if (s < 31) return tw(8475 - 915 * (s - 22), 9390, 915, 1155);
+    return tw(0, 8475 - 915 * (s - 32), 1155, 915);
+}
+
+QString strip_text(int s) {
+    switch (board_table[s].kind) {
+    case SquareKind::Deck1: return QStringLiteral("Luck");
+    case SquareKind::Deck2: return QStringLiteral("Possible");
+    case SquareKind::Tax: return QStringLiteral("Luxury Tax");
+    default: return QString::fromUtf8(board_table[s].name.data(),
+                                      static_cast<qsizetype>(board_table[s].name.size()));
+    }
+}
+
+// Card-square pictures: 1 deck 1, 2 deck 2, 3 the luxury tax's ring.
+int card_kind(int s) {
+    switch (board_table[s].kind) {
+    case SquareKind::Deck1: return 1;
+    case SquareKind::Deck2: return 2;
+    case SquareKind::Tax: return s == 39 ? 3 : 0;
+    default: return 0;
+    }
+}
+
+QSize along(Side side, int length, int depth) {
+    return lying(side) ? QSize(length, depth) : QSize(depth, length);
+}
+
+QRect at(QPoint p, QSize s) { return QRect(p, s); }
+
+} // namespace
+
+void MainWindow::build_board_ring() {
+    for (int s = 1; s <= square_count; ++s) build_square(s);
+}
+
+void MainWindow::build_square(int s) {
+    const QRect r = square_rect(s);
+    if (s % 10 == 1) {
+        ClickLabel* corner = make_image(this, indexed_name("Rub_polje", s), r, true);
+        corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
+                                      corner->devicePixelRatioF()));
+        return;
+    }
+
+    const Side side = side_of(s);
+    const char* kind = lying(side) ? "Hor_polje" : "Label1";
+    QLabel* square = make_label(this, indexed_name(kind, s), r, QString(), true);
+    set_background(square, grey);
+    square->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    const SideLayout L = layout_of(side);
+    const int turn = turn_of(side);
+    const qreal dpr = square->devicePixelRatioF();
+
+    if (s == 5) {
+        QLabel* tax = make_image(square, indexed_name("Porez", s), tw(45, 720, 810, 300), false);
+        tax->setPixmap(art::property_tax(tax->size(), dpr));
+    } else {
+        const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
+        QLabel* strip =
+            make_image(square, indexed_name("Naziv", s), at(L.strip, strip_size), false);
+        strip->setPixmap(art::name_strip(strip_text(s), strip->size(), turn, dpr));
+    }
+
+    if (const int card = card_kind(s)) {
+        QLabel* pic = make_image(square, indexed_name("Karta", s), at(L.card, QSize(480, 480)), false);
+        pic->setPixmap(art::card_square(card, pic->size(), dpr));
+    }
+
+    const SquareKind k = board_table[s].kind;
+    if (k == SquareKind::City) {
+        const int group = (s - 1) / 5 + 1;
+        ClickLabel* flag = named(Control::Zastava, s,
+                                 make_image(square, indexed_name("Zastava", s),
+                                            at(L.flag, along(side, 615, 420)), true));
+        flag->setPixmap(art::flag(group, flag->contentsRect().size(), turn, dpr));
+        flag->setCursor(Qt::PointingHandCursor);
+        connect(flag, &ClickLabel::pressed, this, [this, s] { send({EventKind::Zastava, s}); });
+        named(Control::Objekti, s,
+              make_image(square, indexed_name("Objekti", s),
+                         at(L.buildings, along(side, 615, 160)), false));
+    } else if (k == SquareKind::Facility || k == SquareKind::Utility) {
+        ClickLabel* pic = named(Control::Nezastava, s,
+                                make_image(square, indexed_name("Nezastava", s),
+                                           at(L.facility, L.facility_size), false));
+        set_background(pic, grey);
+        pic->setPixmap(art::facility(s, QSize(40, 40), dpr));
+        pic->setCursor(Qt::PointingHandCursor);
+        connect(pic, &ClickLabel::pressed, this, [this, s] { send({EventKind::Nezastava, s}); });
+    }
+
+    if (has_contract(s)) {
+        const QSize owner_size(255, s == 22 ? 285 : 255);
+        ClickLabel* owner = named(Control::Vlasnik, s,
+                                  make_image(square, indexed_name("Vlasnik", s),
+                                             at(L.owner, owner_size), true));
+        connect(owner, &ClickLabel::pressed, this, [this, s] { send({EventKind::Vlasnik, s}); });
+        named(Control::Hipoteka, s,
+              make_image(square, indexed_name("Hipoteka", s),
+                         at(L.mortgage, QSize(255, 255)), true));
+    }
+}
+
+} // namespace velkaran::ui

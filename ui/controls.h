@@ -1,0 +1,57 @@
+// The kinds of control the window is made of, and the helpers that place and colour them.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velkaran::ui {
+
+// An image that reports a press of the left mouse button: flags, facility pictures and owner
+// markers answer at once, as soon as the button goes down.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void pressed();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// objectName of a control of an indexed array: "Zastava(2)".
+QString indexed_name(const char* name, int index);
+
+// Every helper takes the rectangle in twips, relative to the parent.
+QFrame* make_panel(QWidget* parent, const QString& name, QRect twips, const QColor& background);
+QLabel* make_label(QWidget* parent, const QString& name, QRect twips, const QString& caption,
+                   bool border);
+ClickLabel* make_image(QWidget* parent, const QString& name, QRect twips, bool border);
+QPushButton* make_button(QWidget* parent, const QString& name, QRect twips, const QString& caption);
+QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips, const QString& caption);
+QLineEdit* make_field(QWidget* parent, const QString& name, QRect twips, int max_length);
+QGroupBox* make_frame(QWidget* parent, const QString& name, QRect twips, const QString& caption);
+QFrame* make_shape(QWidget* parent, const QString& name, QRect twips);
+
+// Background colour of a label, panel, option button or command button.
+void set_background(QWidget* w, const QColor& colour);
+// A container that is switched off keeps its look, as the game's panels always did: only
+// clicks stop, nothing turns grey while a token walks.
+void keep_look_when_disabled(QWidget* w);
+
+// Twips rectangle shorthand.
+constexpr QRect tw(int x, int y, int w, int h) { return QRect(x, y, w, h); }
+
+inline const QColor grey{192, 192, 192};
+inline const QColor light_grey{224, 224, 224};
+inline const QColor pale_yellow{255, 255, 192};
+
+} // namespace velkaran::ui

@@ -1,0 +1,135 @@
+// The window itself: its frame and colours, the player panels, the tokens and the event wiring.
+#include "main_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "art.h"
+#include "controls.h"
+#include "twips.h"
+
+namespace velkaran::ui {
+
+namespace {
+
+constexpr int window_width = 10530;
+constexpr int window_height = 10560;
+
+struct PlayerPanelPlace {
+    int x, y;
+    QColor background;
+    int capital_x; // the capital label of panels 3 and 4 sits a little off the others
+    int name_x;
+};
+
+const PlayerPanelPlace player_panels[7] = {
+    {},
+    {4035, 1290, QColor(255, 192, 192), 480, 120},
+    {5805, 1290, QColor(0, 255, 255), 480, 120},
+    {7575, 1275, QColor(192, 255, 192), 105, 120},
+    {4035, 2460, QColor(255, 255, 192), 135, 585},
+    {5805, 2460, QColor(192, 255, 255), 480, 120},
+    {7575, 2460, QColor(224, 224, 224), 480, 120},
+};
+
+} // namespace
+
+MainWindow::MainWindow(Random& rng, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      game_(view_, rng) {
+    install_font_substitutes();
+    setObjectName(QStringLiteral("Velkaran"));
+    setWindowTitle(QStringLiteral("Velkaran v1.0"));
+    setWindowIcon(art::icon());
+    setFixedSize(px(window_width), px(window_height));
+    QPalette window_palette = palette();
+    window_palette.setColor(QPalette::Window, light_grey);
+    setPalette(window_palette);
+    setAutoFillBackground(true);
+    setFont(font_of(QStringLiteral("Comic Sans MS"), 14.25, true));
+    view_.set_window(this);
+
+    build_board_ring();
+    build_inner_board();
+    build_player_panels();
+    build_tokens();
+
+    connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
+}
+
+void MainWindow::load() { game_.Form_Load(); }
+
+void MainWindow::send(const Event& e) { game_.apply(e); }
+
+void MainWindow::build_player_panels() {
+    for (int p = 1; p <= max_players; ++p) {
+        const PlayerPanelPlace& place = player_panels[p];
+        QFrame* panel = named(Control::Picture1, p,
+                              make_panel(this, indexed_name("Picture1", p),
+                                         tw(place.x, place.y, 1695, 1095), place.background));
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        keep_look_when_disabled(panel);
+
+        QPushButton* face = named(Control::Slika_ID, p,
+                                  make_button(panel, indexed_name("Slika_ID", p),
+                                              tw(120, 120, 320, 315), QString()));
+        face->setIconSize(face->size() - QSize(4, 4));
+        const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
+        QIcon icon(pm);
+        icon.addPixmap(pm, QIcon::Disabled);
+        face->setIcon(icon);
+        connect(face, &QPushButton::clicked, this, [this, p] { send({EventKind::Slika_ID, p}); });
+
+        const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
+        QLabel* capital = named(Control::Kapital_l, p,
+                                make_label(panel, indexed_name("Kapital_l", p),
+                                           tw(place.capital_x, 120, 990, 255), QString(), true));
+        set_background(capital, pale_yellow);
+        capital->setFont(arial);
+        QLabel* name = named(Control::Ime, p,
+                             make_label(panel, indexed_name("Ime", p),
+                                        tw(place.name_x, 600, 1335, 255), QString(), true));
+        set_background(name, light_grey);
+        name->setFont(arial);
+    }
+}
+
+void MainWindow::build_tokens() {
+    for (int p = 1; p <= max_players; ++p) {
+        auto* token = new QLabel(this);
+        token->setObjectName(QStringLiteral("Igrac%1").arg(p * 10 + 1));
+        token->setGeometry(twips_rect(0, 0, 255, 255));
+        token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
+        // Outside its disc a token is transparent, to the eye and to the mouse.
+        token->setAttribute(Qt::WA_TransparentForMouseEvents);
+        token->hide();
+        token->raise();
+        view_.add(Control::Igrac, p, token);
+    }
+}
+
+// The amount field's keys go to the game, which keeps the field's text: a typed character or
+// a backspace is the game's to accept or drop; cursor keys, Delete and shortcuts stay Qt's, and
+// whatever they change comes back through textEdited.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cifra_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool command =
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (key->key() == Qt::Key_Backspace && !command) {
+            send({EventKind::Cifra_key, 8});
+            return true;
+        }
+        const QString text = key->text();
+        if (!command && text.size() == 1 && text.at(0).isPrint()) {
+            send({EventKind::Cifra_key, static_cast<int>(text.at(0).unicode())});
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velkaran::ui

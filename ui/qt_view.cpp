@@ -1,0 +1,129 @@
+// The game's view on real Qt widgets: lookup by control and index, and one Qt call per request.
+#include "qt_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "art.h"
+#include "twips.h"
+
+namespace velkaran::ui {
+
+QtView::QtView() { timer_.setTimerType(Qt::PreciseTimer); }
+
+void QtView::add(Control c, int index, QWidget* w) { widgets_[{c, index}] = w; }
+
+QWidget* QtView::widget(Control c, int index) const {
+    const auto it = widgets_.find({c, index});
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+// The hidden picture sources have no widget: the game may still hide them, and nothing happens.
+void QtView::set_visible(Control c, int index, bool visible) {
+    if (QWidget* w = widget(c, index)) w->setVisible(visible);
+}
+
+void QtView::set_enabled(Control c, int index, bool enabled) {
+    if (QWidget* w = widget(c, index)) w->setEnabled(enabled);
+}
+
+void QtView::set_caption(Control c, int index, const std::string& text) {
+    QWidget* w = widget(c, index);
+    if (!w) return;
+    const QString caption = QString::fromStdString(text);
+    // A text the game sets is never reported back to the game as typed.
+    const QSignalBlocker quiet(w);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != caption) edit->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text() != caption) label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text() != caption) button->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        frame->setTitle(caption);
+    }
+}
+
+void QtView::set_value(Control c, int index, bool selected) {
+    auto* button = qobject_cast<QAbstractButton*>(widget(c, index));
+    if (!button || button->isChecked() == selected) return;
+    const QSignalBlocker quiet(button);
+    // An exclusive group refuses to clear its checked button; the game clears options, so the
+    // exclusiveness is lifted for that one change.
+    QButtonGroup* group = button->group();
+    const bool was_exclusive = group ? group->exclusive() : button->autoExclusive();
+    if (!selected) {
+        if (group) group->setExclusive(false);
+        else button->setAutoExclusive(false);
+    }
+    button->setChecked(selected);
+    if (!selected) {
+        if (group) group->setExclusive(was_exclusive);
+        else button->setAutoExclusive(was_exclusive);
+    }
+}
+
+QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr) {
+    const int i = picture.index;
+    switch (picture.source) {
+    case Control::Zuta_kocka: return art::die(1, i, size, dpr);
+    case Control::Plava_kocka: return art::die(2, i, size, dpr);
+    case Control::Prazna_kocka: return art::die(0, 0, size, dpr);
+    case Control::Vlasnik_im: return art::owner_marker(i, size, dpr);
+    case Control::Hipot_im: return art::mortgage_marker(i, size, dpr);
+    case Control::Objekti_h: return art::buildings(i, false, size, dpr);
+    case Control::Objekti_v: return art::buildings(i, true, size, dpr);
+    case Control::Slika_ID:
+    case Control::Slicica:
+    case Control::Igrac: return art::face(i, size, dpr);
+    default: return {};
+    }
+}
+
+void QtView::set_picture(Control c, int index, Picture picture) {
+    QWidget* w = widget(c, index);
+    if (!w) return;
+    const auto shown = shown_pictures_.find(w);
+    if (shown != shown_pictures_.end() && shown->second == picture) return;
+    shown_pictures_[w] = picture;
+
+    // The picture fills the target inside its border, drawn for the target's own screen.
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const QSize size = button ? button->iconSize() : w->contentsRect().size();
+    const QPixmap pm = picture_pixmap(picture, size, w->devicePixelRatioF());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setPixmap(pm);
+    } else if (button) {
+        QIcon icon(pm);
+        icon.addPixmap(pm, QIcon::Disabled);
+        button->setIcon(icon);
+    }
+}
+
+void QtView::move_token(int player, int x, int y) {
+    if (QWidget* w = widget(Control::Igrac, player)) w->move(px(x), px(y));
+}
+
+void QtView::place_window(int left, int top) {
+    if (window_) window_->move(px(left), px(top));
+}
+
+void QtView::set_timer_interval(int ms) {
+    if (ms <= 0) {
+        timer_.stop();
+    } else if (!timer_.isActive() || timer_.interval() != ms) {
+        timer_.start(ms);
+    }
+}
+
+void QtView::beep() {
+    ++beeps_;
+    QApplication::beep();
+}
+
+} // namespace velkaran::ui
