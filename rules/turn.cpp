@@ -64,10 +64,13 @@ void Game::Baci_kocke_Click() {
 
 void Game::Slijedeci_Click() {
     if (s_.timer_interval != 0) return;
-    if (!debts_gate()) return;
     int& current = s_.Current;
-    // A jailed player must leave jail before passing the turn; a bankrupt one never holds it.
-    if (s_.Bankrupt[current] == 0 && s_.Jail_count[current] == 1) {
+    // A bankrupt player never holds the turn, whatever anybody owes: left with it, he could
+    // roll, walk a hidden token and run up money and debts out of the game.
+    const bool out = s_.Bankrupt[current] == 1;
+    if (!out && !debts_gate()) return;
+    // A jailed player must leave jail before passing the turn.
+    if (!out && s_.Jail_count[current] == 1) {
         message(" Player " + trim(s_.name[current]) + " has to go out from the jail!");
         beep();
         return;
