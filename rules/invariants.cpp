@@ -25,21 +25,22 @@ std::vector<std::string> check_invariants(const Game& game) {
 
     for (int q = 1; q <= square_count; ++q) {
         const int o = s.Owner[q];
-        const std::string at = sq + std::to_string(q) + ": ";
+        // Built only when something is wrong: the soak runs this after every event.
+        auto at = [&sq, q] { return sq + std::to_string(q) + ": "; };
         if (has_contract(q)) {
-            if (o < 0 || o > offered) fail(at + "owner code " + std::to_string(o));
-            if (s.Mortgage[q] != 0 && s.Mortgage[q] != 1) fail(at + "mortgage code");
+            if (o < 0 || o > offered) fail(at() + "owner code " + std::to_string(o));
+            if (s.Mortgage[q] != 0 && s.Mortgage[q] != 1) fail(at() + "mortgage code");
         } else if (o != no_contract || s.Mortgage[q] != no_contract || s.Group[q] != no_contract) {
-            fail(at + "a square without a contract lost its 127 codes");
+            fail(at() + "a square without a contract lost its 127 codes");
         }
         const int b = s.Buildings[q];
-        if (b < 0 || b > 5) fail(at + "building level " + std::to_string(b));
-        if (b > 0 && board_table[q].kind != SquareKind::City) fail(at + "objects off a city");
+        if (b < 0 || b > 5) fail(at() + "building level " + std::to_string(b));
+        if (b > 0 && board_table[q].kind != SquareKind::City) fail(at() + "objects off a city");
         if (b > 0 && board_table[q].kind == SquareKind::City) {
             const int first = ((q - 1) / 5) * 5 + 1;
             for (int t = first; t <= first + 4; ++t)
                 if (s.Group[t] == s.Group[q] && s.Mortgage[t] == 1)
-                    fail(at + "objects in a country with a mortgaged city");
+                    fail(at() + "objects in a country with a mortgaged city");
         }
     }
 
@@ -50,23 +51,23 @@ std::vector<std::string> check_invariants(const Game& game) {
         }
 
     for (int p = 1; p <= max_players; ++p) {
-        const std::string who = "player " + std::to_string(p) + ": ";
-        if (s.Position[p] < 1 || s.Position[p] > square_count) fail(who + "position off board");
+        auto who = [p] { return "player " + std::to_string(p) + ": "; };
+        if (s.Position[p] < 1 || s.Position[p] > square_count) fail(who() + "position off board");
         if (p > s.Players) continue;
         if (s.Bankrupt[p] == 1) {
-            if (s.Cash[p] != 0 || s.Capital[p] != 0) fail(who + "bankrupt with money");
+            if (s.Cash[p] != 0 || s.Capital[p] != 0) fail(who() + "bankrupt with money");
             for (int c = 0; c <= max_players; ++c)
-                if (s.Debt[c][p] != 0) fail(who + "bankrupt and still owing");
+                if (s.Debt[c][p] != 0) fail(who() + "bankrupt and still owing");
             for (int q = 1; q <= square_count; ++q)
-                if (s.Owner[q] == p) fail(who + "bankrupt and holding a contract");
+                if (s.Owner[q] == p) fail(who() + "bankrupt and holding a contract");
             continue;
         }
-        if (s.Cash[p] < 0) fail(who + "negative cash " + std::to_string(s.Cash[p]));
+        if (s.Cash[p] < 0) fail(who() + "negative cash " + std::to_string(s.Cash[p]));
         const Amount expected = expected_capital(s, p);
         if (s.Capital[p] != expected)
-            fail(who + "capital " + std::to_string(s.Capital[p]) + " but should be " +
+            fail(who() + "capital " + std::to_string(s.Capital[p]) + " but should be " +
                  std::to_string(expected));
-        if (s.Jail_count[p] < 0 || s.Jail_count[p] > 4) fail(who + "jail count");
+        if (s.Jail_count[p] < 0 || s.Jail_count[p] > 4) fail(who() + "jail count");
     }
 
     if (s.Game_on == 1) {

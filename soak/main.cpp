@@ -1,0 +1,120 @@
+// velkaran-soak: plays thousands of random games headless, or replays one failing game.
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "soak.h"
+
+namespace {
+
+using velkaran::soak::Outcome;
+
+void usage() {
+    std::cerr << "usage: velkaran-soak [--games N] [--seed S] [--max-events M] [--out DIR]\n"
+                 "       velkaran-soak --replay FILE\n";
+}
+
+template <typename Number> bool parse_number(const char* text, Number& value) {
+    const char* end = text + std::strlen(text);
+    auto [p, ec] = std::from_chars(text, end, value);
+    return ec == std::errc{} && p == end;
+}
+
+void report(const Outcome& o, std::ostream& out) {
+    for (const auto& line : o.violations) out << "  " << line << '\n';
+    if (o.stuck) out << "  stuck after " << o.events.size() << " events\n";
+}
+
+int replay(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "velkaran-soak: cannot open " << path << '\n';
+        return 2;
+    }
+    std::string error;
+    auto file = velkaran::soak::read_game(in, error);
+    if (!file) {
+        std::cerr << "velkaran-soak: " << path << ": " << error << '\n';
+        return 2;
+    }
+    const Outcome o = velkaran::soak::replay_game(file->seed, file->events, true);
+    std::cout << "replay of game " << o.seed << ": " << o.events.size() << " events"
+              << (o.ended ? ", ended" : "") << '\n';
+    report(o, std::cout);
+    std::cout << "soak: 1 games, " << o.events.size() << " events, " << o.violations.size()
+              << " violations, " << (o.stuck ? 1 : 0) << " stuck\n";
+    return o.failed() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long long games = 1000;
+    std::uint64_t seed = 1;
+    velkaran::soak::Options options;
+    std::string out_dir = ".";
+    std::string replay_file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool ok = value != nullptr;
+        if (arg == "--games" && ok)
+            ok = parse_number(value, games) && games >= 0;
+        else if (arg == "--seed" && ok)
+            ok = parse_number(value, seed);
+        else if (arg == "--max-events" && ok)
+            ok = parse_number(value, options.max_events) && options.max_events > 0;
+        else if (arg == "--out" && ok)
+            out_dir = value;
+        else if (arg == "--replay" && ok)
+            replay_file = value;
+        else
+            ok = false;
+        if (!ok) {
+            usage();
+            return 2;
+        }
+        ++i;
+    }
+    if (!replay_file.empty()) return replay(replay_file);
+
+    const auto begun = std::chrono::steady_clock::now();
+    long long events = 0;
+    long long violations = 0;
+    long long stuck = 0;
+    long long ended = 0;
+    long long turns = 0;
+    long long bankruptcies = 0;
+    long long written = 0;
+    for (long long g = 0; g < games; ++g) {
+        const Outcome o = velkaran::soak::play_random_game(
+            velkaran::soak::game_seed(seed, static_cast<std::uint64_t>(g)), options);
+        events += static_cast<long long>(o.events.size());
+        violations += static_cast<long long>(o.violations.size());
+        stuck += o.stuck ? 1 : 0;
+        ended += o.ended ? 1 : 0;
+        turns += o.turns;
+        bankruptcies += o.bankruptcies;
+        if (!o.failed()) continue;
+        const std::string path = out_dir + "/soak-failure-" + std::to_string(seed) + "-" +
+                                 std::to_string(g) + ".txt";
+        std::cout << "game " << g << " (seed " << o.seed << ") failed; written to " << path << '\n';
+        report(o, std::cout);
+        // A handful of files is enough to find the fault; the count goes on.
+        if (++written <= 20) {
+            std::ofstream file(path);
+            velkaran::soak::write_game(file, o);
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    std::cout << ended << " games ended, " << bankruptcies << " bankruptcies, " << turns
+              << " turns passed, " << seconds << " s\n";
+    std::cout << "soak: " << games << " games, " << events << " events, " << violations
+              << " violations, " << stuck << " stuck" << std::endl;
+    return violations == 0 && stuck == 0 ? 0 : 1;
+}
