@@ -1,6 +1,7 @@
 // The game's artwork, drawn by our own QPainter code for any device pixel ratio and cached.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -40,6 +41,9 @@ QPixmap mortgage_marker(int mortgaged, QSize size, qreal dpr);
 // Building strip for level 0..5 (0 blank white, 1..4 green houses, 5 a red hotel); `vertical`
 // for the two side columns, where the houses stand on end.
 QPixmap buildings(int level, bool vertical, QSize size, qreal dpr);
+// The same strip turned like the strips of its side (0 bottom, 180 top, 90 left, 270 right), so
+// that the roofs point into the board on every side; `vertical` above is turn 90.
+QPixmap buildings_turned(int level, int turn, QSize size, qreal dpr);
 // The game's title picture of the setup panel.
 QPixmap title(QSize size, qreal dpr);
 // The window's icon.

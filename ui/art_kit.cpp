@@ -1,0 +1,173 @@
+// Shared drawing tools of the artwork: the picture cache, turning, fitted lettering and stars.
+#include "art_kit.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaran::art::kit {
+
+QPixmap cached(const QString& key, QSize size, qreal dpr, const DrawFn& draw)
+{
+    if (size.isEmpty() || !(dpr > 0))
+        return {};
+    static QHash<QString, QPixmap> cache;
+    const QString full = key + QString::asprintf("@%dx%d*%g", size.width(), size.height(), dpr);
+    if (const auto it = cache.constFind(full); it != cache.constEnd())
+        return *it;
+
+    const QSize device(std::max(1, qRound(size.width() * dpr)), std::max(1, qRound(size.height() * dpr)));
+    QPixmap pixmap(device);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+        draw(p, pixmap.deviceIndependentSize());
+    }
+    cache.insert(full, pixmap);
+    return pixmap;
+}
+
+int normal_turn(int turn)
+{
+    const int quarters = static_cast<int>(std::lround(turn / 90.0));
+    return ((quarters % 4) + 4) % 4 * 90;
+}
+
+QSizeF turn_painter(QPainter& p, const QSizeF& size, int turn)
+{
+    turn = normal_turn(turn);
+    const QSizeF content = (turn == 90 || turn == 270) ? size.transposed() : size;
+    p.translate(size.width() / 2, size.height() / 2);
+    p.rotate(turn);
+    p.translate(-content.width() / 2, -content.height() / 2);
+    return content;
+}
+
+qreal snap(const QPainter& p, qreal v)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    return std::round(v * dpr) / dpr;
+}
+
+QRectF snap(const QPainter& p, const QRectF& r)
+{
+    return QRectF(QPointF(snap(p, r.left()), snap(p, r.top())),
+                  QPointF(snap(p, r.right()), snap(p, r.bottom())));
+}
+
+QFont bold_font(const QString& family)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal max_pixel_size)
+{
+    // Squeezing narrower than this makes bold letters run into each other.
+    constexpr qreal min_squeeze = 0.78;
+    constexpr qreal line_gap = 0.32; // between lines, in capital heights
+
+    TextFit fit;
+    fit.lines = lines;
+    fit.centre_x = box.center().x();
+    const int count = std::max<int>(1, static_cast<int>(lines.size()));
+    int px = std::max(4, static_cast<int>(std::floor(max_pixel_size)));
+    for (;; --px) {
+        font.setPixelSize(px);
+        const QFontMetricsF fm(font);
+        const qreal cap = fm.capHeight();
+        const qreal block = count * cap + (count - 1) * cap * line_gap;
+        qreal widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        const qreal squeeze = widest > 0 ? std::min<qreal>(1, box.width() / widest) : 1;
+        // Descenders may hang a little below the capitals' box, but not out of the picture.
+        const bool fits = block + 0.5 * fm.descent() <= box.height() && squeeze >= min_squeeze;
+        if (!fits && px > 4)
+            continue;
+        fit.font = font;
+        fit.squeeze = squeeze;
+        const qreal top = box.center().y() - (block + 0.35 * fm.descent()) / 2;
+        for (int i = 0; i < count; ++i) {
+            fit.baselines.append(top + cap + i * cap * (1 + line_gap));
+            fit.advances.append(i < lines.size() ? fm.horizontalAdvance(lines[i]) : 0);
+        }
+        return fit;
+    }
+}
+
+static QTransform line_transform(const TextFit& fit, int i)
+{
+    QTransform t;
+    t.translate(fit.centre_x, fit.baselines[i]);
+    t.scale(fit.squeeze, 1);
+    t.translate(-fit.advances[i] / 2, 0);
+    return t;
+}
+
+void draw_text(QPainter& p, const TextFit& fit, const QColor& colour)
+{
+    p.save();
+    p.setFont(fit.font);
+    p.setPen(colour);
+    const QTransform base = p.transform();
+    for (int i = 0; i < fit.lines.size(); ++i) {
+        p.setTransform(line_transform(fit, i) * base);
+        p.drawText(QPointF(0, 0), fit.lines[i]);
+    }
+    p.restore();
+}
+
+QPainterPath text_path(const TextFit& fit)
+{
+    QPainterPath all;
+    for (int i = 0; i < fit.lines.size(); ++i) {
+        QPainterPath line;
+        line.addText(QPointF(0, 0), fit.font, fit.lines[i]);
+        all.addPath(line_transform(fit, i).map(line));
+    }
+    return all;
+}
+
+void draw_outlined_text(QPainter& p, const TextFit& fit, const QBrush& fill, const QColor& outline,
+                        qreal outline_width)
+{
+    const QPainterPath path = text_path(fit);
+    p.save();
+    p.setPen(QPen(outline, outline_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+QPainterPath star_path(QPointF centre, qreal outer, qreal inner, int points, qreal rotation_degrees)
+{
+    QPainterPath path;
+    const qreal start = (rotation_degrees - 90) * M_PI / 180;
+    for (int i = 0; i < 2 * points; ++i) {
+        const qreal r = (i % 2 == 0) ? outer : inner;
+        const qreal a = start + i * M_PI / points;
+        const QPointF pt = centre + QPointF(r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace velkaran::art::kit
