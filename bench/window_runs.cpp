@@ -1,0 +1,199 @@
+// The window children: first frame, timed ticks with their repaint, idle timers, peak memory.
+#include "window_runs.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_player.h"
+#include "main_window.h"
+
+namespace velkaran::bench {
+
+namespace {
+
+double cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+long peak_rss_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// The window of the same size as the game's, holding `n` labels with a word each: what Qt
+// itself costs for that many widgets.
+class BareWindow : public QWidget {
+  public:
+    BareWindow(int n, QSize size) {
+        setWindowTitle(QStringLiteral("Bare"));
+        setFixedSize(size);
+        const int columns = 20;
+        for (int i = 0; i < n; ++i) {
+            auto* label = new QLabel(QStringLiteral("w%1").arg(i), this);
+            label->setGeometry((i % columns) * 34, (i / columns) * 20, 32, 18);
+        }
+    }
+};
+
+// Counts the timer events delivered to any object of the process.
+class TimerCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            ++count;
+            std::fprintf(stderr, "timer event to %s \"%s\"\n", watched->metaObject()->className(),
+                         qPrintable(watched->objectName()));
+        }
+        return false;
+    }
+};
+
+// Runs the event loop for `seconds` without a timer of its own (a timer would be counted):
+// pending events are processed, then the thread sleeps a little.
+int idle_timer_events(double seconds) {
+    TimerCounter counter;
+    qApp->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        ::usleep(5000);
+    }
+    qApp->removeEventFilter(&counter);
+    return counter.count;
+}
+
+void report(const char* name, double value) {
+    std::printf("%s %.6g\n", name, value);
+    std::fflush(stdout);
+}
+
+// Reports the first frame of `window` once its first paint has gone through.
+class FirstFrame : public QObject {
+  public:
+    explicit FirstFrame(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // The paint of the children and the flush follow in the same pass; report after it.
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("painted\n");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    bool seen_ = false;
+};
+
+int widget_count(QWidget* window) {
+    return static_cast<int>(window->findChildren<QWidget*>().size());
+}
+
+} // namespace
+
+int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize size) {
+    QApplication app(argc, argv);
+    if (game) {
+        TimeRandom rng;
+        ui::MainWindow window(rng);
+        FirstFrame frame(&window);
+        window.show();
+        window.load();
+        report("children", widget_count(&window));
+        report("width", window.width());
+        report("height", window.height());
+        return app.exec();
+    }
+    BareWindow window(bare_children, size);
+    FirstFrame frame(&window);
+    window.show();
+    report("children", widget_count(&window));
+    return app.exec();
+}
+
+int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int segments) {
+    QApplication app(argc, argv);
+    SeededRandom rng(seed);
+    ui::MainWindow window(rng);
+    window.show();
+    window.load();
+    QCoreApplication::processEvents();
+    Game& game = window.game();
+    QTimer& timer = window.view().timer();
+
+    // Ticks are driven here, one at a time, so the game's own timer is kept stopped.
+    double tick_cpu = 0;
+    long long tick_count = 0;
+    auto tick = [&] {
+        const double start = cpu_ms();
+        game.apply(Event{EventKind::Timer1});
+        timer.stop();
+        QCoreApplication::processEvents();
+        tick_cpu += cpu_ms() - start;
+        ++tick_count;
+    };
+    auto after_click = [&] {
+        timer.stop();
+        QCoreApplication::processEvents();
+    };
+    BenchPlayer player(game, tick, after_click);
+    player.set_up(bench_players);
+
+    std::vector<double> per_segment;
+    long long all_ticks = 0;
+    for (int i = 0; i < segments && !game.standing_still(); ++i) {
+        tick_cpu = 0;
+        tick_count = 0;
+        player.play(turns);
+        if (tick_count > 0) per_segment.push_back(tick_cpu / static_cast<double>(tick_count));
+        all_ticks += tick_count;
+    }
+    std::sort(per_segment.begin(), per_segment.end());
+    if (!per_segment.empty()) report("tick_ms", per_segment[per_segment.size() / 2]);
+    report("ticks", static_cast<double>(all_ticks));
+    report("game_widgets", widget_count(&window));
+
+    // The last turn ended with the token at rest: from here on no timer should run.
+    report("idle_timer_events", idle_timer_events(idle_seconds));
+    report("peak_rss_kib", static_cast<double>(peak_rss_kib()));
+    return 0;
+}
+
+int child_bare_window(int argc, char** argv, int bare_children, QSize size) {
+    QApplication app(argc, argv);
+    BareWindow window(bare_children, size);
+    window.show();
+    QCoreApplication::processEvents();
+    report("idle_timer_events", idle_timer_events(idle_seconds));
+    report("peak_rss_kib", static_cast<double>(peak_rss_kib()));
+    return 0;
+}
+
+int child_headless_game(std::uint64_t seed, int turns) {
+    const HeadlessResult r = play_headless(seed, bench_players, turns);
+    std::printf("turns %d\nhash %llu\n", r.turns, static_cast<unsigned long long>(r.state_hash));
+    return 0;
+}
+
+} // namespace velkaran::bench
