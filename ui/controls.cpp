@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,6 +40,18 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    const QPixmap pm = pixmap();
+    if (pm.isNull() || isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QSize size = pm.deviceIndependentSize().toSize();
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()), pm);
 }
 
 QString indexed_name(const char* name, int index) {

@@ -25,6 +25,9 @@ class ClickLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A picture keeps its colours when its panel is switched off: the dice and the current
+    // player's face must not fade while a token walks.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // objectName of a control of an indexed array: "Zastava(2)".

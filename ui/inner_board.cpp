@@ -83,7 +83,6 @@ void MainWindow::build_setup_panel(QWidget* board) {
             named(Control::Odabir, i,
                   make_option(frame, indexed_name("Odabir", i),
                               tw(option_xy[i][0], option_xy[i][1], 495, 405), QString::number(i)));
-        set_background(option, grey);
         connect(option, &QRadioButton::clicked, this, [this, i] { send({EventKind::Odabir, i}); });
     }
 
@@ -183,7 +182,6 @@ void MainWindow::build_business_panel(QWidget* board) {
             named(Control::Posao_op, o.index,
                   make_option(frame, indexed_name("Posao_op", o.index), o.twips,
                               QString::fromLatin1(o.caption)));
-        set_background(option, grey);
         group->addButton(option, o.index);
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.

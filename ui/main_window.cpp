@@ -47,6 +47,9 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     setFixedSize(px(window_width), px(window_height));
     QPalette window_palette = palette();
     window_palette.setColor(QPalette::Window, light_grey);
+    // Switched-off options and buttons stay legible on the grey panels: dark grey, not pale.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        window_palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(window_palette);
     setAutoFillBackground(true);
     setFont(font_of(QStringLiteral("Comic Sans MS"), 14.25, true));
@@ -89,11 +92,18 @@ void MainWindow::build_player_panels() {
                                            tw(place.capital_x, 120, 990, 255), QString(), true));
         set_background(capital, pale_yellow);
         capital->setFont(arial);
+        // Amounts read from the right, clear of the picture button that overlaps the label in
+        // panels 3 and 4.
+        capital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        capital->setIndent(3);
         QLabel* name = named(Control::Ime, p,
                              make_label(panel, indexed_name("Ime", p),
                                         tw(place.name_x, 600, 1335, 255), QString(), true));
         set_background(name, light_grey);
         name->setFont(arial);
+        // A button lies above the labels of its panel, as it always did: the picture stays
+        // whole and clickable where the capital label of panels 3 and 4 runs under it.
+        face->raise();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -36,9 +37,19 @@ QColor centre_colour(QWidget* w) {
     return img.pixelColor(img.width() / 2, img.height() / 2);
 }
 
-bool close_colour(const QColor& a, const QColor& b) {
-    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
-           qAbs(a.blue() - b.blue()) < 24;
+bool close_colour(const QColor& a, const QColor& b, int tolerance = 24) {
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
+           qAbs(a.blue() - b.blue()) < tolerance;
+}
+
+// The same picture to the eye: the style may shade a switched-off button a shade differently,
+// but no text or picture may fade.
+bool same_look(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!close_colour(a.pixelColor(x, y), b.pixelColor(x, y), 40)) return false;
+    return true;
 }
 
 int dark_pixels(const QImage& img) {
@@ -308,6 +319,25 @@ class TestWindow : public QObject {
         }
     }
 
+    void picture_buttons_lie_above_their_labels() {
+        // In panels 3 and 4 the capital label runs under the picture button; the button must
+        // take the click and show the whole face, and the amount must stay readable.
+        start_game(6);
+        for (int p = 1; p <= 6; ++p) {
+            QWidget* panel = ctl(at("Picture1", p));
+            auto* button = ctl<QPushButton>(at("Slika_ID", p));
+            const QRect r = button->geometry();
+            for (const QPoint& corner : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft()})
+                QCOMPARE(panel->childAt(corner), static_cast<QWidget*>(button));
+            auto* capital = ctl<QLabel>(at("Kapital_l", p));
+            const QRect text = capital->fontMetrics().boundingRect(capital->text());
+            const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, capital->alignment(),
+                                                   text.size(), capital->contentsRect())
+                                    .translated(capital->pos());
+            QVERIFY2(!drawn.intersects(r), qPrintable(at("Kapital_l", p)));
+        }
+    }
+
     void shown_after_load_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shown");
@@ -449,7 +479,15 @@ class TestWindow : public QObject {
         // 192 twips, plus at most a snap of less than 192 onto a waypoint's coordinate.
         const auto& st = w_->game().state();
         const QPoint before = token->pos();
+        // Switched off, the panels look exactly as before: nothing fades while a token walks.
+        const char* const steady[] = {"Slika_tekuceg", "Prva_kocka", "Ime_tekuceg", "Baci_kocke",
+                                      "Slijedeci", "Slika_ID(1)", "Kapital_l(2)", "Ime(1)"};
+        QList<QImage> looks;
+        for (const char* name : steady) looks << shot(ctl(QString::fromLatin1(name)));
         QMetaObject::invokeMethod(&timer, "timeout");
+        QVERIFY(!ctl(QStringLiteral("Picture2"))->isEnabled());
+        for (int i = 0; i < looks.size(); ++i)
+            QVERIFY2(same_look(shot(ctl(QString::fromLatin1(steady[i]))), looks[i]), steady[i]);
         QCOMPARE(token->pos(), QPoint(qRound(st.Token_x[1] / 15.0), qRound(st.Token_y[1] / 15.0)));
         const QPoint step = token->pos() - before;
         QVERIFY(step != QPoint());
