@@ -68,8 +68,21 @@ void QtView::set_value(Control c, int index, bool selected) {
     }
 }
 
-QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr) {
+namespace {
+
+// The turn of a building strip on square s: the lying strips of the top row upside down, the
+// upright strips of the right column a quarter turn the other way from the left column's.
+int building_turn(Control source, int s) {
+    if (source == Control::Objekti_h) return s >= 1 && s <= 10 ? 180 : 0;
+    return s >= 11 && s <= 20 ? 270 : 90;
+}
+
+} // namespace
+
+QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square) {
     const int i = picture.index;
+    if (square != 0 && (picture.source == Control::Objekti_h || picture.source == Control::Objekti_v))
+        return art::buildings_turned(i, building_turn(picture.source, square), size, dpr);
     switch (picture.source) {
     case Control::Zuta_kocka: return art::die(1, i, size, dpr);
     case Control::Plava_kocka: return art::die(2, i, size, dpr);
@@ -95,7 +108,8 @@ void QtView::set_picture(Control c, int index, Picture picture) {
     // The picture fills the target inside its border, drawn for the target's own screen.
     auto* button = qobject_cast<QAbstractButton*>(w);
     const QSize size = button ? button->iconSize() : w->contentsRect().size();
-    const QPixmap pm = picture_pixmap(picture, size, w->devicePixelRatioF());
+    const QPixmap pm =
+        picture_pixmap(picture, size, w->devicePixelRatioF(), c == Control::Objekti ? index : 0);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setPixmap(pm);
     } else if (button) {

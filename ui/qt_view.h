@@ -36,8 +36,9 @@ class QtView final : public View {
     void set_timer_interval(int ms) override;
     void beep() override;
 
-    // The pixmap of a picture source drawn for a target of `size` pixels.
-    static QPixmap picture_pixmap(Picture picture, QSize size, qreal dpr);
+    // The pixmap of a picture source drawn for a target of `size` pixels. A building strip shown
+    // on square `square` (1..40) has its roofs turned toward the board's middle.
+    static QPixmap picture_pixmap(Picture picture, QSize size, qreal dpr, int square = 0);
 
   private:
     std::map<std::pair<Control, int>, QWidget*> widgets_;
