@@ -79,9 +79,10 @@ TEST_F(AmountField, ARedemptionCannotBeEdited) {
 
 TEST_F(AmountField, KeyFilterPassesDigitsAndBackspaceOnly) {
     buy_milano(3000);
-    for (int k : std::initializer_list<int>{'0', '1', '5', '9', 8}) EXPECT_TRUE(game.Cifra_KeyPress(k)) << k;
-    for (int k : std::initializer_list<int>{'a', 'Z', ' ', '.', ',', '-', '+', '/', ':', 13, 27, 0})
-        EXPECT_FALSE(game.Cifra_KeyPress(k)) << k;
+    const std::initializer_list<int> passing{'0', '1', '5', '9', 8};
+    const std::initializer_list<int> dropped{'a', 'Z', ' ', '.', ',', '-', '+', '/', ':', 13, 27, 0};
+    for (int k : passing) EXPECT_TRUE(game.Cifra_KeyPress(k)) << k;
+    for (int k : dropped) EXPECT_FALSE(game.Cifra_KeyPress(k)) << k;
     const int beeps = view.beeps;
     for (int k : {'a', ' ', '.', '-'}) {
         ASSERT_TRUE(key(k));
