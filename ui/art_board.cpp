@@ -173,18 +173,18 @@ QPixmap name_strip(const QString& text, QSize size, int turn, qreal dpr)
         p.fillRect(QRectF(QPointF(0, 0), s), square_grey);
         const QSizeF c = turn_painter(p, s, turn);
         const QString name = text.trimmed();
-        // A strip tall enough for two rows of letters (the luxury tax) gets its words stacked.
-        const bool two_lines = c.height() >= 17 && name.contains(' ');
-        QStringList lines;
-        if (two_lines) {
-            const qsizetype cut = name.indexOf(' ');
-            lines = {name.left(cut), name.mid(cut + 1).trimmed()};
-        } else {
-            lines = {name};
-        }
         const QRectF box(1.5, 1, c.width() - 3, c.height() - 2);
-        const qreal max_px = two_lines ? c.height() * 0.62 : c.height() * 0.86;
-        draw_text(p, fit_text(box, lines, bold_font(strip_family), max_px), Qt::black);
+        TextFit fit = fit_text(box, {name}, bold_font(strip_family), c.height() * 0.86);
+        // A strip tall enough for two rows (the luxury tax) stacks its words when that lets the
+        // letters be larger than on one squeezed row.
+        if (c.height() >= 17 && name.contains(' ')) {
+            const qsizetype cut = name.indexOf(' ');
+            const TextFit stacked = fit_text(box, {name.left(cut), name.mid(cut + 1).trimmed()},
+                                             bold_font(strip_family), c.height() * 0.62);
+            if (stacked.font.pixelSize() > fit.font.pixelSize())
+                fit = stacked;
+        }
+        draw_text(p, fit, Qt::black);
     });
 }
 
