@@ -1,11 +1,15 @@
 // velkaran-soak: plays thousands of random games headless, or replays one failing game.
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "soak.h"
 
@@ -14,7 +18,8 @@ namespace {
 using velkaran::soak::Outcome;
 
 void usage() {
-    std::cerr << "usage: velkaran-soak [--games N] [--seed S] [--max-events M] [--out DIR]\n"
+    std::cerr << "usage: velkaran-soak [--games N] [--seed S] [--max-events M] [--jobs J]\n"
+                 "                     [--out DIR]\n"
                  "       velkaran-soak --replay FILE\n";
 }
 
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     velkaran::soak::Options options;
     std::string out_dir = ".";
     std::string replay_file;
+    int jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -68,6 +74,8 @@ int main(int argc, char** argv) {
             ok = parse_number(value, seed);
         else if (arg == "--max-events" && ok)
             ok = parse_number(value, options.max_events) && options.max_events > 0;
+        else if (arg == "--jobs" && ok)
+            ok = parse_number(value, jobs) && jobs >= 1 && jobs <= 256;
         else if (arg == "--out" && ok)
             out_dir = value;
         else if (arg == "--replay" && ok)
@@ -83,6 +91,34 @@ int main(int argc, char** argv) {
     if (!replay_file.empty()) return replay(replay_file);
 
     const auto begun = std::chrono::steady_clock::now();
+    // Games are independent: workers take them by number, and the results are read in order,
+    // so the figures do not depend on the number of workers.
+    struct Summary {
+        long long events = 0;
+        int turns = 0;
+        int bankruptcies = 0;
+        bool ended = false;
+        std::optional<Outcome> failure;
+    };
+    std::vector<Summary> results(static_cast<std::size_t>(games));
+    std::atomic<long long> next{0};
+    auto work = [&] {
+        for (long long g = next++; g < games; g = next++) {
+            Outcome o = velkaran::soak::play_random_game(
+                velkaran::soak::game_seed(seed, static_cast<std::uint64_t>(g)), options);
+            Summary& r = results[static_cast<std::size_t>(g)];
+            r.events = static_cast<long long>(o.events.size());
+            r.turns = o.turns;
+            r.bankruptcies = o.bankruptcies;
+            r.ended = o.ended;
+            if (o.failed()) r.failure = std::move(o);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 1; j < jobs; ++j) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+
     long long events = 0;
     long long violations = 0;
     long long stuck = 0;
@@ -91,15 +127,15 @@ int main(int argc, char** argv) {
     long long bankruptcies = 0;
     long long written = 0;
     for (long long g = 0; g < games; ++g) {
-        const Outcome o = velkaran::soak::play_random_game(
-            velkaran::soak::game_seed(seed, static_cast<std::uint64_t>(g)), options);
-        events += static_cast<long long>(o.events.size());
+        const Summary& r = results[static_cast<std::size_t>(g)];
+        events += r.events;
+        turns += r.turns;
+        bankruptcies += r.bankruptcies;
+        ended += r.ended ? 1 : 0;
+        if (!r.failure) continue;
+        const Outcome& o = *r.failure;
         violations += static_cast<long long>(o.violations.size());
         stuck += o.stuck ? 1 : 0;
-        ended += o.ended ? 1 : 0;
-        turns += o.turns;
-        bankruptcies += o.bankruptcies;
-        if (!o.failed()) continue;
         const std::string path = out_dir + "/soak-failure-" + std::to_string(seed) + "-" +
                                  std::to_string(g) + ".txt";
         std::cout << "game " << g << " (seed " << o.seed << ") failed; written to " << path << '\n';

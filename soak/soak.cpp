@@ -101,35 +101,36 @@ struct Style {
     double purpose; // chance that a calm moment starts an errand
 };
 
+// A click that would reach the game now; texts and key codes are drawn only for the one chosen.
 struct Candidate {
-    Event event;
+    EventKind kind;
+    int index;
     double weight;
 };
 
 // The events that would reach the game now, weighted so that games progress to debts,
 // bankruptcies and their end.
-std::vector<Candidate> candidates(const Game& game, Chooser& chooser, const Style& style) {
+std::vector<Candidate> candidates(const Game& game, const Style& style) {
     const GameState& s = game.state();
     std::vector<Candidate> list;
-    auto offer = [&](Control c, int index, Event e, double weight) {
-        if (weight > 0 && game.can_click(c, index)) list.push_back({std::move(e), weight});
+    auto offer = [&](Control c, int index, EventKind kind, double weight) {
+        if (weight > 0 && game.can_click(c, index)) list.push_back({kind, index, weight});
     };
-    for (int i = 2; i <= 6; ++i) offer(Control::Odabir, i, {EventKind::Odabir, i}, 2);
-    for (int i = 1; i <= 6; ++i)
-        offer(Control::Ime_ID, i, {EventKind::Ime_ID, i, chooser.name()}, 1);
-    offer(Control::Pocetak, 0, {EventKind::Pocetak}, 2);
+    for (int i = 2; i <= 6; ++i) offer(Control::Odabir, i, EventKind::Odabir, 2);
+    for (int i = 1; i <= 6; ++i) offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
+    offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;
 
     const bool debts = game.Debts_outstanding() > 0;
     const int P = s.Dialog_player;
     const bool panel = game.visible(Control::Posao_podloga, 0);
-    offer(Control::Baci_kocke, 0, {EventKind::Baci_kocke}, debts ? 1 : 8);
-    offer(Control::Slijedeci, 0, {EventKind::Slijedeci}, debts ? 1 : 8);
+    offer(Control::Baci_kocke, 0, EventKind::Baci_kocke, debts ? 1 : 8);
+    offer(Control::Slijedeci, 0, EventKind::Slijedeci, debts ? 1 : 8);
     for (int p = 1; p <= max_players; ++p) {
         double w = p == s.Current ? style.builder / 2 : 0.5;
         if (debts && p <= s.Players && game.Debt_total(p) > 0) w = 12;
         if (p == s.Current && s.Jail_count[p] == 1) w = 12;
-        offer(Control::Slika_ID, p, {EventKind::Slika_ID, p}, w);
+        offer(Control::Slika_ID, p, EventKind::Slika_ID, w);
     }
     for (int q = 1; q <= square_count; ++q) {
         double w = 0.1;
@@ -137,9 +138,9 @@ std::vector<Candidate> candidates(const Game& game, Chooser& chooser, const Styl
             w = s.Owner[q] == P ? (debts ? 8 : 3) : 1.5;
             if (s.Owner[q] == offered) w = style.builder;
         }
-        offer(Control::Zastava, q, {EventKind::Zastava, q}, w);
-        offer(Control::Nezastava, q, {EventKind::Nezastava, q}, w);
-        offer(Control::Vlasnik, q, {EventKind::Vlasnik, q}, 0.1);
+        offer(Control::Zastava, q, EventKind::Zastava, w);
+        offer(Control::Nezastava, q, EventKind::Nezastava, w);
+        offer(Control::Vlasnik, q, EventKind::Vlasnik, 0.1);
     }
     const bool owes = P >= 1 && P <= s.Players && game.Debt_total(P) > 0;
     for (int i = 1; i <= 6; ++i) {
@@ -148,12 +149,25 @@ std::vector<Candidate> candidates(const Game& game, Chooser& chooser, const Styl
         if (i == 5) w = owes ? 1 : style.give_up;
         if (i == 6) w = 5;
         if (i == s.selected_option) w = 0.3;
-        offer(Control::Posao_op, i, {EventKind::Posao_op, i}, w);
+        offer(Control::Posao_op, i, EventKind::Posao_op, w);
     }
-    offer(Control::Cifra, 0, {EventKind::Cifra_key, chooser.key()}, 1.5);
-    offer(Control::Cifra, 0, {EventKind::Cifra_text, 0, chooser.pasted()}, 0.5);
-    offer(Control::Prihvati_p, 0, {EventKind::Prihvati_p}, s.selected_option != 0 ? 6 : 0.3);
+    offer(Control::Cifra, 0, EventKind::Cifra_key, 1.5);
+    offer(Control::Cifra, 0, EventKind::Cifra_text, 0.5);
+    offer(Control::Prihvati_p, 0, EventKind::Prihvati_p, s.selected_option != 0 ? 6 : 0.3);
     return list;
+}
+
+Event with_details(const Candidate& c, Chooser& chooser) {
+    switch (c.kind) {
+    case EventKind::Ime_ID:
+        return {c.kind, c.index, chooser.name()};
+    case EventKind::Cifra_key:
+        return {c.kind, chooser.key()};
+    case EventKind::Cifra_text:
+        return {c.kind, 0, chooser.pasted()};
+    default:
+        return {c.kind, c.index};
+    }
 }
 
 Event square_click(int q) {
@@ -211,38 +225,110 @@ Event next_event(const Game& game, Chooser& chooser, const Style& style, std::de
         plan.pop_front();
         return e;
     }
-    auto list = candidates(game, chooser, style);
+    const auto list = candidates(game, style);
     double total = 0;
     for (const auto& c : list) total += c.weight;
     if (list.empty() || total <= 0) return chooser.any_event();
     double pick = chooser.unit() * total;
     for (const auto& c : list) {
         pick -= c.weight;
-        if (pick < 0) return c.event;
+        if (pick < 0) return with_details(c, chooser);
     }
-    return list.back().event;
+    return with_details(list.back(), chooser);
 }
 
-// The game as the soak runs it: a game on a null view with a generator of its own seed.
+// A view that only counts what it is asked to do: a refused event must not touch the window.
+class CountingView final : public View {
+  public:
+    void set_visible(Control, int, bool) override { ++calls; }
+    void set_enabled(Control, int, bool) override { ++calls; }
+    void set_caption(Control, int, const std::string&) override { ++calls; }
+    void set_value(Control, int, bool) override { ++calls; }
+    void set_picture(Control, int, Picture) override { ++calls; }
+    void move_token(int, int, int) override { ++calls; }
+    void place_window(int, int) override { ++calls; }
+    void set_timer_interval(int) override { ++calls; }
+    void beep() override { ++calls; }
+    long long calls = 0;
+};
+
+// A hash of everything a game changes as it runs (the fixed tables left out).
+std::uint64_t fingerprint(const GameState& s) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
+    auto mix_all = [&mix](const auto& values) {
+        for (const auto& v : values) mix(static_cast<std::uint64_t>(v));
+    };
+    auto mix_text = [&mix](const std::string& text) {
+        mix(text.size());
+        for (unsigned char ch : text) mix(ch);
+    };
+    for (const auto* a : {&s.Owner, &s.Mortgage, &s.Group, &s.Buildings, &s.Selectable}) mix_all(*a);
+    for (const auto* a : {&s.Position, &s.Next_square, &s.Token_x, &s.Token_y, &s.Exit_card,
+                          &s.Jail_count, &s.Bankrupt})
+        mix_all(*a);
+    mix_all(s.Cash);
+    mix_all(s.Capital);
+    for (const auto& row : s.Debt) mix_all(row);
+    mix_all(s.Deck1);
+    mix_all(s.Deck2);
+    for (int v : {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
+                  s.Dialog_player, s.Info_square, s.timer_interval, s.chosen_square,
+                  s.selected_option})
+        mix(static_cast<std::uint64_t>(v));
+    mix_text(s.cifra_text);
+    for (const auto& text : s.name_field) mix_text(text);
+    for (const auto& text : s.name) mix_text(text);
+    return h;
+}
+
+// The game as the soak runs it: a game on a counting view with a generator of its own seed.
 struct Table {
     explicit Table(std::uint64_t seed) : rng(seed), game(view, rng) { game.Form_Load(); }
-    NullView view;
+    CountingView view;
     SeededRandom rng;
     Game game;
 };
 
-// Applies one event and checks the state after it; false when the game may not go on.
+// Whether the window would report the event now: its control can be clicked, or the timer runs.
+bool reaches_game(const Game& game, const Event& e) {
+    static constexpr std::array<Control, 14> control_of{
+        Control::Odabir,    Control::Ime_ID,    Control::Pocetak, Control::Baci_kocke,
+        Control::Slijedeci, Control::Picture2,  Control::Slika_ID, Control::Zastava,
+        Control::Nezastava, Control::Vlasnik,   Control::Posao_op, Control::Cifra,
+        Control::Cifra,     Control::Prihvati_p,
+    };
+    if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
+    // A single control has no index: whatever index the event carries is not looked at.
+    const Control c = control_of[static_cast<int>(e.kind)];
+    const bool indexed = c == Control::Odabir || c == Control::Ime_ID || c == Control::Slika_ID ||
+                         c == Control::Zastava || c == Control::Nezastava ||
+                         c == Control::Vlasnik || c == Control::Posao_op;
+    return game.can_click(c, indexed ? e.index : 0);
+}
+
+// Applies one event and checks the state after it; false when the game may not go on. An event
+// that does not reach the game must be refused and leave the game and its window untouched.
 bool step(Table& table, const Event& e, Outcome& out) {
-    const int number = static_cast<int>(out.events.size());
+    const std::string at = "event " + std::to_string(out.events.size()) + ": ";
     out.events.push_back(e);
+    const bool reaches = reaches_game(table.game, e);
+    const std::uint64_t before = reaches ? 0 : fingerprint(table.game.state());
+    const long long calls = table.view.calls;
     try {
-        table.game.apply(e);
+        const bool taken = table.game.apply(e);
+        if (taken != reaches)
+            out.violations.push_back(at + to_line(e) + (taken ? " taken" : " refused") +
+                                     " although the window would " +
+                                     (reaches ? "report it" : "not report it"));
+        if (!taken && !reaches &&
+            (fingerprint(table.game.state()) != before || table.view.calls != calls))
+            out.violations.push_back(at + "a refused " + to_line(e) + " changed the game");
     } catch (const std::exception& ex) {
-        out.violations.push_back("event " + std::to_string(number) + ": exception " + ex.what());
+        out.violations.push_back(at + "exception " + ex.what());
         return false;
     }
-    for (const auto& line : check_invariants(table.game))
-        out.violations.push_back("event " + std::to_string(number) + ": " + line);
+    for (const auto& line : check_invariants(table.game)) out.violations.push_back(at + line);
     return out.violations.empty();
 }
 
