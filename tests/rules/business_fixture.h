@@ -26,8 +26,10 @@ class BusinessTest : public GameTest {
     }
     // Lays contracts out and counts every player's capital again.
     void lay(const std::vector<Holding>& board) {
-        for (const auto& h : board) give(h.square, h.owner, h.buildings, h.mortgaged);
-        for (int p = 1; p <= s.Players; ++p) recount_capital(p);
+        for (const auto& h : board)
+            give(h.square, h.owner, h.buildings, h.mortgaged);
+        for (int p = 1; p <= s.Players; ++p)
+            recount_capital(p);
     }
     void set_cash(int p, Amount cash) {
         s.Cash[p] = cash;

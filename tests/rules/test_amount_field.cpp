@@ -80,9 +80,12 @@ TEST_F(AmountField, ARedemptionCannotBeEdited) {
 TEST_F(AmountField, KeyFilterPassesDigitsAndBackspaceOnly) {
     buy_milano(3000);
     const std::initializer_list<int> passing{'0', '1', '5', '9', 8};
-    const std::initializer_list<int> dropped{'a', 'Z', ' ', '.', ',', '-', '+', '/', ':', 13, 27, 0};
-    for (int k : passing) EXPECT_TRUE(game.Cifra_KeyPress(k)) << k;
-    for (int k : dropped) EXPECT_FALSE(game.Cifra_KeyPress(k)) << k;
+    const std::initializer_list<int> dropped{'a', 'Z', ' ', '.', ',', '-',
+                                             '+', '/', ':', 13,  27,  0};
+    for (int k : passing)
+        EXPECT_TRUE(game.Cifra_KeyPress(k)) << k;
+    for (int k : dropped)
+        EXPECT_FALSE(game.Cifra_KeyPress(k)) << k;
     const int beeps = view.beeps;
     for (int k : {'a', ' ', '.', '-'}) {
         ASSERT_TRUE(key(k));
@@ -98,7 +101,8 @@ TEST_F(AmountField, TypingEditsTheAmountThatOkPays) {
     ASSERT_TRUE(key(8));
     ASSERT_TRUE(key(8));
     EXPECT_EQ(s.cifra_text, "");
-    for (int k : {'1', '2', '5'}) ASSERT_TRUE(key(k));
+    for (int k : {'1', '2', '5'})
+        ASSERT_TRUE(key(k));
     EXPECT_EQ(s.cifra_text, "125");
     EXPECT_EQ(view.caption(Control::Cifra), "125");
     ASSERT_TRUE(ok());
@@ -122,7 +126,8 @@ TEST_F(AmountField, TypingBeyondTheCashTurnsTheTextIntoTheCash) {
 
 TEST_F(AmountField, AnEmptyFieldBuysForNothing) {
     buy_milano(3000);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(key(8));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(key(8));
     ASSERT_EQ(s.cifra_text, "");
     ASSERT_TRUE(ok());
     EXPECT_EQ(s.Owner[2], 2);
@@ -194,10 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"letters_after_digits_capped", "12abc", 5, " 5", 5},
         PasteCase{"thirty_digits", std::string(30, '9'), 500, " 500", 500},
         PasteCase{"a_minus_sign", "-50", 500, "50", 50},
-        PasteCase{"non_ascii_around_a_digit", "\xc5\xbe" "7\xe2\x82\xac", 500, "7", 7},
+        PasteCase{"non_ascii_around_a_digit",
+                  "\xc5\xbe"
+                  "7\xe2\x82\xac",
+                  500, "7", 7},
         PasteCase{"fullwidth_digits", "\xef\xbc\x95\xef\xbc\x90", 500, "", 0},
-        PasteCase{"empty", "", 500, "", 0},
-        PasteCase{"a_plain_amount", " 45", 500, " 45", 45}),
+        PasteCase{"empty", "", 500, "", 0}, PasteCase{"a_plain_amount", " 45", 500, " 45", 45}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A view that counts how often the game writes the amount field's text.
@@ -236,7 +243,8 @@ class AmountWrites : public ::testing::Test {
         game.Pocetak_Click();
         rng.dice(4, 6);
         ASSERT_TRUE(game.apply({EventKind::Baci_kocke}));
-        while (s.timer_interval != 0) game.Timer1_Timer();
+        while (s.timer_interval != 0)
+            game.Timer1_Timer();
         s.Owner[2] = offered;
         s.Owner[4] = 3; // mortgaged: Roma (60) goes for 5 %, 3
         s.Mortgage[4] = 1;
@@ -286,7 +294,8 @@ TEST_F(AmountWrites, ClearingTheOptionsDoesNotRunTheOptionHandler) {
     EXPECT_FALSE(view.inner.visible(Control::Cifra));
     EXPECT_EQ(s.cifra_text, " 3");
     EXPECT_EQ(view.cifra_writes, 0);
-    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.inner.value(Control::Posao_op, i)) << i;
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(view.inner.value(Control::Posao_op, i)) << i;
 }
 
 } // namespace velkaran::testing

@@ -28,7 +28,8 @@ TEST_F(Bankruptcy, CreditorsWithCapitalArePaidInFullTheOthersAndTheBankGetNothin
     EXPECT_EQ(view.caption(Control::Kapital_l, 3), " 2650");
     EXPECT_EQ(s.Cash[1], 0);
     EXPECT_EQ(s.Capital[1], 0);
-    for (int c = 0; c <= 6; ++c) EXPECT_EQ(s.Debt[c][2], 0) << "creditor " << c;
+    for (int c = 0; c <= 6; ++c)
+        EXPECT_EQ(s.Debt[c][2], 0) << "creditor " << c;
     EXPECT_EQ(s.Debt[2][4], 60);
     EXPECT_FALSE(game.standing_still());
     expect_sound();
@@ -50,7 +51,8 @@ TEST_F(Bankruptcy, ContractsAreOfferedUnmortgagedAndCitiesKeepTheirObjects) {
         EXPECT_EQ(view.picture(Control::Vlasnik, q), (Picture{Control::Vlasnik_im, 0})) << q;
         EXPECT_EQ(view.picture(Control::Hipoteka, q), (Picture{Control::Hipot_im, 0})) << q;
     }
-    for (int q : {12, 14, 15}) EXPECT_EQ(s.Buildings[q], 2) << q;
+    for (int q : {12, 14, 15})
+        EXPECT_EQ(s.Buildings[q], 2) << q;
     EXPECT_EQ(view.picture(Control::Vlasnik_ID), (Picture{Control::Vlasnik_im, 0}));
     EXPECT_FALSE(panel_shown());
     expect_sound();
@@ -66,8 +68,10 @@ TEST_F(Bankruptcy, ContractsAreOfferedUnmortgagedAndCitiesKeepTheirObjects) {
     ASSERT_TRUE(game.apply({EventKind::Slijedeci}));
     ASSERT_EQ(s.Current, 3);
     roll(1, 2);
-    for (int q : {12, 14, 15, 13, 2}) EXPECT_EQ(s.Owner[q], bank) << q;
-    for (int q : {12, 14, 15}) EXPECT_EQ(s.Buildings[q], 2) << q;
+    for (int q : {12, 14, 15, 13, 2})
+        EXPECT_EQ(s.Owner[q], bank) << q;
+    for (int q : {12, 14, 15})
+        EXPECT_EQ(s.Buildings[q], 2) << q;
 }
 
 TEST_F(Bankruptcy, TheBankruptsPanelAndTokenAreGoneAndStaleClicksAreRefused) {
@@ -142,7 +146,8 @@ TEST_F(Bankruptcy, APlayerWithoutCapitalDoesNotKeepTheGameGoing) {
     set_cash(1, 0);
     ASSERT_TRUE(declare_bankruptcy(3));
     EXPECT_TRUE(game.standing_still());
-    for (int p = 1; p <= 3; ++p) EXPECT_FALSE(view.enabled(Control::Picture1, p)) << p;
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_FALSE(view.enabled(Control::Picture1, p)) << p;
     EXPECT_FALSE(view.enabled(Control::Picture2));
 }
 
@@ -176,7 +181,8 @@ TEST_F(Bankruptcy, TheGameStandsStillWhenFewerThanTwoPlayersAreLeft) {
     // Player 1 goes bankrupt: nobody has capital, and player 2 alone cannot play on.
     ASSERT_TRUE(declare_bankruptcy(1));
     EXPECT_TRUE(game.standing_still());
-    for (int p = 1; p <= 3; ++p) EXPECT_FALSE(view.enabled(Control::Picture1, p)) << p;
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_FALSE(view.enabled(Control::Picture1, p)) << p;
     EXPECT_FALSE(view.enabled(Control::Picture2));
     EXPECT_FALSE(open(2));
     expect_sound();

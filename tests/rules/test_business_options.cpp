@@ -39,7 +39,8 @@ TEST_F(BusinessOpening, ClearsTheChosenSquareAndLeavesOnlyBankruptcyOpen) {
     EXPECT_EQ(view.caption(Control::Odabir_terena), "");
     EXPECT_EQ(s.chosen_square, 0);
     EXPECT_EQ(options(), "5");
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(select(i)) << "option " << i;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(select(i)) << "option " << i;
     EXPECT_FALSE(view.visible(Control::Cifra));
 }
 
@@ -76,12 +77,12 @@ TEST_P(JailExitOption, OpenOnlyToAJailedPlayerWithTheLicenceOrFifty) {
     EXPECT_EQ(options(), c.exit_open ? "56" : "5");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JailExitOption,
-    ::testing::Values(JailCase{0, 1, 3000, false}, JailCase{0, 0, 3000, false},
-                      JailCase{4, 1, 0, true}, JailCase{3, 1, 0, true}, JailCase{2, 0, 50, true},
-                      JailCase{1, 0, 50, true}, JailCase{1, 0, 49, false},
-                      JailCase{4, 0, 49, false}, JailCase{1, 1, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Table, JailExitOption,
+                         ::testing::Values(JailCase{0, 1, 3000, false}, JailCase{0, 0, 3000, false},
+                                           JailCase{4, 1, 0, true}, JailCase{3, 1, 0, true},
+                                           JailCase{2, 0, 50, true}, JailCase{1, 0, 50, true},
+                                           JailCase{1, 0, 49, false}, JailCase{4, 0, 49, false},
+                                           JailCase{1, 1, 0, true}));
 
 // The panel's player is 2 in a game of 3; player 3 is "another player".
 struct SquareCase {
@@ -124,16 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
         SquareCase{"bank_city", {}, 3000, 2, false},
         SquareCase{"bank_facility", {}, 3000, 16, false},
         SquareCase{"own_bare_city", {{12, 2}}, 0, 12, true},
-        SquareCase{"own_city_level_with_mates", {{12, 2, 2}, {14, 2, 2}, {15, 2, 2}}, 0, 14,
-                   true},
+        SquareCase{"own_city_level_with_mates", {{12, 2, 2}, {14, 2, 2}, {15, 2, 2}}, 0, 14, true},
         SquareCase{"own_city_behind_mates_with_house_price",
-                   {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 100, 15, true},
+                   {{12, 2, 1}, {14, 2, 1}, {15, 2}},
+                   100,
+                   15,
+                   true},
         SquareCase{"own_city_behind_mates_short_of_house_price",
-                   {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 99, 15, false},
+                   {{12, 2, 1}, {14, 2, 1}, {15, 2}},
+                   99,
+                   15,
+                   false},
         SquareCase{"own_city_behind_a_hotel_with_five_houses",
-                   {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 500, 14, true},
+                   {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}},
+                   500,
+                   14,
+                   true},
         SquareCase{"own_city_behind_a_hotel_short_of_five_houses",
-                   {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 499, 14, false},
+                   {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}},
+                   499,
+                   14,
+                   false},
         SquareCase{"own_mortgaged_60_with_33", {{2, 2, 0, 1}}, 33, 2, true},
         SquareCase{"own_mortgaged_60_with_32", {{2, 2, 0, 1}}, 32, 2, false},
         SquareCase{"own_mortgaged_150_with_82", {{13, 2, 0, 1}}, 82, 13, true},
@@ -146,12 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
         SquareCase{"offered_mortgaged_with_no_cash", {{13, offered, 0, 1}}, 0, 13, true},
         SquareCase{"anothers_bare_country", {{12, 3}, {14, 3}}, 0, 12, true},
         SquareCase{"anothers_city_whose_mate_has_a_house",
-                   {{12, 3, 1}, {14, 3, 1}, {15, 3}}, 3000, 15, false},
-        SquareCase{"anothers_city_with_a_house", {{12, 3, 1}, {14, 3, 1}, {15, 3, 1}}, 3000, 12,
+                   {{12, 3, 1}, {14, 3, 1}, {15, 3}},
+                   3000,
+                   15,
                    false},
+        SquareCase{
+            "anothers_city_with_a_house", {{12, 3, 1}, {14, 3, 1}, {15, 3, 1}}, 3000, 12, false},
         SquareCase{"offered_bare_city", {{12, offered}}, 0, 12, true},
         SquareCase{"offered_city_in_a_built_country",
-                   {{12, offered, 2}, {14, offered, 2}, {15, offered, 2}}, 3000, 14, false},
+                   {{12, offered, 2}, {14, offered, 2}, {15, offered, 2}},
+                   3000,
+                   14,
+                   false},
         SquareCase{"anothers_facility", {{16, 3}}, 0, 16, true},
         SquareCase{"own_facility", {{16, 2}}, 0, 16, true}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -197,23 +215,31 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"own_utility", {{29, 2}}, 3000, 29, "45"},
         OptionsCase{"own_city_of_a_split_country", {{12, 2}, {14, 3}}, 3000, 12, "45"},
         OptionsCase{"own_bare_whole_country", {{12, 2}, {14, 2}, {15, 2}}, 3000, 15, "245"},
-        OptionsCase{"own_whole_country_short_of_a_house", {{12, 2}, {14, 2}, {15, 2}}, 99, 15,
-                    "45"},
+        OptionsCase{
+            "own_whole_country_short_of_a_house", {{12, 2}, {14, 2}, {15, 2}}, 99, 15, "45"},
         OptionsCase{"own_whole_country_with_a_mortgaged_mate",
-                    {{12, 2, 0, 1}, {14, 2}, {15, 2}}, 3000, 15, "45"},
-        OptionsCase{"one_one_zero_the_bare_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 100, 15,
-                    "25"},
-        OptionsCase{"one_one_zero_first_built_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 3000, 12,
-                    "35"},
-        OptionsCase{"one_one_zero_second_built_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 3000,
-                    14, "35"},
-        OptionsCase{"four_four_four_with_the_hotel_price", {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}},
-                    500, 12, "235"},
+                    {{12, 2, 0, 1}, {14, 2}, {15, 2}},
+                    3000,
+                    15,
+                    "45"},
+        OptionsCase{"one_one_zero_the_bare_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 100, 15, "25"},
+        OptionsCase{
+            "one_one_zero_first_built_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 3000, 12, "35"},
+        OptionsCase{
+            "one_one_zero_second_built_city", {{12, 2, 1}, {14, 2, 1}, {15, 2}}, 3000, 14, "35"},
+        OptionsCase{"four_four_four_with_the_hotel_price",
+                    {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}},
+                    500,
+                    12,
+                    "235"},
         OptionsCase{"four_four_four_short_of_the_hotel_price",
-                    {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}}, 499, 12, "35"},
+                    {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}},
+                    499,
+                    12,
+                    "35"},
         OptionsCase{"hotel_sells_first", {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 3000, 12, "35"},
-        OptionsCase{"four_houses_beside_a_hotel", {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 3000, 14,
-                    "25"}),
+        OptionsCase{
+            "four_houses_beside_a_hotel", {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 3000, 14, "25"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BusinessOpening, AJailedPlayerKeepsTheExitBesideTheSquaresOptions) {
@@ -240,7 +266,8 @@ TEST_F(ChoosingASquare, ASecondFlagReplacesTheFirstAndClearsTheOption) {
     EXPECT_EQ(s.chosen_square, 4);
     EXPECT_EQ(view.caption(Control::Odabir_terena), " Roma        ");
     EXPECT_EQ(s.selected_option, 0);
-    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.value(Control::Posao_op, i)) << i;
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(view.value(Control::Posao_op, i)) << i;
     EXPECT_FALSE(view.visible(Control::Cifra));
     EXPECT_EQ(options(), "15");
 }

@@ -44,22 +44,29 @@ TEST_P(CityPanel, ShowsTheNamePricesAndRents) {
     EXPECT_EQ(view.picture(Control::Vlasnik_ID), (Picture{Control::Vlasnik_im, 0}));
     EXPECT_EQ(view.picture(Control::Hipoteka_ID), (Picture{Control::Hipot_im, 0}));
     const std::array cost_controls{Control::Teren_v, Control::Kuca_v, Control::Hotel_v};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(view.caption(cost_controls[i]), c.costs[i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(view.caption(cost_controls[i]), c.costs[i]) << i;
     const std::array rent_controls{Control::Teren_r, Control::Grupa_r, Control::Kuca1_r,
                                    Control::Kuca2_r, Control::Kuca3_r, Control::Kuca4_r,
                                    Control::Hotel_r};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(view.caption(rent_controls[i]), c.rents[i]) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(view.caption(rent_controls[i]), c.rents[i]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CityPanel,
-    ::testing::Values(
-        CityCase{2, " Milano      ", {"  60", "  50", "  250"},
-                 {"  2", "  4", "  10", "  30", "  90", "  160", "  250"}},
-        CityCase{35, " New York    ", {"  320", "  200", "  1000"},
-                 {"  28", "  56", "  150", "  450", "  1000", "  1200", "  1400"}},
-        CityCase{40, " Zagreb      ", {"  400", "  200", "  1000"},
-                 {"  50", "  100", "  200", "  600", "  1400", "  1700", "  2000"}}));
+    ::testing::Values(CityCase{2,
+                               " Milano      ",
+                               {"  60", "  50", "  250"},
+                               {"  2", "  4", "  10", "  30", "  90", "  160", "  250"}},
+                      CityCase{35,
+                               " New York    ",
+                               {"  320", "  200", "  1000"},
+                               {"  28", "  56", "  150", "  450", "  1000", "  1200", "  1400"}},
+                      CityCase{40,
+                               " Zagreb      ",
+                               {"  400", "  200", "  1000"},
+                               {"  50", "  100", "  200", "  600", "  1400", "  1700", "  2000"}}));
 
 struct MarkerCase {
     const char* what;
@@ -83,25 +90,56 @@ TEST_P(InfoMarkers, ShowTheOwnerAndMortgageOfTheSquare) {
     EXPECT_EQ(view.picture(c.mortgage_image), (Picture{Control::Hipot_im, c.holding.mortgaged}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, InfoMarkers,
-    ::testing::Values(
-        MarkerCase{"offered_city", {2, offered}, Control::Info_terena, Control::Grad_ID,
-                   Control::Vlasnik_ID, Control::Hipoteka_ID, " Milano      ", 0},
-        MarkerCase{"mortgaged_city_of_player_3", {4, 3, 0, 1}, Control::Info_terena,
-                   Control::Grad_ID, Control::Vlasnik_ID, Control::Hipoteka_ID, " Roma        ",
-                   3},
-        MarkerCase{"facility_of_player_4", {16, 4}, Control::Info_sredstva, Control::Sredstvo_SR,
-                   Control::Vlasnik_SR, Control::Hipoteka_SR, " Railway     ", 4},
-        MarkerCase{"offered_facility", {36, offered}, Control::Info_sredstva,
-                   Control::Sredstvo_SR, Control::Vlasnik_SR, Control::Hipoteka_SR,
-                   " Airport     ", 0},
-        MarkerCase{"mortgaged_utility_of_player_1", {29, 1, 0, 1}, Control::Info_VS,
-                   Control::Naziv_VS, Control::Vlasnik_VS, Control::Hipoteka_VS, " Water       ",
-                   1},
-        MarkerCase{"offered_utility", {13, offered}, Control::Info_VS, Control::Naziv_VS,
-                   Control::Vlasnik_VS, Control::Hipoteka_VS, " Current     ", 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, InfoMarkers,
+                         ::testing::Values(MarkerCase{"offered_city",
+                                                      {2, offered},
+                                                      Control::Info_terena,
+                                                      Control::Grad_ID,
+                                                      Control::Vlasnik_ID,
+                                                      Control::Hipoteka_ID,
+                                                      " Milano      ",
+                                                      0},
+                                           MarkerCase{"mortgaged_city_of_player_3",
+                                                      {4, 3, 0, 1},
+                                                      Control::Info_terena,
+                                                      Control::Grad_ID,
+                                                      Control::Vlasnik_ID,
+                                                      Control::Hipoteka_ID,
+                                                      " Roma        ",
+                                                      3},
+                                           MarkerCase{"facility_of_player_4",
+                                                      {16, 4},
+                                                      Control::Info_sredstva,
+                                                      Control::Sredstvo_SR,
+                                                      Control::Vlasnik_SR,
+                                                      Control::Hipoteka_SR,
+                                                      " Railway     ",
+                                                      4},
+                                           MarkerCase{"offered_facility",
+                                                      {36, offered},
+                                                      Control::Info_sredstva,
+                                                      Control::Sredstvo_SR,
+                                                      Control::Vlasnik_SR,
+                                                      Control::Hipoteka_SR,
+                                                      " Airport     ",
+                                                      0},
+                                           MarkerCase{"mortgaged_utility_of_player_1",
+                                                      {29, 1, 0, 1},
+                                                      Control::Info_VS,
+                                                      Control::Naziv_VS,
+                                                      Control::Vlasnik_VS,
+                                                      Control::Hipoteka_VS,
+                                                      " Water       ",
+                                                      1},
+                                           MarkerCase{"offered_utility",
+                                                      {13, offered},
+                                                      Control::Info_VS,
+                                                      Control::Naziv_VS,
+                                                      Control::Vlasnik_VS,
+                                                      Control::Hipoteka_VS,
+                                                      " Current     ",
+                                                      0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(InfoPanel, OnlyThePanelOfTheLastSquareShows) {
     begin(3);

@@ -91,21 +91,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Transaction,
     ::testing::Values(
         MoneyCase{"buy_offered", {{2, offered}}, 2, 1, " 60", -60, -30, 0, 0, 2, 0, 0},
-        MoneyCase{"buy_offered_facility", {{6, offered}}, 6, 1, " 200", -200, -100, 0, 0, 2, 0,
-                  0},
+        MoneyCase{"buy_offered_facility", {{6, offered}}, 6, 1, " 200", -200, -100, 0, 0, 2, 0, 0},
         MoneyCase{"buy_anothers_city", {{20, 3}}, 20, 1, " 200", -200, -100, 200, 100, 2, 0, 0},
-        MoneyCase{"buy_anothers_mortgaged_utility", {{13, 3, 0, 1}}, 13, 1, " 7", -7, -7, 7, 7, 2,
-                  1, 0},
+        MoneyCase{
+            "buy_anothers_mortgaged_utility", {{13, 3, 0, 1}}, 13, 1, " 7", -7, -7, 7, 7, 2, 1, 0},
         MoneyCase{"redeem_own_mortgage", {{2, 2, 0, 1}}, 2, 1, " 33", -33, -3, 0, 0, 2, 0, 0},
         MoneyCase{"mortgage", {{2, 2}}, 2, 4, nullptr, 30, 0, 0, 0, 2, 1, 0},
         MoneyCase{"mortgage_a_facility", {{6, 2}}, 6, 4, nullptr, 100, 0, 0, 0, 2, 1, 0},
-        MoneyCase{"build_a_house", {{12, 2}, {14, 2}, {15, 2}}, 12, 2, nullptr, -100, -50, 0, 0,
-                  2, 0, 1},
-        MoneyCase{"build_the_hotel", {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}}, 12, 2, nullptr, -500,
-                  -250, 0, 0, 2, 0, 5},
+        MoneyCase{
+            "build_a_house", {{12, 2}, {14, 2}, {15, 2}}, 12, 2, nullptr, -100, -50, 0, 0, 2, 0, 1},
+        MoneyCase{"build_the_hotel",
+                  {{12, 2, 4}, {14, 2, 4}, {15, 2, 4}},
+                  12,
+                  2,
+                  nullptr,
+                  -500,
+                  -250,
+                  0,
+                  0,
+                  2,
+                  0,
+                  5},
         MoneyCase{"sell_a_house", {{2, 2, 1}, {4, 2, 1}}, 4, 3, nullptr, 25, 0, 0, 0, 2, 0, 0},
-        MoneyCase{"sell_the_hotel", {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}}, 12, 3, nullptr, 250, 0,
-                  0, 0, 2, 0, 4},
+        MoneyCase{"sell_the_hotel",
+                  {{12, 2, 5}, {14, 2, 4}, {15, 2, 4}},
+                  12,
+                  3,
+                  nullptr,
+                  250,
+                  0,
+                  0,
+                  0,
+                  2,
+                  0,
+                  4},
         MoneyCase{"leave_jail_with_the_licence", {}, 0, 6, nullptr, 0, 0, 0, 0, 0, 0, 0, 3, 1},
         MoneyCase{"leave_jail_for_fifty", {}, 0, 6, nullptr, -50, -50, 0, 0, 0, 0, 0, 3, 0}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -215,7 +234,9 @@ struct JailWalkCase {
     int player;     // who leaves jail; player 1 holds the turn
     int jail_count; // of that player
     bool walks;
-    friend std::ostream& operator<<(std::ostream& os, const JailWalkCase& c) { return os << c.what; }
+    friend std::ostream& operator<<(std::ostream& os, const JailWalkCase& c) {
+        return os << c.what;
+    }
 };
 
 class JailExit : public BusinessTest, public ::testing::WithParamInterface<JailWalkCase> {};
@@ -249,7 +270,8 @@ TEST_P(JailExit, WalksAtOnceOnlyForTheCurrentPlayerWhoseTriesAreSpent) {
         EXPECT_FALSE(panel_shown());
         EXPECT_EQ(view.caption(Control::Tekst_poruke), "");
         EXPECT_FALSE(view.enabled(Control::Picture2));
-        for (int i = 1; i <= 6; ++i) EXPECT_FALSE(view.enabled(Control::Picture1, i)) << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_FALSE(view.enabled(Control::Picture1, i)) << i;
         expect_sound();
         walk();
         EXPECT_EQ(s.timer_interval, 0);
