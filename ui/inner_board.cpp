@@ -191,6 +191,8 @@ void MainWindow::build_business_panel(QWidget* board) {
     cifra_ = named(Control::Cifra, 0,
                    make_field(frame, QStringLiteral("Cifra"), tw(1890, 480, 975, 315), 10));
     cifra_->installEventFilter(this);
+    // Composed characters would slip past the key filter; an amount needs none.
+    cifra_->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Typing is filtered key by key; a paste, a drop or Delete replaces the whole text.
     connect(cifra_, &QLineEdit::textEdited, this, [this](const QString& text) {
         send({EventKind::Cifra_text, 0, text.toStdString()});

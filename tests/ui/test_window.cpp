@@ -623,6 +623,12 @@ class TestWindow : public QObject {
         // Beyond the cash the text turns into the cash.
         QTest::keyClicks(amount, QStringLiteral("9999"));
         QCOMPARE(amount->text(), QStringLiteral(" 3500"));
+        // Keys that type nothing stay the field's own, and what they change reaches the game.
+        QTest::keyClick(amount, Qt::Key_Home);
+        QCOMPARE(amount->cursorPosition(), 0);
+        QTest::keyClick(amount, Qt::Key_Delete);
+        QCOMPARE(amount->text(), QStringLiteral("3500"));
+        QCOMPARE(w_->game().state().cifra_text, std::string("3500"));
         // A paste goes the other way, as a whole new text, and is capped too.
         amount->selectAll();
         amount->insert(QStringLiteral("77777"));
