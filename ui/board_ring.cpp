@@ -23,15 +23,21 @@ Side side_of(int s) {
 // The rotation that makes a picture read from outside the board.
 int turn_of(Side side) {
     switch (side) {
-    case Side::Top: return 180;
-    case Side::Right: return 270;
-    case Side::Bottom: return 0;
-    case Side::Left: return 90;
+    case Side::Top:
+        return 180;
+    case Side::Right:
+        return 270;
+    case Side::Bottom:
+        return 0;
+    case Side::Left:
+        return 90;
     }
     return 0;
 }
 
-bool lying(Side side) { return side == Side::Top || side == Side::Bottom; }
+bool lying(Side side) {
+    return side == Side::Top || side == Side::Bottom;
+}
 
 // Where the pieces of a side square sit, from the square's top-left corner, in twips.
 struct SideLayout {
@@ -42,17 +48,16 @@ struct SideLayout {
 SideLayout layout_of(Side side) {
     switch (side) {
     case Side::Top:
-        return {{45, 45}, {300, 720}, {300, 540}, {300, 540}, {0, 840}, {0, 540}, {195, 600},
-                {615, 600}};
+        return {{45, 45}, {300, 720}, {300, 540}, {300, 540},
+                {0, 840}, {0, 540},   {195, 600}, {615, 600}};
     case Side::Right:
-        return {{900, 60}, {0, 300}, {0, 300}, {420, 300}, {0, 15}, {285, 15}, {90, 255},
-                {600, 605}};
+        return {{900, 60}, {0, 300},  {0, 300},  {420, 300},
+                {0, 15},   {285, 15}, {90, 255}, {600, 605}};
     case Side::Bottom:
-        return {{60, 900}, {0, 0}, {0, 0}, {0, 420}, {615, 0}, {615, 285}, {210, 75},
-                {615, 600}};
+        return {{60, 900}, {0, 0}, {0, 0}, {0, 420}, {615, 0}, {615, 285}, {210, 75}, {615, 600}};
     case Side::Left:
-        return {{45, 30}, {735, 0}, {570, 0}, {570, 0}, {870, 615}, {570, 615}, {585, 195},
-                {585, 605}};
+        return {{45, 30},   {735, 0},   {570, 0},   {570, 0},
+                {870, 615}, {570, 615}, {585, 195}, {585, 605}};
     }
     return {};
 }
@@ -61,11 +66,16 @@ SideLayout layout_of(Side side) {
 QRect square_rect(int s) {
     static constexpr int right_y[] = {1140, 2055, 2970, 3900, 4815, 5728, 6645, 7560, 8475};
     switch (s) {
-    case 1: return tw(0, 0, 1155, 1155);
-    case 11: return tw(9390, -15, 1155, 1155);
-    case 21: return tw(9390, 9390, 1155, 1155);
-    case 31: return tw(0, 9390, 1155, 1155);
-    default: break;
+    case 1:
+        return tw(0, 0, 1155, 1155);
+    case 11:
+        return tw(9390, -15, 1155, 1155);
+    case 21:
+        return tw(9390, 9390, 1155, 1155);
+    case 31:
+        return tw(0, 9390, 1155, 1155);
+    default:
+        break;
     }
     if (s < 11) return tw(1155 + 915 * (s - 2), 0, 915, 1155);
     if (s < 21) return tw(9390, right_y[s - 12], 1155, 915);
@@ -75,21 +85,29 @@ QRect square_rect(int s) {
 
 QString strip_text(int s) {
     switch (board_table[s].kind) {
-    case SquareKind::Deck1: return QStringLiteral("Luck");
-    case SquareKind::Deck2: return QStringLiteral("Possible");
-    case SquareKind::Tax: return QStringLiteral("Luxury Tax");
-    default: return QString::fromUtf8(board_table[s].name.data(),
-                                      static_cast<qsizetype>(board_table[s].name.size()));
+    case SquareKind::Deck1:
+        return QStringLiteral("Luck");
+    case SquareKind::Deck2:
+        return QStringLiteral("Possible");
+    case SquareKind::Tax:
+        return QStringLiteral("Luxury Tax");
+    default:
+        return QString::fromUtf8(board_table[s].name.data(),
+                                 static_cast<qsizetype>(board_table[s].name.size()));
     }
 }
 
 // Card-square pictures: 1 deck 1, 2 deck 2, 3 the luxury tax's ring.
 int card_kind(int s) {
     switch (board_table[s].kind) {
-    case SquareKind::Deck1: return 1;
-    case SquareKind::Deck2: return 2;
-    case SquareKind::Tax: return s == 39 ? 3 : 0;
-    default: return 0;
+    case SquareKind::Deck1:
+        return 1;
+    case SquareKind::Deck2:
+        return 2;
+    case SquareKind::Tax:
+        return s == 39 ? 3 : 0;
+    default:
+        return 0;
     }
 }
 
@@ -97,12 +115,15 @@ QSize along(Side side, int length, int depth) {
     return lying(side) ? QSize(length, depth) : QSize(depth, length);
 }
 
-QRect at(QPoint p, QSize s) { return QRect(p, s); }
+QRect at(QPoint p, QSize s) {
+    return QRect(p, s);
+}
 
 } // namespace
 
 void MainWindow::build_board_ring() {
-    for (int s = 1; s <= square_count; ++s) build_square(s);
+    for (int s = 1; s <= square_count; ++s)
+        build_square(s);
 }
 
 void MainWindow::build_square(int s) {
@@ -135,7 +156,8 @@ void MainWindow::build_square(int s) {
     }
 
     if (const int card = card_kind(s)) {
-        QLabel* pic = make_image(square, indexed_name("Karta", s), at(L.card, QSize(480, 480)), false);
+        QLabel* pic =
+            make_image(square, indexed_name("Karta", s), at(L.card, QSize(480, 480)), false);
         pic->setPixmap(art::card_square(card, pic->size(), dpr));
     }
 
@@ -149,8 +171,8 @@ void MainWindow::build_square(int s) {
         flag->setCursor(Qt::PointingHandCursor);
         connect(flag, &ClickLabel::pressed, this, [this, s] { send({EventKind::Zastava, s}); });
         named(Control::Objekti, s,
-              make_image(square, indexed_name("Objekti", s),
-                         at(L.buildings, along(side, 615, 160)), false));
+              make_image(square, indexed_name("Objekti", s), at(L.buildings, along(side, 615, 160)),
+                         false));
     } else if (k == SquareKind::Facility || k == SquareKind::Utility) {
         ClickLabel* pic = named(Control::Nezastava, s,
                                 make_image(square, indexed_name("Nezastava", s),
@@ -163,13 +185,13 @@ void MainWindow::build_square(int s) {
 
     if (has_contract(s)) {
         const QSize owner_size(255, s == 22 ? 285 : 255);
-        ClickLabel* owner = named(Control::Vlasnik, s,
-                                  make_image(square, indexed_name("Vlasnik", s),
-                                             at(L.owner, owner_size), true));
+        ClickLabel* owner =
+            named(Control::Vlasnik, s,
+                  make_image(square, indexed_name("Vlasnik", s), at(L.owner, owner_size), true));
         connect(owner, &ClickLabel::pressed, this, [this, s] { send({EventKind::Vlasnik, s}); });
-        named(Control::Hipoteka, s,
-              make_image(square, indexed_name("Hipoteka", s),
-                         at(L.mortgage, QSize(255, 255)), true));
+        named(
+            Control::Hipoteka, s,
+            make_image(square, indexed_name("Hipoteka", s), at(L.mortgage, QSize(255, 255)), true));
     }
 }
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "twips.h"
 
@@ -51,7 +51,8 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     const QSize size = pm.deviceIndependentSize().toSize();
-    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()), pm);
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()),
+                       pm);
 }
 
 QString indexed_name(const char* name, int index) {
@@ -112,14 +113,16 @@ ClickLabel* make_image(QWidget* parent, const QString& name, QRect twips, bool b
     return l;
 }
 
-QPushButton* make_button(QWidget* parent, const QString& name, QRect twips, const QString& caption) {
+QPushButton* make_button(QWidget* parent, const QString& name, QRect twips,
+                         const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     place(b, name, twips);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
-QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips, const QString& caption) {
+QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips,
+                          const QString& caption) {
     auto* o = new QRadioButton(caption, parent);
     place(o, name, twips);
     o->setFocusPolicy(Qt::TabFocus);

@@ -39,7 +39,8 @@ QLabel* make_label(QWidget* parent, const QString& name, QRect twips, const QStr
                    bool border);
 ClickLabel* make_image(QWidget* parent, const QString& name, QRect twips, bool border);
 QPushButton* make_button(QWidget* parent, const QString& name, QRect twips, const QString& caption);
-QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips, const QString& caption);
+QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips,
+                          const QString& caption);
 QLineEdit* make_field(QWidget* parent, const QString& name, QRect twips, int max_length);
 QGroupBox* make_frame(QWidget* parent, const QString& name, QRect twips, const QString& caption);
 QFrame* make_shape(QWidget* parent, const QString& name, QRect twips);
@@ -51,7 +52,9 @@ void set_background(QWidget* w, const QColor& colour);
 void keep_look_when_disabled(QWidget* w);
 
 // Twips rectangle shorthand.
-constexpr QRect tw(int x, int y, int w, int h) { return QRect(x, y, w, h); }
+constexpr QRect tw(int x, int y, int w, int h) {
+    return QRect(x, y, w, h);
+}
 
 inline const QColor grey{192, 192, 192};
 inline const QColor light_grey{224, 224, 224};

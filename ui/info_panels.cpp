@@ -41,10 +41,12 @@ void MainWindow::build_info_panels(QWidget* board) {
 }
 
 void MainWindow::build_city_panel(QWidget* board) {
-    QFrame* panel = named(Control::Info_terena, 0,
-                         make_panel(board, QStringLiteral("Info_terena"), tw(0, 5760, 4215, 2415), grey));
+    QFrame* panel =
+        named(Control::Info_terena, 0,
+              make_panel(board, QStringLiteral("Info_terena"), tw(0, 5760, 4215, 2415), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    named(Control::Grad_ID, 0, square_name_label(panel, QStringLiteral("Grad_ID"), tw(120, 120, 1215, 375)));
+    named(Control::Grad_ID, 0,
+          square_name_label(panel, QStringLiteral("Grad_ID"), tw(120, 120, 1215, 375)));
     named(Control::Vlasnik_ID, 0,
           make_image(panel, QStringLiteral("Vlasnik_ID"), tw(1560, 120, 300, 300), true));
     named(Control::Hipoteka_ID, 0,
@@ -62,7 +64,8 @@ void MainWindow::build_city_panel(QWidget* board) {
     for (const Row& r : cost_rows) {
         make_label(costs, QStringLiteral("Label%1").arg(label_number++), tw(120, r.y, 855, 255),
                    QString::fromLatin1(r.caption), false);
-        named(r.value, 0, value_label(costs, QString::fromLatin1(r.value_name), tw(960, r.y, 735, 255)));
+        named(r.value, 0,
+              value_label(costs, QString::fromLatin1(r.value_name), tw(960, r.y, 735, 255)));
     }
 
     QGroupBox* rents = make_frame(panel, QStringLiteral("Frame3"), tw(2040, 120, 2055, 2175),
@@ -79,14 +82,15 @@ void MainWindow::build_city_panel(QWidget* board) {
     for (const Row& r : rent_rows) {
         make_label(rents, QStringLiteral("Label%1").arg(label_number++), tw(120, r.y, 975, 255),
                    QString::fromLatin1(r.caption), false);
-        named(r.value, 0, value_label(rents, QString::fromLatin1(r.value_name), tw(1080, r.y, 855, 255)));
+        named(r.value, 0,
+              value_label(rents, QString::fromLatin1(r.value_name), tw(1080, r.y, 855, 255)));
     }
 }
 
 void MainWindow::build_facility_panel(QWidget* board) {
-    QFrame* panel = named(Control::Info_sredstva, 0,
-                          make_panel(board, QStringLiteral("Info_sredstva"),
-                                     tw(0, 5760, 3495, 2415), grey));
+    QFrame* panel =
+        named(Control::Info_sredstva, 0,
+              make_panel(board, QStringLiteral("Info_sredstva"), tw(0, 5760, 3495, 2415), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     named(Control::Sredstvo_SR, 0,
           square_name_label(panel, QStringLiteral("Sredstvo_SR"), tw(120, 120, 1575, 375)));
@@ -117,8 +121,9 @@ void MainWindow::build_facility_panel(QWidget* board) {
 }
 
 void MainWindow::build_utility_panel(QWidget* board) {
-    QFrame* panel = named(Control::Info_VS, 0,
-                          make_panel(board, QStringLiteral("Info_VS"), tw(0, 6600, 2535, 1575), grey));
+    QFrame* panel =
+        named(Control::Info_VS, 0,
+              make_panel(board, QStringLiteral("Info_VS"), tw(0, 6600, 2535, 1575), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     named(Control::Naziv_VS, 0,
           square_name_label(panel, QStringLiteral("Naziv_VS"), tw(120, 120, 1095, 375)));
@@ -128,9 +133,9 @@ void MainWindow::build_utility_panel(QWidget* board) {
           make_image(panel, QStringLiteral("Hipoteka_VS"), tw(1320, 480, 300, 300), true));
     make_label(panel, QStringLiteral("Label51"), tw(1800, 120, 495, 255), QStringLiteral("  150"),
                true);
-    QLabel* rule = make_label(panel, QStringLiteral("Label52"), tw(240, 960, 1935, 495),
-                              QStringLiteral("Rent for a current or water 20, for both 100 !"),
-                              false);
+    QLabel* rule =
+        make_label(panel, QStringLiteral("Label52"), tw(240, 960, 1935, 495),
+                   QStringLiteral("Rent for a current or water 20, for both 100 !"), false);
     rule->setWordWrap(true);
 }
 

@@ -15,8 +15,12 @@ namespace velkaran::ui {
 
 namespace {
 
-QFont arial_bold() { return font_of(QStringLiteral("Arial"), 8.25, true); }
-QFont comic_bold(double points) { return font_of(QStringLiteral("Comic Sans MS"), points, true); }
+QFont arial_bold() {
+    return font_of(QStringLiteral("Arial"), 8.25, true);
+}
+QFont comic_bold(double points) {
+    return font_of(QStringLiteral("Comic Sans MS"), points, true);
+}
 
 } // namespace
 
@@ -32,16 +36,17 @@ void MainWindow::build_inner_board() {
 }
 
 void MainWindow::build_dice_panel(QWidget* board) {
-    QFrame* dice = named(Control::Picture2, 0,
-                         make_panel(board, QStringLiteral("Picture2"), tw(120, 90, 2115, 2385), grey));
+    QFrame* dice =
+        named(Control::Picture2, 0,
+              make_panel(board, QStringLiteral("Picture2"), tw(120, 90, 2115, 2385), grey));
     dice->setFrameStyle(QFrame::Box | QFrame::Plain);
     keep_look_when_disabled(dice);
 
     named(Control::Slika_tekuceg, 0,
           make_image(dice, QStringLiteral("Slika_tekuceg"), tw(120, 150, 300, 300), true));
-    QLabel* name = named(Control::Ime_tekuceg, 0,
-                         make_label(dice, QStringLiteral("Ime_tekuceg"), tw(585, 150, 1335, 255),
-                                    QString(), true));
+    QLabel* name = named(
+        Control::Ime_tekuceg, 0,
+        make_label(dice, QStringLiteral("Ime_tekuceg"), tw(585, 150, 1335, 255), QString(), true));
     set_background(name, light_grey);
     name->setFont(arial_bold());
     named(Control::Prva_kocka, 0,
@@ -65,8 +70,9 @@ void MainWindow::build_dice_panel(QWidget* board) {
 }
 
 void MainWindow::build_setup_panel(QWidget* board) {
-    QFrame* setup = named(Control::Picture3, 0,
-                          make_panel(board, QStringLiteral("Picture3"), tw(675, 90, 6660, 3720), grey));
+    QFrame* setup =
+        named(Control::Picture3, 0,
+              make_panel(board, QStringLiteral("Picture3"), tw(675, 90, 6660, 3720), grey));
     setup->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     ClickLabel* title = make_image(setup, QStringLiteral("Image52"), tw(75, 75, 4560, 2010), true);
@@ -76,8 +82,8 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                   QStringLiteral("Number of players:"));
     set_background(frame, grey);
     frame->setFont(comic_bold(9));
-    static constexpr int option_xy[7][2] = {
-        {}, {}, {210, 450}, {210, 840}, {1125, 450}, {1125, 840}, {1980, 615}};
+    static constexpr int option_xy[7][2] = {{},          {},          {210, 450}, {210, 840},
+                                            {1125, 450}, {1125, 840}, {1980, 615}};
     for (int i = 2; i <= max_players; ++i) {
         QRadioButton* option =
             named(Control::Odabir, i,
@@ -88,9 +94,9 @@ void MainWindow::build_setup_panel(QWidget* board) {
 
     static constexpr int row_y[7] = {0, 150, 525, 885, 1245, 1605, 1965};
     for (int p = 1; p <= max_players; ++p) {
-        ClickLabel* face = named(Control::Slicica, p,
-                                 make_image(setup, indexed_name("Slicica", p),
-                                            tw(4740, row_y[p], 300, 300), true));
+        ClickLabel* face = named(
+            Control::Slicica, p,
+            make_image(setup, indexed_name("Slicica", p), tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
 
         QLineEdit* field = named(Control::Ime_ID, p,
@@ -115,24 +121,24 @@ void MainWindow::build_message_bar(QWidget* board) {
                         make_panel(board, QStringLiteral("Poruke"), tw(64, 3000, 8055, 615),
                                    QApplication::palette().color(QPalette::Window)));
     bar->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QLabel* text = named(Control::Tekst_poruke, 0,
-                         make_label(bar, QStringLiteral("Tekst_poruke"), tw(120, 152, 7695, 255),
-                                    QString(), true));
+    QLabel* text = named(
+        Control::Tekst_poruke, 0,
+        make_label(bar, QStringLiteral("Tekst_poruke"), tw(120, 152, 7695, 255), QString(), true));
     text->setFont(arial_bold());
 }
 
 void MainWindow::build_business_panel(QWidget* board) {
-    QFrame* panel = named(Control::Posao_podloga, 0,
-                          make_panel(board, QStringLiteral("Posao_podloga"),
-                                     tw(4545, 4395, 3525, 3690), grey));
+    QFrame* panel =
+        named(Control::Posao_podloga, 0,
+              make_panel(board, QStringLiteral("Posao_podloga"), tw(4545, 4395, 3525, 3690), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setFont(arial_bold());
 
     named(Control::Vlasnik_p, 0,
           make_image(panel, QStringLiteral("Vlasnik_p"), tw(30, 60, 300, 300), true));
-    QLabel* name = named(Control::Ime_l, 0,
-                         make_label(panel, QStringLiteral("Ime_l"), tw(405, 60, 1335, 255),
-                                    QString(), true));
+    QLabel* name =
+        named(Control::Ime_l, 0,
+              make_label(panel, QStringLiteral("Ime_l"), tw(405, 60, 1335, 255), QString(), true));
     set_background(name, light_grey);
     QLabel* chosen = named(Control::Odabir_terena, 0,
                            make_label(panel, QStringLiteral("Odabir_terena"),
@@ -143,9 +149,9 @@ void MainWindow::build_business_panel(QWidget* board) {
     QLabel* cash_caption = make_label(panel, QStringLiteral("Label10"), tw(45, 480, 975, 255),
                                       QStringLiteral("     Cash"), true);
     set_background(cash_caption, grey);
-    QLabel* cash = named(Control::Gotovina_l, 0,
-                         make_label(panel, QStringLiteral("Gotovina_l"), tw(1020, 465, 990, 255),
-                                    QString(), true));
+    QLabel* cash = named(
+        Control::Gotovina_l, 0,
+        make_label(panel, QStringLiteral("Gotovina_l"), tw(1020, 465, 990, 255), QString(), true));
     set_background(cash, pale_yellow);
     QLabel* debt_caption = make_label(panel, QStringLiteral("Label12"), tw(30, 795, 990, 255),
                                       QStringLiteral("     Debt"), true);
@@ -178,14 +184,15 @@ void MainWindow::build_business_panel(QWidget* board) {
     };
     auto* group = new QButtonGroup(frame);
     for (const OptionPlace& o : options) {
-        QRadioButton* option =
-            named(Control::Posao_op, o.index,
-                  make_option(frame, indexed_name("Posao_op", o.index), o.twips,
-                              QString::fromLatin1(o.caption)));
+        QRadioButton* option = named(Control::Posao_op, o.index,
+                                     make_option(frame, indexed_name("Posao_op", o.index), o.twips,
+                                                 QString::fromLatin1(o.caption)));
         group->addButton(option, o.index);
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.
-        connect(option, &QRadioButton::clicked, this, [this, i] { send({EventKind::Posao_op, i}); });
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            send({EventKind::Posao_op, i});
+        });
     }
 
     cifra_ = named(Control::Cifra, 0,

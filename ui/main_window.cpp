@@ -63,9 +63,13 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
 }
 
-void MainWindow::load() { game_.Form_Load(); }
+void MainWindow::load() {
+    game_.Form_Load();
+}
 
-void MainWindow::send(const Event& e) { game_.apply(e); }
+void MainWindow::send(const Event& e) {
+    game_.apply(e);
+}
 
 void MainWindow::build_player_panels() {
     for (int p = 1; p <= max_players; ++p) {
@@ -76,9 +80,9 @@ void MainWindow::build_player_panels() {
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         keep_look_when_disabled(panel);
 
-        QPushButton* face = named(Control::Slika_ID, p,
-                                  make_button(panel, indexed_name("Slika_ID", p),
-                                              tw(120, 120, 320, 315), QString()));
+        QPushButton* face = named(
+            Control::Slika_ID, p,
+            make_button(panel, indexed_name("Slika_ID", p), tw(120, 120, 320, 315), QString()));
         face->setIconSize(face->size() - QSize(4, 4));
         const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
         QIcon icon(pm);

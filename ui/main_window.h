@@ -47,8 +47,7 @@ class MainWindow : public QWidget {
     void build_tokens();
 
     // Registers a control the game names, and returns it.
-    template <typename W>
-    W* named(Control c, int index, W* w) {
+    template <typename W> W* named(Control c, int index, W* w) {
         view_.add(c, index, w);
         return w;
     }

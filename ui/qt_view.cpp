@@ -14,9 +14,13 @@
 
 namespace velkaran::ui {
 
-QtView::QtView() { timer_.setTimerType(Qt::PreciseTimer); }
+QtView::QtView() {
+    timer_.setTimerType(Qt::PreciseTimer);
+}
 
-void QtView::add(Control c, int index, QWidget* w) { widgets_[{c, index}] = w; }
+void QtView::add(Control c, int index, QWidget* w) {
+    widgets_[{c, index}] = w;
+}
 
 QWidget* QtView::widget(Control c, int index) const {
     const auto it = widgets_.find({c, index});
@@ -58,13 +62,17 @@ void QtView::set_value(Control c, int index, bool selected) {
     QButtonGroup* group = button->group();
     const bool was_exclusive = group ? group->exclusive() : button->autoExclusive();
     if (!selected) {
-        if (group) group->setExclusive(false);
-        else button->setAutoExclusive(false);
+        if (group)
+            group->setExclusive(false);
+        else
+            button->setAutoExclusive(false);
     }
     button->setChecked(selected);
     if (!selected) {
-        if (group) group->setExclusive(was_exclusive);
-        else button->setAutoExclusive(was_exclusive);
+        if (group)
+            group->setExclusive(was_exclusive);
+        else
+            button->setAutoExclusive(was_exclusive);
     }
 }
 
@@ -81,20 +89,30 @@ int building_turn(Control source, int s) {
 
 QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square) {
     const int i = picture.index;
-    if (square != 0 && (picture.source == Control::Objekti_h || picture.source == Control::Objekti_v))
+    if (square != 0 &&
+        (picture.source == Control::Objekti_h || picture.source == Control::Objekti_v))
         return art::buildings_turned(i, building_turn(picture.source, square), size, dpr);
     switch (picture.source) {
-    case Control::Zuta_kocka: return art::die(1, i, size, dpr);
-    case Control::Plava_kocka: return art::die(2, i, size, dpr);
-    case Control::Prazna_kocka: return art::die(0, 0, size, dpr);
-    case Control::Vlasnik_im: return art::owner_marker(i, size, dpr);
-    case Control::Hipot_im: return art::mortgage_marker(i, size, dpr);
-    case Control::Objekti_h: return art::buildings(i, false, size, dpr);
-    case Control::Objekti_v: return art::buildings(i, true, size, dpr);
+    case Control::Zuta_kocka:
+        return art::die(1, i, size, dpr);
+    case Control::Plava_kocka:
+        return art::die(2, i, size, dpr);
+    case Control::Prazna_kocka:
+        return art::die(0, 0, size, dpr);
+    case Control::Vlasnik_im:
+        return art::owner_marker(i, size, dpr);
+    case Control::Hipot_im:
+        return art::mortgage_marker(i, size, dpr);
+    case Control::Objekti_h:
+        return art::buildings(i, false, size, dpr);
+    case Control::Objekti_v:
+        return art::buildings(i, true, size, dpr);
     case Control::Slika_ID:
     case Control::Slicica:
-    case Control::Igrac: return art::face(i, size, dpr);
-    default: return {};
+    case Control::Igrac:
+        return art::face(i, size, dpr);
+    default:
+        return {};
     }
 }
 

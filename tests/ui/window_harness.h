@@ -1,0 +1,137 @@
+// The window under test: a window with a scripted generator, and helpers to find, click and look.
+#pragma once
+
+#include <QLabel>
+#include <QStyle>
+#include <QtTest>
+#include <memory>
+
+#include "main_window.h"
+#include "random.h"
+
+using velkaran::Control;
+using velkaran::Event;
+using velkaran::EventKind;
+using velkaran::Picture;
+using velkaran::ScriptedRandom;
+using velkaran::ui::MainWindow;
+using velkaran::ui::QtView;
+
+namespace window_test {
+
+// Twips to pixels as a ruler would: the nearest pixel of each edge.
+inline QRect expected_rect(int x, int y, int w, int h) {
+    const int left = qRound(x / 15.0);
+    const int top = qRound(y / 15.0);
+    return QRect(left, top, qRound((x + w) / 15.0) - left, qRound((y + h) / 15.0) - top);
+}
+
+inline QImage shot(QWidget* w) {
+    return w->grab().toImage();
+}
+
+inline QColor centre_colour(QWidget* w) {
+    const QImage img = shot(w);
+    return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+inline bool close_colour(const QColor& a, const QColor& b, int tolerance = 24) {
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
+           qAbs(a.blue() - b.blue()) < tolerance;
+}
+
+// The same picture to the eye: the style may shade a switched-off button a shade differently,
+// but no text or picture may fade.
+inline bool same_look(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!close_colour(a.pixelColor(x, y), b.pixelColor(x, y), 40)) return false;
+    return true;
+}
+
+inline int dark_pixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 60) ++n;
+    return n;
+}
+
+// The bounding box of the strongly red pixels: the hotel.
+inline QRect red_box(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 100 && c.blue() < 100) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// What a label shows as an image, at its own size.
+inline QImage label_image(QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    return l ? l->pixmap().toImage() : QImage();
+}
+
+inline QImage source_image(Picture p, QWidget* target) {
+    return QtView::picture_pixmap(p, target->contentsRect().size(), target->devicePixelRatioF())
+        .toImage();
+}
+
+} // namespace window_test
+
+// Owns the window of one test function: built and loaded in init(), dropped in cleanup().
+class WindowHarness {
+  protected:
+    ScriptedRandom rng_;
+    std::unique_ptr<MainWindow> w_;
+
+    template <typename T = QWidget> T* ctl(const QString& name) const {
+        return w_->findChild<T*>(name);
+    }
+    static QString at(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+    void click(const QString& name) {
+        QWidget* w = ctl(name);
+        QVERIFY2(w, qPrintable(name));
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    void start_game(int players) {
+        click(at("Odabir", players));
+        click(QStringLiteral("Pocetak"));
+        QVERIFY(!ctl(QStringLiteral("Picture3"))->isVisible());
+    }
+    // Ticks through the window's own timer connection until the token stands.
+    void walk() {
+        QTimer& timer = w_->view().timer();
+        for (int ticks = 0; timer.isActive() && ticks < 2000; ++ticks)
+            QMetaObject::invokeMethod(&timer, "timeout");
+        QVERIFY(!timer.isActive());
+    }
+    void roll(int d1, int d2) {
+        rng_.dice(d1, d2);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+    }
+    // Player 1 of two walks to Roma (square 4, price 60) and buys it from the bank.
+    void buy_roma() {
+        start_game(2);
+        roll(1, 2);
+        QCOMPARE(w_->game().state().Position[1], 4);
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 4));
+        click(at("Posao_op", 1));
+        click(QStringLiteral("Prihvati_p"));
+        QCOMPARE(w_->game().state().Owner[4], 1);
+    }
+
+    void open_window() {
+        rng_ = ScriptedRandom();
+        w_ = std::make_unique<MainWindow>(rng_);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        w_->load();
+    }
+};
