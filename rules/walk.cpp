@@ -7,8 +7,11 @@ namespace velkaran {
 
 void Game::set_panels_enabled(bool on) {
     if (!on) {
-        enable(Control::Picture2, 0, false);
-        for (int i = 1; i <= max_players; ++i) enable(Control::Picture1, i, false);
+        // Every tick asks for the panels off, but only the first tick of a walk finds them on:
+        // the rest would be seven view calls a tick that change nothing (most of a tick's cost).
+        if (enabled(Control::Picture2, 0)) enable(Control::Picture2, 0, false);
+        for (int i = 1; i <= max_players; ++i)
+            if (enabled(Control::Picture1, i)) enable(Control::Picture1, i, false);
         return;
     }
     for (int i = 1; i <= max_players; ++i)
