@@ -34,13 +34,12 @@ void BenchPlayer::set_up(int players) {
 void BenchPlayer::walk() {
     const GameState& s = game_.state();
     const Event tick{EventKind::Timer1}; // built once: a walk is dozens of ticks
-    for (int i = 0; s.timer_interval != 0 && i < tick_guard; ++i) {
-        if (tick_)
-            tick_();
-        else
-            game_.apply(tick);
-        ++ticks_;
-    }
+    int i = 0;
+    if (tick_)
+        for (; s.timer_interval != 0 && i < tick_guard; ++i) tick_();
+    else
+        for (; s.timer_interval != 0 && i < tick_guard; ++i) game_.apply(tick);
+    ticks_ += i;
 }
 
 int BenchPlayer::play(int turns) {

@@ -164,8 +164,4 @@ void Game::set_timer(int ms) {
 
 void Game::show_capital(int p) { caption(Control::Kapital_l, p, number_text(s_.Capital[p])); }
 
-void Game::crtaj(int i, int x, int y) {
-    if (i >= 1 && i <= max_players) view_.move_token(i, x, y);
-}
-
 } // namespace velkaran

@@ -53,7 +53,10 @@ class Game {
     void Land();
     void Deck1_card();
     void Deck2_card();
-    void crtaj(int i, int x, int y);
+    // Inline: a walk calls it at every tick.
+    void crtaj(int i, int x, int y) {
+        if (i >= 1 && i <= max_players) view_.move_token(i, x, y);
+    }
 
     // Money ledger
     void Credit(int p, Amount a);
