@@ -1,0 +1,119 @@
+// Tests of the soak's random player: replays are exact, game files survive, stuck games are seen.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "invariants.h"
+#include "soak.h"
+
+namespace velkaran::soak {
+namespace {
+
+TEST(Soak, AReplayOfAPlayedGameRetracesIt) {
+    for (std::uint64_t index : {0u, 1u, 2u}) {
+        const Outcome played = play_random_game(game_seed(7, index), {1500, 1000});
+        ASSERT_FALSE(played.failed()) << "game " << index;
+        const Outcome again = replay_game(played.seed, played.events, false);
+        EXPECT_EQ(again.events, played.events);
+        EXPECT_EQ(again.ended, played.ended);
+        EXPECT_TRUE(again.violations.empty());
+        // The same seed and clicks give the same game, down to the last token position.
+        NullView v1, v2;
+        SeededRandom r1(played.seed), r2(played.seed);
+        Game g1(v1, r1), g2(v2, r2);
+        g1.Form_Load();
+        g2.Form_Load();
+        for (const Event& e : played.events) EXPECT_EQ(g1.apply(e), g2.apply(e));
+        EXPECT_EQ(g1.state().Cash, g2.state().Cash);
+        EXPECT_EQ(g1.state().Position, g2.state().Position);
+        EXPECT_EQ(g1.state().Owner, g2.state().Owner);
+    }
+}
+
+TEST(Soak, GamesGetGoingAndTheirTurnsPass) {
+    int turns = 0;
+    for (std::uint64_t index = 0; index < 5; ++index) {
+        const Outcome o = play_random_game(game_seed(11, index), {3000, 2000});
+        EXPECT_FALSE(o.failed()) << "game " << index;
+        turns += o.turns;
+    }
+    EXPECT_GT(turns, 5);
+}
+
+TEST(Soak, AGameFileReadsBackAsWritten) {
+    Outcome o;
+    o.seed = 18446744073709551615ULL;
+    o.events = {{EventKind::Odabir, 3},
+                {EventKind::Ime_ID, 2, "a b\n<b>č"},
+                {EventKind::Cifra_key, -2147483647 - 1},
+                {EventKind::Cifra_text, 0, std::string("\0\xff", 2)},
+                {EventKind::Timer1}};
+    o.violations = {"event 4: player 1: negative cash -5"};
+    std::stringstream file;
+    write_game(file, o);
+    std::string error;
+    const auto read = read_game(file, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->seed, o.seed);
+    EXPECT_EQ(read->events, o.events);
+}
+
+TEST(Soak, ABrokenGameFileIsRefusedWithItsReason) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "empty"},
+        {"12x\n", "seed"},
+        {"12\nOdabir 3\nRoll 1\n", "line 3"},
+        {"12\nIme_ID 1 4\n", "line 2"},
+    };
+    for (const auto& c : cases) {
+        std::stringstream file(c.text);
+        std::string error;
+        EXPECT_FALSE(read_game(file, error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Starts a two-player game on `game` and plays the first roll to its end, which opens the
+// player panels.
+void start_two(Game& game) {
+    game.Form_Load();
+    ASSERT_TRUE(game.apply({EventKind::Odabir, 2}));
+    ASSERT_TRUE(game.apply({EventKind::Pocetak}));
+    ASSERT_TRUE(game.apply({EventKind::Baci_kocke}));
+    for (int ticks = 0; ticks < 2000 && game.apply({EventKind::Timer1}); ++ticks) {
+    }
+    ASSERT_EQ(game.state().timer_interval, 0);
+}
+
+TEST(Soak, AGameWhoseDebtsNobodyCanSettleIsStuck) {
+    NullView view;
+    SeededRandom rng(5);
+    Game game(view, rng);
+    start_two(game);
+    EXPECT_TRUE(turn_can_pass(game, rng));
+    // A debt of a player who can open no panel blocks "Roll" and "Next" for good.
+    game.state().Bankrupt[2] = 1;
+    game.state().Debt[0][2] = 100;
+    EXPECT_FALSE(turn_can_pass(game, rng));
+}
+
+TEST(Soak, TheSearchForAWayOnLeavesTheGameAndItsGeneratorAsTheyWere) {
+    NullView view;
+    SeededRandom rng(9);
+    Game game(view, rng);
+    start_two(game);
+    const int c = game.state().Current;
+    game.state().Debt[0][c] = 5000; // more than his cash: he must sell or go bankrupt
+    const GameState before = game.state();
+    SeededRandom untouched = rng;
+    EXPECT_TRUE(turn_can_pass(game, rng));
+    EXPECT_EQ(game.state().Debt, before.Debt);
+    EXPECT_EQ(game.state().Current, before.Current);
+    EXPECT_EQ(rng.next(), untouched.next());
+}
+
+} // namespace
+} // namespace velkaran::soak
