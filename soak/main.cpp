@@ -30,7 +30,8 @@ template <typename Number> bool parse_number(const char* text, Number& value) {
 }
 
 void report(const Outcome& o, std::ostream& out) {
-    for (const auto& line : o.violations) out << "  " << line << '\n';
+    for (const auto& line : o.violations)
+        out << "  " << line << '\n';
     if (o.stuck) out << "  stuck after " << o.events.size() << " events\n";
 }
 
@@ -115,9 +116,11 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<std::thread> workers;
-    for (int j = 1; j < jobs; ++j) workers.emplace_back(work);
+    for (int j = 1; j < jobs; ++j)
+        workers.emplace_back(work);
     work();
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
 
     long long events = 0;
     long long violations = 0;
@@ -136,8 +139,8 @@ int main(int argc, char** argv) {
         const Outcome& o = *r.failure;
         violations += static_cast<long long>(o.violations.size());
         stuck += o.stuck ? 1 : 0;
-        const std::string path = out_dir + "/soak-failure-" + std::to_string(seed) + "-" +
-                                 std::to_string(g) + ".txt";
+        const std::string path =
+            out_dir + "/soak-failure-" + std::to_string(seed) + "-" + std::to_string(g) + ".txt";
         std::cout << "game " << g << " (seed " << o.seed << ") failed; written to " << path << '\n';
         report(o, std::cout);
         // A handful of files is enough to find the fault; the count goes on.

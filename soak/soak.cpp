@@ -1,8 +1,8 @@
 // The random player of the soak: event choice, the checks after every event, the stuck search.
 #include "soak.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <deque>
 #include <exception>
@@ -25,16 +25,18 @@ std::uint64_t split_mix(std::uint64_t x) {
 
 // Names of 0 to 8 characters and a few longer ones, spaces, markup and Central European letters.
 const std::array<const char*, 14> name_pool{
-    "",       " ",        "Ana",      "  Ivo  ", "<b>x",      "č",         "Čačić",
-    "12345678", "123456789", "a b c d", "&amp;",  "\t\n",       "ŽŽŽŽŽŽŽŽŽ", "<i>Marko</i>",
+    "",         " ",         "Ana",     "  Ivo  ", "<b>x", "č",         "Čačić",
+    "12345678", "123456789", "a b c d", "&amp;",   "\t\n", "ŽŽŽŽŽŽŽŽŽ", "<i>Marko</i>",
 };
 
 // Amounts pasted or dropped into the amount field.
 const std::array<const char*, 16> paste_pool{
-    "",           "abc",          "   ",        " 12",         "1234567890",
-    "123456789012345678901234567890", "2147483648", "4294967346", "99999999999",
-    "č100",       "1 2 3",        "-50",        "0",           " 0",
-    "12ab34",     "\xff\xfe",
+    "",           "abc",        "   ",
+    " 12",        "1234567890", "123456789012345678901234567890",
+    "2147483648", "4294967346", "99999999999",
+    "č100",       "1 2 3",      "-50",
+    "0",          " 0",         "12ab34",
+    "\xff\xfe",
 };
 
 class Chooser {
@@ -48,14 +50,16 @@ class Chooser {
         if (chance(0.6)) return name_pool[below(static_cast<int>(name_pool.size()))];
         std::string text;
         const int length = below(10);
-        for (int i = 0; i < length; ++i) text += static_cast<char>(32 + below(95));
+        for (int i = 0; i < length; ++i)
+            text += static_cast<char>(32 + below(95));
         return text;
     }
     std::string pasted() {
         if (chance(0.7)) return paste_pool[below(static_cast<int>(paste_pool.size()))];
         std::string text;
         const int length = below(14);
-        for (int i = 0; i < length; ++i) text += static_cast<char>(below(256));
+        for (int i = 0; i < length; ++i)
+            text += static_cast<char>(below(256));
         return text;
     }
     int key() {
@@ -92,7 +96,7 @@ class Chooser {
 struct Style {
     explicit Style(Chooser& c)
         : stray(0.02 + 0.15 * c.unit()), tick(0.8 + 0.19 * c.unit()),
-          give_up(c.chance(0.3) ? 0.5 : 0.01), builder(c.chance(0.5) ? 8 : 2),
+          give_up(c.chance(0.3) ? 2 : 0.01), builder(c.chance(0.5) ? 8 : 2),
           purpose(0.5 * c.unit()) {}
     double stray;   // share of events of any kind with any index
     double tick;    // share of ticks while a token walks
@@ -116,8 +120,10 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
     auto offer = [&](Control c, int index, EventKind kind, double weight) {
         if (weight > 0 && game.can_click(c, index)) list.push_back({kind, index, weight});
     };
-    for (int i = 2; i <= 6; ++i) offer(Control::Odabir, i, EventKind::Odabir, 2);
-    for (int i = 1; i <= 6; ++i) offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
+    for (int i = 2; i <= 6; ++i)
+        offer(Control::Odabir, i, EventKind::Odabir, 2);
+    for (int i = 1; i <= 6; ++i)
+        offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
     offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;
 
@@ -191,8 +197,10 @@ std::deque<Event> errand(const Game& game, Chooser& chooser) {
         if (own.empty() || chooser.chance(0.1))
             return {{EventKind::Slika_ID, d}, {EventKind::Posao_op, 5}, {EventKind::Prihvati_p}};
         const int q = own[chooser.below(static_cast<int>(own.size()))];
-        return {{EventKind::Slika_ID, d}, square_click(q),
-                {EventKind::Posao_op, s.Buildings[q] > 0 ? 3 : 4}, {EventKind::Prihvati_p}};
+        return {{EventKind::Slika_ID, d},
+                square_click(q),
+                {EventKind::Posao_op, s.Buildings[q] > 0 ? 3 : 4},
+                {EventKind::Prihvati_p}};
     }
     if (s.Jail_count[c] == 1)
         return {{EventKind::Slika_ID, c}, {EventKind::Posao_op, 6}, {EventKind::Prihvati_p}};
@@ -202,12 +210,14 @@ std::deque<Event> errand(const Game& game, Chooser& chooser) {
         if (!has_contract(q) || s.Owner[q] == bank) continue;
         // Offered contracts and own ones most, the others' now and then.
         const int copies = s.Owner[q] == offered ? 6 : s.Owner[q] == p ? 3 : 1;
-        for (int k = 0; k < copies; ++k) wanted.push_back(q);
+        for (int k = 0; k < copies; ++k)
+            wanted.push_back(q);
     }
     if (wanted.empty()) return {};
     const int q = wanted[chooser.below(static_cast<int>(wanted.size()))];
     const int option = s.Owner[q] == p && s.Mortgage[q] == 0 ? 2 : 1;
-    std::deque<Event> clicks{{EventKind::Slika_ID, p}, square_click(q), {EventKind::Posao_op, option}};
+    std::deque<Event> clicks{
+        {EventKind::Slika_ID, p}, square_click(q), {EventKind::Posao_op, option}};
     if (option == 1 && chooser.chance(0.2)) clicks.push_back({EventKind::Cifra_key, chooser.key()});
     clicks.push_back({EventKind::Prihvati_p});
     return clicks;
@@ -227,7 +237,8 @@ Event next_event(const Game& game, Chooser& chooser, const Style& style, std::de
     }
     const auto list = candidates(game, style);
     double total = 0;
-    for (const auto& c : list) total += c.weight;
+    for (const auto& c : list)
+        total += c.weight;
     if (list.empty() || total <= 0) return chooser.any_event();
     double pick = chooser.unit() * total;
     for (const auto& c : list) {
@@ -257,28 +268,34 @@ std::uint64_t fingerprint(const GameState& s) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
     auto mix_all = [&mix](const auto& values) {
-        for (const auto& v : values) mix(static_cast<std::uint64_t>(v));
+        for (const auto& v : values)
+            mix(static_cast<std::uint64_t>(v));
     };
     auto mix_text = [&mix](const std::string& text) {
         mix(text.size());
-        for (unsigned char ch : text) mix(ch);
+        for (unsigned char ch : text)
+            mix(ch);
     };
-    for (const auto* a : {&s.Owner, &s.Mortgage, &s.Group, &s.Buildings, &s.Selectable}) mix_all(*a);
+    for (const auto* a : {&s.Owner, &s.Mortgage, &s.Group, &s.Buildings, &s.Selectable})
+        mix_all(*a);
     for (const auto* a : {&s.Position, &s.Next_square, &s.Token_x, &s.Token_y, &s.Exit_card,
                           &s.Jail_count, &s.Bankrupt})
         mix_all(*a);
     mix_all(s.Cash);
     mix_all(s.Capital);
-    for (const auto& row : s.Debt) mix_all(row);
+    for (const auto& row : s.Debt)
+        mix_all(row);
     mix_all(s.Deck1);
     mix_all(s.Deck2);
-    for (int v : {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
-                  s.Dialog_player, s.Info_square, s.timer_interval, s.chosen_square,
-                  s.selected_option})
+    for (int v :
+         {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
+          s.Dialog_player, s.Info_square, s.timer_interval, s.chosen_square, s.selected_option})
         mix(static_cast<std::uint64_t>(v));
     mix_text(s.cifra_text);
-    for (const auto& text : s.name_field) mix_text(text);
-    for (const auto& text : s.name) mix_text(text);
+    for (const auto& text : s.name_field)
+        mix_text(text);
+    for (const auto& text : s.name)
+        mix_text(text);
     return h;
 }
 
@@ -293,9 +310,9 @@ struct Table {
 // Whether the window would report the event now: its control can be clicked, or the timer runs.
 bool reaches_game(const Game& game, const Event& e) {
     static constexpr std::array<Control, 14> control_of{
-        Control::Odabir,    Control::Ime_ID,    Control::Pocetak, Control::Baci_kocke,
-        Control::Slijedeci, Control::Picture2,  Control::Slika_ID, Control::Zastava,
-        Control::Nezastava, Control::Vlasnik,   Control::Posao_op, Control::Cifra,
+        Control::Odabir,    Control::Ime_ID,     Control::Pocetak,  Control::Baci_kocke,
+        Control::Slijedeci, Control::Picture2,   Control::Slika_ID, Control::Zastava,
+        Control::Nezastava, Control::Vlasnik,    Control::Posao_op, Control::Cifra,
         Control::Cifra,     Control::Prihvati_p,
     };
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
@@ -328,7 +345,8 @@ bool step(Table& table, const Event& e, Outcome& out) {
         out.violations.push_back(at + "exception " + ex.what());
         return false;
     }
-    for (const auto& line : check_invariants(table.game)) out.violations.push_back(at + line);
+    for (const auto& line : check_invariants(table.game))
+        out.violations.push_back(at + line);
     return out.violations.empty();
 }
 
@@ -341,8 +359,8 @@ bool raise_money(Game& g, int d, bool give_up) {
     if (!give_up) {
         for (int q = 1; q <= square_count && option == 5; ++q) {
             if (s.Owner[q] != d) continue;
-            const EventKind kind = board_table[q].kind == SquareKind::City ? EventKind::Zastava
-                                                                           : EventKind::Nezastava;
+            const EventKind kind =
+                board_table[q].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava;
             if (!g.apply({kind, q}) || s.chosen_square != q) continue;
             for (int i : {3, 4})
                 if (g.can_click(Control::Posao_op, i)) {
@@ -421,7 +439,8 @@ Outcome play_random_game(std::uint64_t seed, const Options& options) {
     while (static_cast<int>(out.events.size()) < options.max_events) {
         if (!step(table, next_event(table.game, chooser, style, plan), out)) return out;
         int bankrupt = 0;
-        for (int p = 1; p <= s.Players; ++p) bankrupt += s.Bankrupt[p];
+        for (int p = 1; p <= s.Players; ++p)
+            bankrupt += s.Bankrupt[p];
         out.bankruptcies = bankrupt;
         if (bankrupt != last_bankrupt || s.Current != last_current) {
             if (s.Current != last_current) ++out.turns;
@@ -429,8 +448,15 @@ Outcome play_random_game(std::uint64_t seed, const Options& options) {
             last_bankrupt = bankrupt;
             since_pass = 0;
         }
-        if (table.game.standing_still()) {
+        if (table.game.standing_still() && !out.ended) {
+            // Stale clicks after the end: a standing game must refuse them or take them soundly.
             out.ended = true;
+            const std::size_t after = out.events.size() + 300;
+            while (out.events.size() < after) {
+                const Event e = chooser.chance(0.5) ? chooser.any_event()
+                                                    : next_event(table.game, chooser, style, plan);
+                if (!step(table, e, out)) return out;
+            }
             return out;
         }
         if (s.Game_on == 1 && ++since_pass >= options.stuck_stretch) {
@@ -460,8 +486,10 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
 
 void write_game(std::ostream& out, const Outcome& outcome) {
     out << outcome.seed << '\n';
-    for (const Event& e : outcome.events) out << to_line(e) << '\n';
-    for (const auto& line : outcome.violations) out << "# " << line << '\n';
+    for (const Event& e : outcome.events)
+        out << to_line(e) << '\n';
+    for (const auto& line : outcome.violations)
+        out << "# " << line << '\n';
     if (outcome.stuck) out << "# stuck: the turn can no longer pass\n";
 }
 

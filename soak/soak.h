@@ -20,11 +20,11 @@ struct Options {
 // What became of one game.
 struct Outcome {
     std::uint64_t seed = 0;
-    std::vector<Event> events;            // every event offered to the game, refused ones too
-    std::vector<std::string> violations;  // "event N: what broke"; empty when sound
-    bool stuck = false;                   // not ended, and the turn could no longer pass
-    bool ended = false;                   // the game stands still
-    int turns = 0;                        // how many times the turn passed
+    std::vector<Event> events;           // every event offered to the game, refused ones too
+    std::vector<std::string> violations; // "event N: what broke"; empty when sound
+    bool stuck = false;                  // not ended, and the turn could no longer pass
+    bool ended = false;                  // the game stands still
+    int turns = 0;                       // how many times the turn passed
     int bankruptcies = 0;
 
     bool failed() const { return stuck || !violations.empty(); }

@@ -23,7 +23,8 @@ TEST(Soak, AReplayOfAPlayedGameRetracesIt) {
         Game g1(v1, r1), g2(v2, r2);
         g1.Form_Load();
         g2.Form_Load();
-        for (const Event& e : played.events) EXPECT_EQ(g1.apply(e), g2.apply(e));
+        for (const Event& e : played.events)
+            EXPECT_EQ(g1.apply(e), g2.apply(e));
         EXPECT_EQ(g1.state().Cash, g2.state().Cash);
         EXPECT_EQ(g1.state().Position, g2.state().Position);
         EXPECT_EQ(g1.state().Owner, g2.state().Owner);
