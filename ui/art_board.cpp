@@ -181,7 +181,7 @@ QPixmap name_strip(const QString& text, QSize size, int turn, qreal dpr)
             const qsizetype cut = name.indexOf(' ');
             const TextFit stacked = fit_text(box, {name.left(cut), name.mid(cut + 1).trimmed()},
                                              bold_font(strip_family), c.height() * 0.62);
-            if (stacked.font.pixelSize() > fit.font.pixelSize())
+            if (stacked.pixel_size > fit.pixel_size)
                 fit = stacked;
         }
         draw_text(p, fit, Qt::black);

@@ -85,45 +85,35 @@ TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal 
             widest = std::max(widest, fm.horizontalAdvance(line));
         return widest;
     };
-    auto fits = [&](int px) {
-        font.setPixelSize(px);
-        const QFontMetricsF fm(font);
-        const qreal widest = widest_of(fm);
-        const qreal squeeze = widest > 0 ? std::min<qreal>(1, box.width() / widest) : 1;
-        // Descenders may hang a little below the capitals' box, but not out of the picture.
-        return block_of(fm.capHeight()) + 0.5 * fm.descent() <= box.height() &&
-               squeeze >= min_squeeze;
-    };
 
-    // The largest size from max_pixel_size down to 4 that fits (4 when none does). Every pixel
-    // size tried loads a font engine through fontconfig (some two million instructions each),
-    // which made a size-by-size search the bulk of the window's start-up. Lettering scales with
-    // its size, so one measurement at a shared reference size predicts the answer; the real
-    // metrics then confirm it, stepping down in the rare case that hinting disagrees.
+    // The largest whole pixel size from max_pixel_size down to 4 that fits (4 when none does).
+    // Lettering scales with its size, so the metrics at the reference size, scaled, are the
+    // metrics at any size: the text is then drawn from that one engine, scaled.
     constexpr int reference_px = 64;
     font.setPixelSize(reference_px);
-    const QFontMetricsF ref(font);
-    const qreal ref_widest = widest_of(ref);
-    const qreal ref_height = block_of(ref.capHeight()) + 0.5 * ref.descent();
+    const QFontMetricsF fm(font);
+    const qreal ref_widest = widest_of(fm);
+    const qreal ref_cap = fm.capHeight();
+    const qreal ref_descent = fm.descent();
+    const qreal ref_height = block_of(ref_cap) + 0.5 * ref_descent;
     qreal scale = ref_height > 0 ? box.height() / ref_height : 1;
     if (ref_widest > 0)
         scale = std::min(scale, box.width() / (min_squeeze * ref_widest));
     const int high = std::max(4, static_cast<int>(std::floor(max_pixel_size)));
-    int low = std::clamp(static_cast<int>(std::floor(reference_px * scale)), 4, high);
-    while (low > 4 && !fits(low))
-        --low;
+    const int px = std::clamp(static_cast<int>(std::floor(reference_px * scale + 1e-9)), 4, high);
+    const qreal k = qreal(px) / reference_px;
 
     TextFit fit;
     fit.lines = lines;
     fit.centre_x = box.center().x();
-    font.setPixelSize(low);
-    const QFontMetricsF fm(font);
-    const qreal cap = fm.capHeight();
-    const qreal block = block_of(cap);
-    const qreal widest = widest_of(fm);
     fit.font = font;
+    fit.pixel_size = px;
+    fit.scale = k;
+    const qreal cap = ref_cap * k;
+    const qreal block = block_of(cap);
+    const qreal widest = ref_widest * k;
     fit.squeeze = widest > 0 ? std::min<qreal>(1, box.width() / widest) : 1;
-    const qreal top = box.center().y() - (block + 0.35 * fm.descent()) / 2;
+    const qreal top = box.center().y() - (block + 0.35 * ref_descent * k) / 2;
     for (int i = 0; i < count; ++i) {
         fit.baselines.append(top + cap + i * cap * (1 + line_gap));
         fit.advances.append(i < lines.size() ? fm.horizontalAdvance(lines[i]) : 0);
@@ -135,7 +125,7 @@ static QTransform line_transform(const TextFit& fit, int i)
 {
     QTransform t;
     t.translate(fit.centre_x, fit.baselines[i]);
-    t.scale(fit.squeeze, 1);
+    t.scale(fit.squeeze * fit.scale, fit.scale);
     t.translate(-fit.advances[i] / 2, 0);
     return t;
 }

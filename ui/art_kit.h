@@ -37,12 +37,17 @@ QRectF snap(const QPainter& p, const QRectF& r);
 
 // Lettering laid out to fit a box: as large as allowed, squeezed sideways a little before it
 // shrinks, centred on the height of the capitals so rows of strips line up.
+// `font` stays at one reference pixel size and is drawn scaled by `scale` to `pixel_size`: every
+// pixel size of a font is a font engine of its own (some two million instructions each through
+// fontconfig), while one engine scaled by the painter draws any size just as crisply.
 struct TextFit {
     QFont font;
+    qreal pixel_size = 0;
+    qreal scale = 1;
     qreal squeeze = 1;
     QStringList lines;
     QList<qreal> baselines;
-    QList<qreal> advances;
+    QList<qreal> advances; // at the reference size
     qreal centre_x = 0;
 };
 TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal max_pixel_size);

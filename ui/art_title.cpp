@@ -93,7 +93,7 @@ void draw_title_picture(QPainter& p)
     }
     QTransform place;
     place.translate(fit.centre_x, fit.baselines[0]);
-    place.scale(fit.squeeze, 1);
+    place.scale(fit.squeeze * fit.scale, fit.scale);
     place.translate(-x / 2, 0);
     QPainterPath word;
     for (QPainterPath& g : glyphs) {
