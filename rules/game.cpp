@@ -67,7 +67,7 @@ bool Game::can_click(Control c, int index) const {
     return true;
 }
 
-bool Game::apply(const Event& e) {
+bool Game::apply_other(const Event& e) {
     const int i = e.index;
     switch (e.kind) {
     case EventKind::Odabir:
@@ -91,10 +91,7 @@ bool Game::apply(const Event& e) {
         Slijedeci_Click();
         return true;
     case EventKind::Timer1:
-        // A stopped timer does not tick.
-        if (s_.timer_interval == 0) return false;
-        Timer1_Timer();
-        return true;
+        return apply(e);
     case EventKind::Slika_ID:
         if (!can_click(Control::Slika_ID, i)) return false;
         Slika_ID_Click(i);
@@ -149,7 +146,11 @@ void Game::show(Control c, int index, bool on) {
 }
 
 void Game::enable(Control c, int index, bool on) {
-    enabled_[slot(c, index)] = on;
+    bool& now = enabled_[slot(c, index)];
+    if ((c == Control::Picture2 && index == 0) ||
+        (c == Control::Picture1 && index >= 1 && index <= max_players))
+        panels_on_ += static_cast<int>(on) - static_cast<int>(now);
+    now = on;
     view_.set_enabled(c, index, on);
 }
 

@@ -30,7 +30,15 @@ class Game {
     // The one entry point: the window, the tests, the soak and replays all come through here.
     // A click on a control that the window shows hidden or disabled is refused (returns false),
     // exactly as the window itself would never report it.
-    bool apply(const Event& e);
+    // A timer tick, dozens per walk, is decided here inline; everything else goes on to the
+    // handlers.
+    bool apply(const Event& e) {
+        if (e.kind != EventKind::Timer1) return apply_other(e);
+        // A stopped timer does not tick.
+        if (s_.timer_interval == 0) return false;
+        Timer1_Timer();
+        return true;
+    }
     // Whether a click on the control would reach the game now: it and its containers are shown
     // and enabled.
     bool can_click(Control c, int index) const;
@@ -107,6 +115,10 @@ class Game {
     void bankruptcy(int P);
     void buy_contract(int P, int s, Amount a);
     void set_panels_enabled(bool on);
+    bool apply_other(const Event& e);
+    // The rare branches of a tick, kept out of its straight path.
+    void pass_start(int p);
+    void arrive(int p);
     void apply_card(int deck, int card);
     void repairs(int p);
     void fill_axis_table();
@@ -118,6 +130,10 @@ class Game {
     Random& rng_;
     std::array<bool, control_count * max_index> shown_{};
     std::array<bool, control_count * max_index> enabled_{};
+    // How many of the panels a walk disables (Picture2 and Picture1(1..6)) are enabled: every
+    // tick asks for them off, and this lets all but the first tick of a walk see at once that
+    // there is nothing to do.
+    int panels_on_ = 1 + max_players;
     bool standing_still_ = false;
 };
 

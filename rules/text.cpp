@@ -1,5 +1,6 @@
 // How the game writes amounts and names, and the names of its controls.
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "game.h"
@@ -8,7 +9,11 @@
 namespace velkaran {
 
 std::string number_text(long long amount) {
-    return amount < 0 ? std::to_string(amount) : " " + std::to_string(amount);
+    // Written in place: captions of amounts are frequent, and this makes one string, not three.
+    char text[24];
+    text[0] = ' ';
+    char* const end = std::to_chars(text + 1, text + sizeof text, amount).ptr;
+    return std::string(amount < 0 ? text + 1 : text, end);
 }
 
 std::string trim(std::string_view text) {

@@ -1,5 +1,6 @@
 // The animated walk: one tick of the timer moves the walking token 192 twips along one axis.
 #include <cstdlib>
+#include <string>
 
 #include "game.h"
 
@@ -9,6 +10,7 @@ void Game::set_panels_enabled(bool on) {
     if (!on) {
         // Every tick asks for the panels off, but only the first tick of a walk finds them on:
         // the rest would be seven view calls a tick that change nothing (most of a tick's cost).
+        if (panels_on_ == 0) return;
         if (enabled(Control::Picture2, 0)) enable(Control::Picture2, 0, false);
         for (int i = 1; i <= max_players; ++i)
             if (enabled(Control::Picture1, i)) enable(Control::Picture1, i, false);
@@ -19,38 +21,46 @@ void Game::set_panels_enabled(bool on) {
     enable(Control::Picture2, 0, true);
 }
 
+// Passing the start: a dice walk is paid on arrival, a card walk here, once.
+void Game::pass_start(int p) {
+    static const std::string passing = " You've got 200 for the going through the start from the bank.";
+    message(passing);
+    if (s_.Dice_sum == 0) {
+        s_.Cash[p] += 200;
+        s_.Capital[p] += 200;
+        show_capital(p);
+        s_.Dice_sum = -1;
+    }
+}
+
+void Game::arrive(int p) {
+    const int t = s_.Position[p];
+    s_.Token_x[p] = s_.t.Square_x[p][t];
+    s_.Token_y[p] = s_.t.Square_y[p][t];
+    crtaj(p, s_.Token_x[p], s_.Token_y[p]);
+    set_timer(0);
+    Land();
+    if (s_.Owner[s_.Position[p]] == bank) s_.Owner[s_.Position[p]] = offered;
+    // When the landing started the next walk (the policeman, a card), the panels stay off.
+    if (s_.timer_interval == 0) set_panels_enabled(true);
+}
+
 void Game::Timer1_Timer() {
     const int p = s_.Current;
+    if (panels_on_ != 0) set_panels_enabled(false);
+
     const auto& X = s_.t.Square_x[p];
     const auto& Y = s_.t.Square_y[p];
     int n = s_.Next_square[p];
     const int t = s_.Position[p];
+    if (n == 2 && s_.Direction == 1 && t != s_.Dice_sum + 1) [[unlikely]]
+        pass_start(p);
+
     int tx = s_.Token_x[p];
     int ty = s_.Token_y[p];
-
-    set_panels_enabled(false);
-
-    // Passing the start: a dice walk is paid on arrival, a card walk here, once.
-    if (n == 2 && s_.Direction == 1 && t != s_.Dice_sum + 1) {
-        message(" You've got 200 for the going through the start from the bank.");
-        if (s_.Dice_sum == 0) {
-            s_.Cash[p] += 200;
-            s_.Capital[p] += 200;
-            show_capital(p);
-            s_.Dice_sum = -1;
-        }
-    }
-
     // Arrival comes one tick after the token reached the target's point.
-    if (std::abs(Y[t] - ty) < step_twips && std::abs(X[t] - tx) < step_twips) {
-        s_.Token_x[p] = X[t];
-        s_.Token_y[p] = Y[t];
-        crtaj(p, X[t], Y[t]);
-        set_timer(0);
-        Land();
-        if (s_.Owner[s_.Position[p]] == bank) s_.Owner[s_.Position[p]] = offered;
-        // When the landing started the next walk (the policeman, a card), the panels stay off.
-        if (s_.timer_interval == 0) set_panels_enabled(true);
+    if (std::abs(Y[t] - ty) < step_twips && std::abs(X[t] - tx) < step_twips) [[unlikely]] {
+        arrive(p);
         return;
     }
 
