@@ -31,7 +31,9 @@ void Game::Vlasnik_Click(int s) {
     const Picture owner{Control::Vlasnik_im, o};
     const Picture mortgage{Control::Hipot_im, s_.Mortgage[s]};
     const std::string name = " " + s_.t.Square_name[s];
-    auto value = [this](Control c, long long amount) { caption(c, 0, " " + number_text(amount)); };
+    auto value = [this](Control c, long long amount) {
+        caption(c, 0, std::string(" ").append(number_text(amount)));
+    };
     const int group = s_.Group[s];
     if (group < facility_group) {
         caption(Control::Grad_ID, 0, name);

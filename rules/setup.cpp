@@ -149,8 +149,9 @@ void Game::Pocetak_Click() {
         s_.Jail_count[p] = 0;
         s_.Exit_card[p] = 0;
         show(Control::Picture1, p, true);
-        std::string name = " " + trim(s_.name_field[p]);
-        if (name == " ") name = " Igrač" + number_text(p);
+        std::string name = " ";
+        name += trim(s_.name_field[p]);
+        if (name == " ") name = std::string(" Igrač").append(number_text(p));
         s_.name[p] = name;
         caption(Control::Ime, p, name);
     }

@@ -108,7 +108,7 @@ TEST_P(SquareRule, DecidesWhetherTheFlagChoosesTheSquare) {
     ASSERT_TRUE(choose(c.square));
     if (c.selectable) {
         EXPECT_EQ(s.chosen_square, c.square);
-        EXPECT_EQ(view.caption(Control::Odabir_terena), " " + padded_name(c.square));
+        EXPECT_EQ(view.caption(Control::Odabir_terena), std::string(" ").append(padded_name(c.square)));
         EXPECT_EQ(view.beeps, beeps);
     } else {
         EXPECT_EQ(s.chosen_square, 0);

@@ -93,7 +93,7 @@ TEST_P(StartingMoneyTest, EveryPlayerStartsWithTheMoneyOfTheTable) {
         EXPECT_EQ(view.visible(Control::Picture1, p), in_game);
         EXPECT_EQ(view.visible(Control::Igrac, p), in_game);
         if (in_game) {
-            EXPECT_EQ(view.caption(Control::Kapital_l, p), " " + std::to_string(c.money));
+            EXPECT_EQ(view.caption(Control::Kapital_l, p), std::string(" ").append(std::to_string(c.money)));
         }
     }
     expect_sound();
