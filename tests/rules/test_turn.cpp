@@ -1,4 +1,5 @@
 // The turn cycle: the dice, doubles, the jail count, offered squares and passing the turn.
+#include <ostream>
 #include <vector>
 
 #include "play.h"
@@ -217,6 +218,12 @@ struct NextCase {
     int from;
     int to;
 };
+
+void PrintTo(const NextCase& c, std::ostream* out) {
+    *out << c.players << " players, bankrupt {";
+    for (int p : c.bankrupt) *out << ' ' << p;
+    *out << " }, from " << c.from << " to " << c.to;
+}
 
 class NextPlayerTest : public PlayTest, public ::testing::WithParamInterface<NextCase> {};
 
