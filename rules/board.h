@@ -92,6 +92,9 @@ constexpr bool has_contract(int s) {
     return k == SquareKind::City || k == SquareKind::Facility || k == SquareKind::Utility;
 }
 
+// The square n steps clockwise from s (backward for negative n), round the board.
+constexpr int square_after(int s, int n) { return ((s - 1 + n) % 40 + 40) % 40 + 1; }
+
 // One house: 50 on the first side of the board, 100, 150 and 200 on the following ones.
 constexpr int house_price_of(int s) { return ((s - 1) / 10 + 1) * 50; }
 

@@ -89,7 +89,7 @@ void Game::apply_card(int deck_number, int k) {
         s_.Exit_card[p] = 1;
         break;
     case Effect::Back3:
-        start_walk(-1, (here + 36) % 40 + 1);
+        start_walk(-1, square_after(here, -3));
         break;
     case Effect::Back:
         start_walk(-1, card.value);

@@ -146,10 +146,8 @@ void Game::Prihvati_p_Click() {
         const int c = s_.Current;
         // The tries are spent: the token walks at once by the last roll.
         if (s_.Jail_count[c] == 1 && c == P) {
-            s_.Token_x[c] = s_.t.Square_x[c][s_.Position[c]];
-            s_.Token_y[c] = s_.t.Square_y[c][s_.Position[c]];
             set_panels_enabled(false);
-            start_walk(1, ((s_.Position[c] + s_.Dice_sum - 1) % 40 + 40) % 40 + 1);
+            start_walk(1, square_after(s_.Position[c], s_.Dice_sum));
             show(Control::Posao_podloga, 0, false);
             message("");
         }

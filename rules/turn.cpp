@@ -3,13 +3,6 @@
 
 namespace velkaran {
 
-namespace {
-
-// Square number n steps from s, clockwise, whatever the sign of n.
-int square_after(int s, int n) { return ((s - 1 + n) % 40 + 40) % 40 + 1; }
-
-} // namespace
-
 bool Game::debts_gate() {
     if (Debts_outstanding() > 0) {
         message(" Pay debts!");
@@ -21,6 +14,9 @@ bool Game::debts_gate() {
 
 void Game::start_walk(int direction, int target) {
     const int p = s_.Current;
+    // Every walk starts from the token's resting point on its square.
+    s_.Token_x[p] = s_.t.Square_x[p][s_.Position[p]];
+    s_.Token_y[p] = s_.t.Square_y[p][s_.Position[p]];
     s_.Direction = direction;
     s_.Next_square[p] = direction == 1 ? square_after(s_.Position[p], 1)
                                        : square_after(s_.Position[p], -1);
@@ -35,8 +31,6 @@ void Game::Baci_kocke_Click() {
     if (!debts_gate()) return;
     const int p = s_.Current;
     message("");
-    s_.Token_x[p] = s_.t.Square_x[p][s_.Position[p]];
-    s_.Token_y[p] = s_.t.Square_y[p][s_.Position[p]];
     for (int s = 1; s <= square_count; ++s)
         if (s_.Owner[s] == offered) s_.Owner[s] = bank;
     show(Control::Posao_podloga, 0, false);
