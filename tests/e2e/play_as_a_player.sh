@@ -93,12 +93,23 @@ check "player 4's panel stays hidden" near "$(pixel 3-game $((4035 + 1600)) $((2
 check "player 1's red token stands on square 1" red "$(pixel 3-game $((698 + 60)) $((570 + 127)))"
 check "the dice panel is shown" near "$(pixel 3-game $((dice_x + 60)) $((dice_y + 2300)))" 192 192 192
 
-# Roll: the dice show their faces and the token walks.
+# Roll: the dice show their faces and the token walks. The dice are the game's own, so the walk
+# may be short or, after a card, go on round the board: watch it until the board stands still.
 click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-sleep 4
-shot 4-rolled
+left_start=false
+previous=""
+for n in $(seq 1 120); do
+  sleep 0.4
+  shot walking
+  not_red "$(pixel walking $((698 + 60)) $((570 + 127)))" && left_start=true
+  current=$(md5sum <"$shots/walking.png")
+  [ "$current" = "$previous" ] && break
+  previous=$current
+done
+cp "$shots/walking.png" "$shots/4-rolled.png"
 check "the first die shows a yellow face" yellowish "$(pixel 4-rolled $((dice_x + 330 + 240)) $((dice_y + 600 + 60)))"
-check "player 1's token has left square 1" not_red "$(pixel 4-rolled $((698 + 60)) $((570 + 127)))"
+check "player 1's token left square 1" $left_start
+check "the walk came to an end" test "$current" = "$previous"
 
 # Open player 1's business panel with a click on the player's picture.
 click $((4035 + 120 + 160)) $((1290 + 120 + 157))
