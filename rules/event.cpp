@@ -8,9 +8,10 @@ namespace velkaran {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kind_names{
-    "Odabir",  "Ime_ID",   "Pocetak",  "Baci_kocke", "Slijedeci", "Timer1",    "Slika_ID",
-    "Zastava", "Nezastava", "Vlasnik", "Posao_op",   "Cifra_key", "Cifra_text", "Prihvati_p",
+constexpr std::array<std::string_view, 17> kind_names{
+    "Odabir",     "Ime_ID",    "Pocetak",   "Baci_kocke", "Slijedeci", "Timer1",
+    "Slika_ID",   "Zastava",   "Nezastava", "Vlasnik",    "Posao_op",  "Cifra_key",
+    "Cifra_text", "Prihvati_p", "Slicica",  "Ponuda_da",  "Ponuda_ne",
 };
 
 // Texts are written as hex bytes so that any byte, spaces and newlines included, survives.
@@ -46,6 +47,11 @@ std::string to_line(const Event& e) {
         line += ' ';
         line += hex(e.text);
     }
+    // A computer's event ends with its seat; hex text never begins with '@'.
+    if (e.seat != 0) {
+        line += " @";
+        line += std::to_string(e.seat);
+    }
     return line;
 }
 
@@ -58,6 +64,13 @@ std::optional<Event> parse_event(std::string_view line) {
         if (kind_names[k] == name) kind = static_cast<int>(k);
     if (kind < 0) return std::nullopt;
     std::string_view rest = line.substr(sp + 1);
+    int seat = 0;
+    if (const auto at = rest.rfind(" @"); at != std::string_view::npos) {
+        const std::string_view digits = rest.substr(at + 2);
+        auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seat);
+        if (ec != std::errc{} || p != digits.data() + digits.size()) return std::nullopt;
+        rest = rest.substr(0, at);
+    }
     const auto sp2 = rest.find(' ');
     const std::string_view number = rest.substr(0, sp2);
     Event e{static_cast<EventKind>(kind)};
@@ -68,6 +81,7 @@ std::optional<Event> parse_event(std::string_view line) {
         if (!text) return std::nullopt;
         e.text = *text;
     }
+    e.seat = seat;
     return e;
 }
 

@@ -24,6 +24,9 @@ enum class EventKind {
     Cifra_key, // a key typed at the end of the amount field, index = key code
     Cifra_text, // the amount field's whole text replaced (paste, drop), text
     Prihvati_p,
+    Slicica,   // a seat's picture in the setup panel: person or computer, index 1..6
+    Ponuda_da, // the seller accepts the offer waiting for an answer
+    Ponuda_ne, // the seller declines it
 };
 
 struct Event {
@@ -31,6 +34,15 @@ struct Event {
     EventKind kind;
     int index;
     std::string text;
+    // Who acts: 0 a person at the table (the window's mouse and keys), 1..6 the computer playing
+    // that seat. The game lets a computer act only for its own seat, and people never for one.
+    int seat = 0;
+
+    Event by(int s) const {
+        Event e = *this;
+        e.seat = s;
+        return e;
+    }
     friend bool operator==(const Event&, const Event&) = default;
 };
 

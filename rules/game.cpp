@@ -15,9 +15,13 @@ std::optional<std::pair<Control, int>> container_of(Control c, int index) {
     case Control::Slijedeci:
         return std::pair{Control::Picture2, 0};
     case Control::Odabir:
+    case Control::Slicica:
     case Control::Ime_ID:
     case Control::Pocetak:
         return std::pair{Control::Picture3, 0};
+    case Control::Ponuda_da:
+    case Control::Ponuda_ne:
+        return std::pair{Control::Ponuda, 0};
     case Control::Posao_op:
     case Control::Cifra:
     case Control::Prihvati_p:
@@ -31,6 +35,7 @@ bool index_valid(Control c, int index) {
     switch (c) {
     case Control::Picture1:
     case Control::Slika_ID:
+    case Control::Slicica:
     case Control::Ime_ID:
     case Control::Posao_op:
         return index >= 1 && index <= 6;
@@ -69,6 +74,7 @@ bool Game::can_click(Control c, int index) const {
 
 bool Game::apply_other(const Event& e) {
     const int i = e.index;
+    if (!seat_may(e)) return false;
     switch (e.kind) {
     case EventKind::Odabir:
         if (!can_click(Control::Odabir, i)) return false;
@@ -135,6 +141,16 @@ bool Game::apply_other(const Event& e) {
     case EventKind::Prihvati_p:
         if (!can_click(Control::Prihvati_p, 0)) return false;
         Prihvati_p_Click();
+        return true;
+    case EventKind::Slicica:
+        if (!can_click(Control::Slicica, i)) return false;
+        Slicica_Click(i);
+        return true;
+    case EventKind::Ponuda_da:
+        Ponuda_da_Click();
+        return true;
+    case EventKind::Ponuda_ne:
+        Ponuda_ne_Click();
         return true;
     }
     return false;

@@ -83,6 +83,17 @@ class Game {
     void Cifra_Change(const std::string& text);
     void Prihvati_p_Click();
 
+    // Computer seats and offers
+    void Slicica_Click(int p);
+    void Ponuda_da_Click();
+    void Ponuda_ne_Click();
+    // Whether `buyer` may offer `amount` for the contract on square `s` now. A computer asks a
+    // person at most once a turn, and never again for what that person refused before.
+    bool may_offer(int buyer, int s, Amount amount) const;
+    bool offer_waiting() const { return s_.Offer_buyer != 0; }
+    // A person seated, or a computer seated, among the players of this game.
+    bool any_computer() const;
+
     // Markers and info panels
     void Show_owners();
     void Show_buildings(int s);
@@ -116,6 +127,11 @@ class Game {
     void buy_contract(int P, int s, Amount a);
     void set_panels_enabled(bool on);
     bool apply_other(const Event& e);
+    // Who may act: nothing but the answer while an offer waits, a computer only for its own
+    // seat, a person never for a computer's.
+    bool seat_may(const Event& e) const;
+    void make_offer(int buyer, int s, Amount amount);
+    void close_offer();
     // The rare branches of a tick, kept out of its straight path.
     void pass_start(int p);
     void arrive(int p);

@@ -92,6 +92,19 @@ std::vector<std::string> check_invariants(const Game& game) {
     }
     if (s.Current < 1 || s.Current > max_players) fail("no current player");
 
+    if (s.Offer_buyer != 0) {
+        const int b = s.Offer_buyer;
+        const int q = s.Offer_square;
+        if (b < 1 || b > s.Players || !has_contract(q) || s.Owner[q] != s.Offer_seller ||
+            s.Offer_seller == b || s.Offer_seller < 1 || s.Offer_seller > s.Players)
+            fail("an offer for a contract its seller does not hold");
+        else if (s.Computer[b] != 1 && s.Computer[s.Offer_seller] != 1)
+            fail("an offer between two people");
+        else if (s.Offer_amount < 0 || s.Offer_amount > s.Cash[b])
+            fail("an offer of more than the buyer holds");
+        if (s.timer_interval != 0) fail("a token walks while an offer waits");
+    }
+
     const std::string& amount = s.cifra_text;
     if (amount.size() > 10) fail("amount field over 10 characters");
     if (std::any_of(amount.begin(), amount.end(),

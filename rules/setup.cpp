@@ -56,6 +56,7 @@ void Game::Form_Load() {
     for (int p = 1; p <= max_players; ++p) show(Control::Picture1, p, false);
     show(Control::Hipot_im, 0, false);
     show(Control::Hipot_im, 1, false);
+    show(Control::Ponuda, 0, false);
     Pocet();
     fill_names(s_.t);
 }
@@ -168,6 +169,7 @@ void Game::Pocetak_Click() {
         s_.Cash[p] = s_.Capital[p];
     }
     for (int p = 1; p <= max_players; ++p) {
+        if (p > s_.Players) s_.Computer[p] = 0; // a seat left out of the game plays nobody
         s_.Bankrupt[p] = 0;
         for (int c = 1; c <= max_players; ++c) s_.Debt[c][p] = 0;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board.h"
 
@@ -13,6 +14,15 @@ using Amount = std::int32_t;
 using PerSquare = std::array<int, 41>;
 using PerPlayer = std::array<int, 7>;
 using Money = std::array<Amount, 7>;
+
+// An offer the seller declined: the same buyer does not ask again for that much or less.
+struct DeclinedOffer {
+    int buyer = 0;
+    int seller = 0;
+    int square = 0;
+    Amount amount = 0;
+    friend bool operator==(const DeclinedOffer&, const DeclinedOffer&) = default;
+};
 
 struct GameState {
     FixedTables t;
@@ -48,6 +58,17 @@ struct GameState {
     int Info_square = 0;
     std::array<int, 15> Deck1{};
     std::array<int, 15> Deck2{};
+
+    // Computer seats, and the purchases between a computer and anybody, which wait for the
+    // seller's answer.
+    PerPlayer Computer{};         // 1: the computer plays the seat
+    int Offer_buyer = 0;          // an offer waiting for its answer; 0 none
+    int Offer_seller = 0;
+    int Offer_square = 0;
+    Amount Offer_amount = 0;
+    PerPlayer Offers_made{};      // offers each player made in this turn
+    PerPlayer Offers_to_people{}; // of those, the offers a computer made to a person
+    std::vector<DeclinedOffer> Declined;
 
     // What the game must read back of its window, kept here so the rules run without one.
     int timer_interval = 0;

@@ -37,7 +37,8 @@ const char* control_name(Control c) {
         "Hipoteka_SR",  "Info_VS",      "Naziv_VS",      "Vlasnik_VS",  "Hipoteka_VS",
         "Zastava",      "Nezastava",    "Vlasnik",       "Hipoteka",    "Objekti",
         "Objekti_h",    "Objekti_v",    "Vlasnik_im",    "Hipot_im",    "Zuta_kocka",
-        "Plava_kocka",  "Prazna_kocka",
+        "Plava_kocka",  "Prazna_kocka", "Racunalo",      "Ponuda",      "Ponuda_tekst",
+        "Ponuda_da",    "Ponuda_ne",
     };
     const int i = static_cast<int>(c);
     return i >= 0 && i < control_count ? names[i] : "?";

@@ -186,6 +186,14 @@ void Game::Prihvati_p_Click() {
     case 1: {
         long long amount = cifra_amount();
         if (amount > s_.Cash[P]) amount = s_.Cash[P]; // never more than the buyer holds
+        // Between a computer and anybody, another player's contract is only offered: the seller
+        // answers first.
+        const int seller = s_.Owner[s];
+        if (seller >= 1 && seller <= max_players && seller != P &&
+            (s_.Computer[P] == 1 || s_.Computer[seller] == 1)) {
+            make_offer(P, s, static_cast<Amount>(amount));
+            return;
+        }
         buy_contract(P, s, static_cast<Amount>(amount));
         break;
     }

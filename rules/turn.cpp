@@ -76,6 +76,8 @@ void Game::Slijedeci_Click() {
     do {
         current = current % s_.Players + 1;
     } while (s_.Bankrupt[current] == 1 && ++steps < s_.Players);
+    s_.Offers_made.fill(0);
+    s_.Offers_to_people.fill(0);
     picture(Control::Slika_tekuceg, 0, {Control::Slika_ID, current});
     caption(Control::Ime_tekuceg, 0, s_.name[current]);
     picture(Control::Prva_kocka, 0, {Control::Prazna_kocka, 0});

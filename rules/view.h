@@ -79,6 +79,12 @@ enum class Control {
     Zuta_kocka, // 1..6
     Plava_kocka, // 1..6
     Prazna_kocka,
+    // computer seats and offers
+    Racunalo,     // hidden picture source: the computer's face in seat p's colour, 1..6
+    Ponuda,       // the offer panel: a contract offered between a computer and anybody
+    Ponuda_tekst, // what is offered, by whom, to whom
+    Ponuda_da,    // the seller sells
+    Ponuda_ne,    // the seller keeps the contract
     Count_
 };
 

@@ -1,0 +1,236 @@
+// Computer seats: choosing them at setup, who may act for which seat, and offers with answers.
+#include <ostream>
+
+#include "business_fixture.h"
+
+namespace velkaran::testing {
+
+// The setup panel: a seat's picture switches it between a person and the computer.
+class SeatSetup : public GameTest {
+  protected:
+    void SetUp() override {
+        game.Form_Load();
+        game.apply({EventKind::Odabir, 3});
+    }
+};
+
+TEST_F(SeatSetup, ThePictureSwitchesTheSeatAndItsUntypedName) {
+    ASSERT_TRUE(game.apply({EventKind::Slicica, 2}));
+    EXPECT_EQ(s.Computer[2], 1);
+    EXPECT_EQ(view.picture(Control::Slicica, 2), (Picture{Control::Racunalo, 2}));
+    EXPECT_EQ(s.name_field[2], "Robot 2");
+    EXPECT_EQ(view.caption(Control::Ime_ID, 2), "Robot 2");
+
+    ASSERT_TRUE(game.apply({EventKind::Slicica, 2}));
+    EXPECT_EQ(s.Computer[2], 0);
+    EXPECT_EQ(view.picture(Control::Slicica, 2), (Picture{Control::Slika_ID, 2}));
+    EXPECT_EQ(s.name_field[2], "Player 2");
+
+    // A name somebody typed is the player's own, whoever plays the seat.
+    game.apply({EventKind::Ime_ID, 3, "Ana"});
+    game.apply({EventKind::Slicica, 3});
+    EXPECT_EQ(s.Computer[3], 1);
+    EXPECT_EQ(s.name_field[3], "Ana");
+}
+
+TEST_F(SeatSetup, OnlyTheSeatsOfTheGameSwitchAndOnlyAtTheTable) {
+    EXPECT_FALSE(game.apply({EventKind::Slicica, 4}));               // hidden for 3 players
+    EXPECT_FALSE(game.apply(Event{EventKind::Slicica, 1}.by(1)));    // a computer never does
+    EXPECT_FALSE(game.apply({EventKind::Slicica, 0}));
+    game.apply({EventKind::Odabir, 5});
+    game.apply({EventKind::Slicica, 5});
+    game.apply({EventKind::Odabir, 3});
+    game.apply({EventKind::Pocetak});
+    EXPECT_EQ(s.Computer[5], 0) << "a seat left out of the game plays nobody";
+    EXPECT_FALSE(game.apply({EventKind::Slicica, 1})) << "the setup panel is gone";
+    EXPECT_FALSE(game.any_computer());
+}
+
+TEST_F(SeatSetup, AComputersNameDefaultsLikeAPersons) {
+    game.apply({EventKind::Ime_ID, 2, ""});
+    game.apply({EventKind::Slicica, 2});
+    rng.identity_deck();
+    rng.identity_deck();
+    game.apply({EventKind::Pocetak});
+    EXPECT_EQ(s.name[2], " Robot 2");
+}
+
+// A game under way: player 1 is a person, players 2 and 3 computers; player 1 holds the turn.
+class Seats : public BusinessTest {
+  protected:
+    void SetUp() override {
+        begin(3);
+        s.Computer[2] = 1;
+        s.Computer[3] = 1;
+    }
+    bool as(int seat, Event e) { return game.apply(e.by(seat)); }
+    // Seat `buyer` asks for square q at `amount` through its business panel.
+    void offer(int buyer, int q, Amount amount) {
+        const int seat = s.Computer[buyer] == 1 ? buyer : 0;
+        auto as = [&](const Event& e) { return game.apply(e.by(seat)); };
+        ASSERT_TRUE(as({EventKind::Slika_ID, buyer}));
+        const bool city = board_table[q].kind == SquareKind::City;
+        ASSERT_TRUE(as({city ? EventKind::Zastava : EventKind::Nezastava, q}));
+        ASSERT_TRUE(as({EventKind::Posao_op, 1}));
+        ASSERT_TRUE(as({EventKind::Cifra_text, 0, number_text(amount)}));
+        ASSERT_TRUE(as({EventKind::Prihvati_p}));
+    }
+};
+
+struct GateCase {
+    const char* what;
+    int seat;
+    EventKind kind;
+    int index;
+    bool taken;
+    friend std::ostream& operator<<(std::ostream& os, const GateCase& c) { return os << c.what; }
+};
+
+class SeatGate : public Seats, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(SeatGate, DecidesWhoMayAct) {
+    const GateCase& c = GetParam();
+    EXPECT_EQ(as(c.seat, {c.kind, c.index}), c.taken);
+    expect_sound();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    People, SeatGate,
+    ::testing::Values(
+        GateCase{"a person opens his own panel", 0, EventKind::Slika_ID, 1, true},
+        GateCase{"a person opens a computer's panel", 0, EventKind::Slika_ID, 2, false},
+        GateCase{"a person passes his own turn", 0, EventKind::Slijedeci, 0, true},
+        GateCase{"a computer opens its own panel", 2, EventKind::Slika_ID, 2, true},
+        GateCase{"a computer opens another's panel", 2, EventKind::Slika_ID, 3, false},
+        GateCase{"a computer opens a person's panel", 2, EventKind::Slika_ID, 1, false},
+        GateCase{"a computer passes a person's turn", 2, EventKind::Slijedeci, 0, false},
+        GateCase{"a seat nobody plays", 4, EventKind::Slika_ID, 4, false},
+        GateCase{"a computer at the setup", 2, EventKind::Odabir, 3, false},
+        GateCase{"an answer with no offer", 0, EventKind::Ponuda_da, 0, false},
+        GateCase{"a computer's answer with no offer", 2, EventKind::Ponuda_ne, 0, false}));
+
+TEST_F(Seats, APersonNeitherRollsForAComputerNorTouchesItsPanel) {
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    EXPECT_FALSE(game.apply({EventKind::Baci_kocke}));
+    s.Owner[12] = offered;
+    ASSERT_TRUE(as(2, {EventKind::Slika_ID, 2}));
+    EXPECT_FALSE(game.apply({EventKind::Zastava, 12}));
+    EXPECT_FALSE(game.apply({EventKind::Posao_op, 5}));
+    EXPECT_FALSE(game.apply({EventKind::Prihvati_p}));
+    EXPECT_EQ(s.chosen_square, 0);
+    // The computer itself goes on.
+    EXPECT_TRUE(as(2, {EventKind::Zastava, 12}));
+    EXPECT_EQ(s.chosen_square, 12);
+    rng.dice(1, 2);
+    EXPECT_TRUE(as(2, {EventKind::Baci_kocke}));
+}
+
+TEST_F(Seats, AComputersOfferToAPersonWaitsAndIsCarriedOutOnAcceptance) {
+    lay({{40, 1}});
+    const Amount cash1 = s.Cash[1], cash2 = s.Cash[2];
+    const Amount capital1 = s.Capital[1], capital2 = s.Capital[2];
+    offer(2, 40, 900);
+
+    EXPECT_TRUE(game.offer_waiting());
+    EXPECT_EQ(s.Owner[40], 1) << "nothing moves while the offer waits";
+    EXPECT_EQ(s.Cash[1], cash1);
+    EXPECT_TRUE(view.visible(Control::Ponuda));
+    EXPECT_TRUE(view.enabled(Control::Ponuda_da)) << "a person answers with the buttons";
+    EXPECT_EQ(view.caption(Control::Ponuda_tekst), " Player 2 offers 900 for Zagreb of Player 1.");
+    for (const Event& e : {Event{EventKind::Baci_kocke}, Event{EventKind::Slijedeci},
+                           Event{EventKind::Slika_ID, 1}, Event{EventKind::Prihvati_p},
+                           Event{EventKind::Slika_ID, 2}.by(2), Event{EventKind::Ponuda_da}.by(2)})
+        EXPECT_FALSE(game.apply(e)) << to_line(e);
+    expect_sound();
+
+    ASSERT_TRUE(game.apply({EventKind::Ponuda_da}));
+    EXPECT_FALSE(game.offer_waiting());
+    EXPECT_FALSE(view.visible(Control::Ponuda));
+    EXPECT_EQ(s.Owner[40], 2);
+    EXPECT_EQ(s.Cash[1] - cash1, 900);
+    EXPECT_EQ(s.Capital[1] - capital1, 900 - 200);
+    EXPECT_EQ(s.Cash[2] - cash2, -900);
+    EXPECT_EQ(s.Capital[2] - capital2, -900 + 200);
+    EXPECT_EQ(view.picture(Control::Vlasnik, 40), (Picture{Control::Vlasnik_im, 2}));
+    EXPECT_EQ(s.Dialog_player, 2) << "the buyer's panel opens again, as after any purchase";
+    expect_sound();
+}
+
+TEST_F(Seats, ADeclinedOfferChangesNothingAndIsNotAskedAgain) {
+    lay({{40, 1}});
+    const GameState before = s;
+    offer(2, 40, 900);
+    ASSERT_TRUE(game.apply({EventKind::Ponuda_ne}));
+    EXPECT_EQ(view.caption(Control::Tekst_poruke), " Player 1 does not sell Zagreb for 900.");
+    EXPECT_EQ(s.Owner, before.Owner);
+    EXPECT_EQ(s.Cash, before.Cash);
+    EXPECT_EQ(s.Capital, before.Capital);
+    EXPECT_FALSE(view.visible(Control::Ponuda));
+    ASSERT_EQ(s.Declined.size(), 1u);
+    EXPECT_EQ(s.Declined[0], (DeclinedOffer{2, 1, 40, 900}));
+
+    // The same or less never again; more, not in the same turn; more, in a later turn, yes.
+    EXPECT_FALSE(game.may_offer(2, 40, 900));
+    EXPECT_FALSE(game.may_offer(2, 40, 1000)) << "one offer to a person a turn";
+    const int beeps = view.beeps;
+    ASSERT_TRUE(as(2, {EventKind::Prihvati_p}));
+    EXPECT_FALSE(game.offer_waiting()) << "the same offer again is refused with a beep";
+    EXPECT_EQ(view.beeps, beeps + 1);
+    game.apply({EventKind::Slijedeci});
+    EXPECT_FALSE(game.may_offer(2, 40, 900));
+    EXPECT_TRUE(game.may_offer(2, 40, 1000));
+    // Other computers and other squares are not bound by it.
+    EXPECT_TRUE(game.may_offer(3, 40, 900));
+    expect_sound();
+}
+
+TEST_F(Seats, APersonsOfferToAComputerIsAnsweredByThatComputerAlone) {
+    lay({{38, 3}});
+    s.Computer[2] = 0;
+    offer(1, 38, 500);
+    ASSERT_TRUE(game.offer_waiting());
+    EXPECT_FALSE(view.enabled(Control::Ponuda_da)) << "nobody at the table answers for it";
+    EXPECT_FALSE(game.apply({EventKind::Ponuda_da}));
+    EXPECT_FALSE(as(2, {EventKind::Ponuda_da}));
+    EXPECT_EQ(s.Owner[38], 3);
+    ASSERT_TRUE(as(3, {EventKind::Ponuda_da}));
+    EXPECT_EQ(s.Owner[38], 1);
+    expect_sound();
+}
+
+TEST_F(Seats, BetweenTwoComputersTheSellerAnswersAndMayBeAskedAgain) {
+    lay({{38, 3}});
+    offer(2, 38, 400);
+    ASSERT_TRUE(as(3, {EventKind::Ponuda_ne}));
+    EXPECT_EQ(view.caption(Control::Tekst_poruke), " Player 3 does not sell Zadar for 400.");
+    EXPECT_TRUE(game.may_offer(2, 38, 500)) << "computers do not tire of each other";
+    offer(2, 38, 700);
+    ASSERT_TRUE(as(3, {EventKind::Ponuda_da}));
+    EXPECT_EQ(s.Owner[38], 2);
+    ASSERT_EQ(s.Declined.size(), 1u);
+    EXPECT_EQ(s.Offers_made[2], 2);
+    expect_sound();
+}
+
+TEST_F(Seats, BetweenTwoPeopleThePurchaseStaysImmediate) {
+    s.Computer[2] = 0;
+    s.Computer[3] = 0;
+    lay({{38, 3}});
+    offer(1, 38, 10);
+    EXPECT_FALSE(game.offer_waiting());
+    EXPECT_EQ(s.Owner[38], 1);
+}
+
+TEST(SeatEvents, AComputersEventKeepsItsSeatInTheReplayLine) {
+    for (const Event& e : {Event{EventKind::Zastava, 40}.by(3), Event{EventKind::Ponuda_ne}.by(6),
+                           Event{EventKind::Cifra_text, 0, " 12"}.by(2),
+                           Event{EventKind::Slicica, 4}}) {
+        const auto back = parse_event(to_line(e));
+        ASSERT_TRUE(back.has_value()) << to_line(e);
+        EXPECT_EQ(*back, e) << to_line(e);
+    }
+    EXPECT_FALSE(parse_event("Zastava 40 @x").has_value());
+}
+
+} // namespace velkaran::testing
