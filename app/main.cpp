@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velkaran"));
+    // Ties the window to its menu entry, and so to the entry's icon, on a Wayland desktop (X11
+    // desktops match the window's class, the name above, against the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaran.Velkaran"));
     // The panels' colours live in the palette, which every desktop's Fusion honours.
     QApplication::setStyle(QStringLiteral("Fusion"));
     velkaran::TimeRandom rng;

@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+class QSizeF;
+
 namespace velkaran::art {
 
 // Every function returns a pixmap of `size` device-independent pixels drawn at `dpr` device
@@ -48,6 +51,12 @@ QPixmap buildings_turned(int level, int turn, QSize size, qreal dpr);
 QPixmap title(QSize size, qreal dpr);
 // The window's icon.
 QIcon icon();
+// One size of it, as the window's icon holds it (ratio 1); other sizes are drawn the same way,
+// for the desktop's icon theme.
+QPixmap icon_picture(int side);
+// Paints the icon into a square of `size` on any paint device (a pixmap, or an SVG file for the
+// desktop's scalable icon); the painter should antialias like the cache does.
+void draw_icon(QPainter& p, const QSizeF& size);
 
 // Player colours, 1..6: red, blue, green, yellow, light cyan, grey.
 QColor player_colour(int player);

@@ -141,7 +141,17 @@ void draw_title_picture(QPainter& p)
     draw_coin_stack(p, QPointF(266, 110), 11, 4, 2);
 }
 
-void draw_icon_picture(QPainter& p, const QSizeF& s)
+} // namespace
+
+QPixmap title(QSize size, qreal dpr)
+{
+    return cached(QStringLiteral("title"), size, dpr, [](QPainter& p, const QSizeF& s) {
+        p.scale(s.width() / 304, s.height() / 134);
+        draw_title_picture(p);
+    });
+}
+
+void draw_icon(QPainter& p, const QSizeF& s)
 {
     const qreal d = std::min(s.width(), s.height());
     if (d < 24) {
@@ -163,14 +173,9 @@ void draw_icon_picture(QPainter& p, const QSizeF& s)
     draw_die(p, QRectF(t * 1.15, t * 1.15, d - 2.3 * t, d - 2.3 * t), 1, 5);
 }
 
-} // namespace
-
-QPixmap title(QSize size, qreal dpr)
+QPixmap icon_picture(int side)
 {
-    return cached(QStringLiteral("title"), size, dpr, [](QPainter& p, const QSizeF& s) {
-        p.scale(s.width() / 304, s.height() / 134);
-        draw_title_picture(p);
-    });
+    return cached(QStringLiteral("icon"), QSize(side, side), 1.0, draw_icon);
 }
 
 QIcon icon()
@@ -178,7 +183,7 @@ QIcon icon()
     static const QIcon made = [] {
         QIcon i;
         for (int side : {16, 24, 32, 48, 64, 128})
-            i.addPixmap(cached(QStringLiteral("icon"), QSize(side, side), 1.0, draw_icon_picture));
+            i.addPixmap(icon_picture(side));
         return i;
     }();
     return made;

@@ -1,0 +1,59 @@
+# How the game installs on a Linux desktop, and its Debian package: the program, its menu entry,
+# its icons in the hicolor theme and what software centres show of it.
+if(NOT VELKARAN_UI)
+  return()
+endif()
+
+include(GNUInstallDirs)
+# The scalable icon is written by Qt's SVG generator; the icon test reads it back.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+
+# One name for the menu entry, the icons and the software centres' record, so that each finds the
+# others.
+set(VELKARAN_APP_ID io.github.velkaran.Velkaran)
+set(VELKARAN_VERSION 1.0.0)
+# The sizes a desktop asks an icon theme for: menus and panels (16 to 48), launchers and software
+# centres (64 to 256).
+set(VELKARAN_ICON_SIDES 16 32 48 64 128 256)
+set(VELKARAN_ICON_THEME ${CMAKE_BINARY_DIR}/icons/hicolor)
+
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/icons ${CMAKE_BINARY_DIR}/tools/icons)
+
+install(TARGETS velkaran RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/${VELKARAN_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/${VELKARAN_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${VELKARAN_ICON_SIDES})
+  install(FILES ${VELKARAN_ICON_THEME}/${size}x${size}/apps/${VELKARAN_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${VELKARAN_ICON_THEME}/scalable/apps/${VELKARAN_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velkaran)
+set(CPACK_PACKAGE_VERSION ${VELKARAN_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Velkaran developers")
+set(CPACK_PACKAGE_CONTACT "The Velkaran developers <velkaran@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game of buying and renting cities for 2 to 6 players")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Two to six players share one computer, one window and one mouse. They roll two dice and walk
+their tokens round a board of 40 squares, buy the contracts of cities, facilities and utilities,
+build houses and hotels on a country held whole, pay rent, draw cards, go to jail, mortgage, fall
+into debt and go bankrupt, until one player is left with capital.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velkaran.github.io/)
+# The libraries come from dpkg-shlibdeps, reading what the program links. It cannot see what Qt
+# loads at run time: the platform plugins that open the window, and the fonts the window asks
+# for (Arial, Comic Sans MS and MS Sans Serif stand in as Liberation Sans and Comic Neue, the
+# title is lettered in DejaVu Sans).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue, fonts-dejavu-core")
+include(CPack)
+
+add_subdirectory(${CMAKE_SOURCE_DIR}/tests/install ${CMAKE_BINARY_DIR}/tests/install)
