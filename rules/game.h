@@ -23,6 +23,11 @@ std::string trim(std::string_view text);
 class Game {
   public:
     Game(View& view, Random& rng);
+    // A copy of `other` that speaks to another view and draws from another generator: for
+    // look-ahead on a null view, where the real window must not hear of it.
+    Game(const Game& other, View& view, Random& rng)
+        : s_(other.s_), view_(view), rng_(rng), shown_(other.shown_), enabled_(other.enabled_),
+          panels_on_(other.panels_on_), standing_still_(other.standing_still_) {}
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }

@@ -1,0 +1,365 @@
+// The computer player: debts, answers, purchases, building, offers, the jail, the turn.
+#include "computer_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "board_knowledge.h"
+#include "panel.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+constexpr double never = 1e12;
+// Rounds over which a country's rents are reckoned.
+constexpr double horizon_rounds = 18.0;
+
+bool is_city(int q) {
+    return board_table[q].kind == SquareKind::City;
+}
+int group_of(int q) {
+    return (q - 1) / 5 + 1;
+}
+
+int players_in(const GameState& s) {
+    int n = 0;
+    for (int p = 1; p <= s.Players; ++p)
+        if (s.Bankrupt[p] == 0) ++n;
+    return n;
+}
+
+// Cities of the country that `p` holds.
+int held_in(const GameState& s, int group, int p) {
+    int n = 0;
+    for (int q : countries()[group].squares)
+        if (q != 0 && s.Owner[q] == p) ++n;
+    return n;
+}
+
+bool whole(const GameState& s, int group, int p) {
+    return held_in(s, group, p) == countries()[group].size;
+}
+
+// The rent a visitor pays on square q now.
+Amount rent_now(const GameState& s, int q) {
+    const int owner = s.Owner[q];
+    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
+    if (is_city(q)) {
+        const int b = s.Buildings[q];
+        return city_rent(q, b, b == 0 && whole(s, group_of(q), owner));
+    }
+    if (s.Group[q] == facility_group) {
+        int n = 0;
+        for (int f : {6, 16, 26, 36})
+            if (s.Owner[f] == owner) ++n;
+        return 25 << (n - 1);
+    }
+    return s.Owner[13] == s.Owner[29] ? 100 : 20;
+}
+
+// How much of the board is still the bank's to sell: the early game.
+int contracts_unsold(const GameState& s) {
+    int n = 0;
+    for (int q = 1; q <= square_count; ++q)
+        if (s.Owner[q] == bank || s.Owner[q] == offered) ++n;
+    return n;
+}
+
+// Rent a city earns a round among the others at a level of building.
+double earning(const GameState& s, int q, int level, bool whole_country) {
+    const int others = std::max(1, players_in(s) - 1);
+    return landing_share()[q] * walks_per_turn * others * city_rent(q, level, whole_country);
+}
+
+} // namespace
+
+namespace valuation {
+
+double country_worth(const GameState& s, int group) {
+    double worth = 0;
+    for (int q : countries()[group].squares)
+        if (q != 0) worth += earning(s, q, 3, true) * horizon_rounds;
+    return worth;
+}
+
+Amount reserve(const GameState& s, int p) {
+    Amount worst = 0;
+    double expected = 0;
+    for (int q = 1; q <= square_count; ++q) {
+        if (s.Owner[q] == p || s.Owner[q] < 1 || s.Owner[q] > max_players) continue;
+        const Amount r = rent_now(s, q);
+        worst = std::max(worst, r);
+        expected += landing_share()[q] * r;
+    }
+    // Enough for a bad landing in the next few turns, not for the worst square of the board.
+    const double want = 60 + 0.35 * worst + 6 * expected * walks_per_turn;
+    return static_cast<Amount>(std::min(want, 900.0));
+}
+
+double asking_price(const GameState& s, int seller, int buyer, int q) {
+    const double price = s.t.Price[q];
+    if (!is_city(q)) {
+        // A facility or utility is worth more the more of its kind the buyer gathers.
+        const int kind = s.Group[q];
+        int buyer_has = 0;
+        for (int t = 1; t <= square_count; ++t)
+            if (s.Group[t] == kind && s.Owner[t] == buyer) ++buyer_has;
+        return price * (1.6 + 0.4 * buyer_has);
+    }
+    const int g = group_of(q);
+    if (whole(s, g, seller)) return never;
+    const int size = countries()[g].size;
+    const int buyer_has = held_in(s, g, buyer);
+    const int seller_has = held_in(s, g, seller);
+    double ask = price * 1.5;
+    if (buyer_has == size - 1) ask += 0.3 * country_worth(s, g); // it completes theirs
+    if (seller_has >= 2) ask += 0.25 * country_worth(s, g);      // it ends my own hope there
+    return ask;
+}
+
+} // namespace valuation
+
+namespace {
+
+using valuation::asking_price;
+using valuation::country_worth;
+using valuation::reserve;
+
+struct Table {
+    const Game& game;
+    const GameState& s;
+    int me;
+};
+
+// The first intent in the list that goes through.
+std::optional<Intent> first_feasible(const Table& t, const std::vector<Intent>& intents) {
+    for (const Intent& i : intents)
+        if (feasible(t.game, t.me, i)) return i;
+    return std::nullopt;
+}
+
+// What it gives up to pay its debts, the least earning first.
+std::optional<Intent> raise_money(const Table& t) {
+    const GameState& s = t.s;
+    struct Option {
+        double loss;
+        Intent intent;
+    };
+    std::vector<Option> options;
+    for (int q = 1; q <= square_count; ++q) {
+        if (s.Owner[q] != t.me) continue;
+        const bool city = is_city(q);
+        const bool in_whole = city && whole(s, group_of(q), t.me);
+        if (s.Buildings[q] > 0) {
+            // An object sold costs its share of the country's rent.
+            const double drop =
+                earning(s, q, s.Buildings[q], true) - earning(s, q, s.Buildings[q] - 1, true);
+            options.push_back({1000 + drop / std::max<double>(1, s.t.House_price[q]), {q, 3, 0}});
+        } else if (s.Mortgage[q] == 0) {
+            const double loss = in_whole ? 3000 + earning(s, q, 0, true) : rent_now(s, q);
+            options.push_back({loss / std::max<double>(1, s.t.Price[q]), {q, 4, 0}});
+        }
+    }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const Option& a, const Option& b) { return a.loss < b.loss; });
+    std::vector<Intent> intents;
+    for (const Option& o : options)
+        intents.push_back(o.intent);
+    intents.push_back({0, 5, 0}); // nothing left: bankruptcy
+    return first_feasible(t, intents);
+}
+
+std::optional<Event> answer(const Table& t) {
+    const GameState& s = t.s;
+    double ask = asking_price(s, t.me, s.Offer_buyer, s.Offer_square);
+    // Short of cash, a fair price beats a mortgage.
+    if (t.game.Debt_total(t.me) > 0) ask = std::min(ask, 1.2 * s.t.Price[s.Offer_square]);
+    const bool sell = s.Offer_amount >= ask;
+    return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+}
+
+// An offered contract at its printed price, the most wanted first.
+std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
+    const GameState& s = t.s;
+    // On another's turn, only what the player who landed there has passed by.
+    if (!on_turn && s.Rolls != 0) return std::nullopt;
+    const Amount keep = reserve(s, t.me);
+    struct Want {
+        double score;
+        int q;
+    };
+    std::vector<Want> wants;
+    for (int q = 1; q <= square_count; ++q) {
+        if (s.Owner[q] != offered) continue;
+        const Amount price = s.t.Price[q];
+        if (s.Cash[t.me] - price < keep) continue;
+        double score = price;
+        if (is_city(q)) {
+            const int g = group_of(q);
+            const int mine = held_in(s, g, t.me);
+            score += country_worth(s, g) * (mine + 1) / countries()[g].size;
+            if (s.Buildings[q] > 0) score += s.Buildings[q] * s.t.House_price[q];
+        }
+        wants.push_back({score, q});
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        return a.score > b.score || (a.score == b.score && a.q < b.q);
+    });
+    std::vector<Intent> intents;
+    for (const Want& w : wants)
+        intents.push_back({w.q, 1, s.t.Price[w.q]});
+    return first_feasible(t, intents);
+}
+
+// Redeems the mortgages of whole countries first, then the rest when cash is plentiful.
+std::optional<Intent> redeem(const Table& t) {
+    const GameState& s = t.s;
+    const Amount keep = reserve(s, t.me);
+    std::vector<Intent> intents;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int q = 1; q <= square_count; ++q) {
+            if (s.Owner[q] != t.me || s.Mortgage[q] != 1) continue;
+            const bool key = is_city(q) && whole(s, group_of(q), t.me);
+            if (key != (pass == 0)) continue;
+            const Amount cost = Game::redemption_price(s.t.Price[q]);
+            const Amount margin = key ? keep : keep + 400;
+            if (s.Cash[t.me] - cost >= margin) intents.push_back({q, 1, cost});
+        }
+    return first_feasible(t, intents);
+}
+
+// One object where it returns most on its cost, evenly, keeping the reserve.
+std::optional<Intent> build(const Table& t) {
+    const GameState& s = t.s;
+    const Amount keep = reserve(s, t.me);
+    struct Want {
+        double return_on_cost;
+        int q;
+    };
+    std::vector<Want> wants;
+    for (int g = 1; g <= 8; ++g) {
+        if (!whole(s, g, t.me)) continue;
+        for (int q : countries()[g].squares) {
+            if (q == 0 || s.Buildings[q] >= 5) continue;
+            const int level = s.Buildings[q];
+            const Amount cost = s.t.House_price[q] * (level == 4 ? 5 : 1);
+            if (s.Cash[t.me] - cost < keep) continue;
+            const double gain = earning(s, q, level + 1, true) - earning(s, q, level, true);
+            wants.push_back({gain / cost, q});
+        }
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        return a.return_on_cost > b.return_on_cost ||
+               (a.return_on_cost == b.return_on_cost && a.q < b.q);
+    });
+    std::vector<Intent> intents;
+    for (const Want& w : wants)
+        intents.push_back({w.q, 2, 0});
+    return first_feasible(t, intents);
+}
+
+// An offer for a contract that completes a country, at what the seller can be expected to take.
+std::optional<Intent> trade(const Table& t) {
+    const GameState& s = t.s;
+    if (s.Offers_made[t.me] >= 2) return std::nullopt;
+    const Amount keep = reserve(s, t.me);
+    struct Want {
+        double gain;
+        int q;
+        Amount amount;
+    };
+    std::vector<Want> wants;
+    for (int g = 1; g <= 8; ++g) {
+        const Country& c = countries()[g];
+        const int mine = held_in(s, g, t.me);
+        if (mine == 0 || mine == c.size) continue;
+        // Only a country that one purchase completes, from a player who holds the rest.
+        if (mine != c.size - 1) continue;
+        int q = 0;
+        for (int m : c.squares)
+            if (m != 0 && s.Owner[m] != t.me) q = m;
+        const int seller = s.Owner[q];
+        if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) continue;
+        const double worth = country_worth(s, g);
+        double amount = std::max(2.0 * s.t.Price[q], asking_price(s, seller, t.me, q));
+        // Never again for what was refused: a little more each time.
+        for (const DeclinedOffer& d : s.Declined)
+            if (d.buyer == t.me && d.seller == seller && d.square == q && d.amount >= amount)
+                amount = d.amount + std::max(10.0, 0.1 * s.t.Price[q]);
+        const Amount houses = static_cast<Amount>(c.size) * s.t.House_price[q];
+        const auto offer = static_cast<Amount>(std::ceil(amount));
+        if (offer > 0.9 * worth || s.Cash[t.me] - offer < keep + houses) continue;
+        if (!t.game.may_offer(t.me, q, offer)) continue;
+        wants.push_back({worth - offer, q, offer});
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
+    });
+    std::vector<Intent> intents;
+    for (const Want& w : wants)
+        intents.push_back({w.q, 1, w.amount});
+    return first_feasible(t, intents);
+}
+
+// Leaves the jail by paying, or with the licence, when it is worth it or the tries are spent.
+std::optional<Intent> leave_jail(const Table& t, bool must) {
+    const GameState& s = t.s;
+    if (s.Jail_count[t.me] == 0) return std::nullopt;
+    const bool early = contracts_unsold(s) >= 8;
+    const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - 50 >= reserve(s, t.me);
+    if (!must && !(early && can_pay)) return std::nullopt;
+    return first_feasible(t, {{0, 6, 0}});
+}
+
+std::optional<Event> carry_out(const Table& t, const std::optional<Intent>& intent) {
+    if (!intent) return std::nullopt;
+    return step_toward(t.game, t.me, *intent);
+}
+
+} // namespace
+
+std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
+    const GameState& s = game.state();
+    if (s.Game_on != 1 || game.standing_still() || seat < 1 || seat > s.Players ||
+        s.Bankrupt[seat] == 1 || s.Computer[seat] != 1)
+        return std::nullopt;
+    const Table t{game, s, seat};
+    if (game.offer_waiting()) {
+        if (s.Offer_seller == seat) return answer(t);
+        return std::nullopt;
+    }
+    if (s.timer_interval != 0) return std::nullopt;
+
+    // Debts first: the game waits for them.
+    if (game.Debt_total(seat) > 0) return carry_out(t, raise_money(t));
+    if (game.Debts_outstanding() > 0) return std::nullopt;
+    // A person at the business panel is not interrupted.
+    if (game.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1)
+        return std::nullopt;
+
+    const bool on_turn = s.Current == seat;
+    if (on_turn && s.Jail_count[seat] == 1 && !game.can_click(Control::Baci_kocke, 0)) {
+        // The tries are spent: out, by paying, after raising the fee if need be.
+        if (auto out = leave_jail(t, true)) return carry_out(t, out);
+        return carry_out(t, raise_money(t));
+    }
+    if (auto e = carry_out(t, buy_offered(t, on_turn))) return e;
+    if (auto e = carry_out(t, redeem(t))) return e;
+    if (auto e = carry_out(t, build(t))) return e;
+    if (on_turn) {
+        if (auto e = carry_out(t, trade(t))) return e;
+        if (game.can_click(Control::Baci_kocke, 0)) {
+            if (auto e = carry_out(t, leave_jail(t, false))) return e;
+            return Event{EventKind::Baci_kocke}.by(seat);
+        }
+        if (game.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
+        return std::nullopt;
+    }
+    // Its business done, it closes its panel so that the table is free again.
+    if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
+    return std::nullopt;
+}
+
+} // namespace velkaran::ai

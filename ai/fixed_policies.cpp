@@ -1,0 +1,201 @@
+// The yardstick policies of the arena: bench, greedy and random.
+#include "fixed_policies.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "panel.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+constexpr Amount bench_reserve = 150;
+
+bool is_city(int q) {
+    return board_table[q].kind == SquareKind::City;
+}
+
+bool whole_country(const GameState& s, int q, int p) {
+    if (!is_city(q)) return false;
+    const int first = ((q - 1) / 5) * 5 + 1;
+    for (int t = first; t < first + 5; ++t)
+        if (is_city(t) && s.Owner[t] != p) return false;
+    return true;
+}
+
+std::optional<Event> first_step(const Game& game, int seat, const std::vector<Intent>& intents) {
+    for (const Intent& i : intents)
+        if (feasible(game, seat, i)) return step_toward(game, seat, i);
+    return std::nullopt;
+}
+
+// The bench player's way to pay: objects from the most built city, then mortgages, in square
+// order; bankruptcy when nothing is left.
+std::vector<Intent> selling_order(const GameState& s, int p) {
+    std::vector<Intent> order;
+    for (int level = 5; level >= 1; --level)
+        for (int q = 1; q <= square_count; ++q)
+            if (s.Owner[q] == p && s.Buildings[q] == level) order.push_back({q, 3, 0});
+    for (int q = 1; q <= square_count; ++q)
+        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, 4, 0});
+    return order;
+}
+
+std::optional<Event> pay_debts(const Game& game, int seat) {
+    std::vector<Intent> order = selling_order(game.state(), seat);
+    order.push_back({0, 5, 0});
+    return first_step(game, seat, order);
+}
+
+// With the tries spent: the fee raised by selling, then paid, or bankruptcy.
+std::optional<Event> forced_out_of_jail(const Game& game, int seat) {
+    const GameState& s = game.state();
+    if (s.Exit_card[seat] == 0 && s.Cash[seat] < 50)
+        if (auto e = first_step(game, seat, selling_order(s, seat))) return e;
+    return first_step(game, seat, {{0, 6, 0}, {0, 5, 0}});
+}
+
+// What every fixed policy does before its own choices: answer, wait, pay, leave the jail.
+// Sets `handled` when the returned event (or the wait) is the whole answer.
+std::optional<Event> common(const Game& game, int seat, bool& handled,
+                            bool (*accepts)(const GameState&, int, int, Amount, void*),
+                            void* context) {
+    const GameState& s = game.state();
+    handled = true;
+    if (s.Game_on != 1 || game.standing_still() || seat < 1 || seat > s.Players ||
+        s.Bankrupt[seat] == 1)
+        return std::nullopt;
+    if (game.offer_waiting()) {
+        if (s.Offer_seller != seat) return std::nullopt;
+        const bool yes = accepts(s, seat, s.Offer_square, s.Offer_amount, context);
+        return Event{yes ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(seat);
+    }
+    if (s.timer_interval != 0) return std::nullopt;
+    if (game.Debt_total(seat) > 0) return pay_debts(game, seat);
+    if (game.Debts_outstanding() > 0) return std::nullopt;
+    if (game.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1)
+        return std::nullopt;
+    if (s.Current != seat) {
+        // Its business is done on its own turn; a panel left open is closed.
+        if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
+        return std::nullopt;
+    }
+    if (s.Jail_count[seat] == 1 && !game.can_click(Control::Baci_kocke, 0))
+        return forced_out_of_jail(game, seat);
+    handled = false;
+    return std::nullopt;
+}
+
+bool fixed_accepts_thunk(const GameState& s, int seller, int q, Amount amount, void*) {
+    return fixed_accepts(s, seller, q, amount);
+}
+
+bool random_accepts_thunk(const GameState&, int, int, Amount, void* rng) {
+    return std::uniform_int_distribution<int>(0, 1)(*static_cast<std::mt19937_64*>(rng)) == 1;
+}
+
+std::optional<Event> roll_or_pass(const Game& game, int seat) {
+    if (game.can_click(Control::Baci_kocke, 0)) return Event{EventKind::Baci_kocke}.by(seat);
+    if (game.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool fixed_accepts(const GameState& s, int seller, int q, Amount amount) {
+    return amount >= 2 * s.t.Price[q] && !whole_country(s, q, seller);
+}
+
+std::optional<Event> BenchPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
+    if (handled) return e;
+    const GameState& s = game.state();
+    // After each roll, once: the contract it stands on, then one house.
+    if (business_due_) {
+        std::vector<Intent> intents;
+        const int q = s.Position[seat];
+        if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q] + bench_reserve)
+            intents.push_back({q, 1, s.t.Price[q]});
+        if (auto step = first_step(game, seat, intents)) return step;
+        for (int first = 1; first <= square_count; first += 5) {
+            bool whole = false;
+            for (int t = first; t < first + 5; ++t) {
+                if (!is_city(t)) continue;
+                whole = s.Owner[t] == seat && s.Mortgage[t] == 0;
+                if (!whole) break;
+            }
+            if (!whole) continue;
+            for (int t = first; t < first + 5; ++t)
+                if (is_city(t) && s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
+                    intents.push_back({t, 2, 0});
+        }
+        // The house goes on the first city where the panel allows it; the roll's business ends.
+        for (const Intent& i : intents)
+            if (i.option == 2 && feasible(game, seat, i)) {
+                const Event step = step_toward(game, seat, i);
+                if (step.kind == EventKind::Prihvati_p) business_due_ = false;
+                return step;
+            }
+        business_due_ = false;
+    }
+    auto step = roll_or_pass(game, seat);
+    if (step && step->kind == EventKind::Baci_kocke) business_due_ = true;
+    return step;
+}
+
+std::optional<Event> GreedyPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
+    if (handled) return e;
+    const GameState& s = game.state();
+    std::vector<Intent> intents;
+    for (int q = 1; q <= square_count; ++q)
+        if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q])
+            intents.push_back({q, 1, s.t.Price[q]});
+    for (int q = 1; q <= square_count; ++q)
+        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5) intents.push_back({q, 2, 0});
+    if (auto step = first_step(game, seat, intents)) return step;
+    return roll_or_pass(game, seat);
+}
+
+std::optional<Event> RandomPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, random_accepts_thunk, &rng_);
+    if (handled) return e;
+    const GameState& s = game.state();
+    while (business_left_ > 0) {
+        if (plan_ && feasible(game, seat, *plan_)) {
+            const Event step = step_toward(game, seat, *plan_);
+            if (step.kind == EventKind::Prihvati_p) {
+                plan_.reset();
+                --business_left_;
+            }
+            return step;
+        }
+        plan_.reset();
+        std::vector<Intent> intents;
+        for (int q = 1; q <= square_count; ++q) {
+            if (s.Owner[q] == offered) intents.push_back({q, 1, s.t.Price[q]});
+            if (s.Owner[q] != seat) continue;
+            if (s.Mortgage[q] == 1) intents.push_back({q, 1, Game::redemption_price(s.t.Price[q])});
+            for (int option : {2, 3, 4})
+                intents.push_back({q, option, 0});
+        }
+        std::shuffle(intents.begin(), intents.end(), rng_);
+        for (const Intent& i : intents)
+            if (feasible(game, seat, i)) {
+                plan_ = i;
+                break;
+            }
+        if (!plan_) business_left_ = 0;
+    }
+    auto step = roll_or_pass(game, seat);
+    // A few random transactions after each roll.
+    if (step && step->kind == EventKind::Baci_kocke)
+        business_left_ = std::uniform_int_distribution<int>(0, 3)(rng_);
+    return step;
+}
+
+} // namespace velkaran::ai

@@ -1,0 +1,46 @@
+// The yardstick policies of the arena: plain rules that never change, so that the computer's
+// strength is measured against the same players every time.
+#pragma once
+
+#include <random>
+
+#include "panel.h"
+#include "policy.h"
+
+namespace velkaran::ai {
+
+// The benchmark's own player, event by event: buys the contract it lands on when the cash covers
+// it with 150 to spare, builds one house after a roll on a whole country, sells and mortgages to
+// pay debts, goes bankrupt when nothing is left, leaves the jail when its tries are spent.
+class BenchPolicy final : public Policy {
+  public:
+    std::optional<Event> next(const Game& game, int seat) override;
+
+  private:
+    // Its business after the roll it threw is still to do.
+    bool business_due_ = false;
+};
+
+// Buys every offered contract it can afford and builds whenever it can.
+class GreedyPolicy final : public Policy {
+  public:
+    std::optional<Event> next(const Game& game, int seat) override;
+};
+
+// Random legal business on its turn, random answers; pays its debts and the printed price.
+class RandomPolicy final : public Policy {
+  public:
+    explicit RandomPolicy(std::uint64_t seed) : rng_(seed) {}
+    std::optional<Event> next(const Game& game, int seat) override;
+
+  private:
+    std::mt19937_64 rng_;
+    int business_left_ = 0; // transactions still to do after its last roll
+    std::optional<Intent> plan_;
+};
+
+// The answer of bench and greedy: twice the price at least, and never a contract of a country
+// held whole.
+bool fixed_accepts(const GameState& s, int seller, int q, Amount amount);
+
+} // namespace velkaran::ai

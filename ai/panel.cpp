@@ -1,0 +1,64 @@
+// Carrying out one piece of business through the business panel, click by click.
+#include "panel.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+// A purchase's amount as the field holds it.
+bool amount_typed(const GameState& s, Amount amount) {
+    return s.cifra_text == number_text(amount);
+}
+
+// No plan needs more clicks than this: open, choose, select, type, OK.
+constexpr int max_clicks = 6;
+
+} // namespace
+
+bool panel_open(const Game& game, int seat) {
+    return game.visible(Control::Posao_podloga, 0) && game.state().Dialog_player == seat;
+}
+
+Event step_toward(const Game& game, int seat, const Intent& intent) {
+    const GameState& s = game.state();
+    if (!panel_open(game, seat)) return Event{EventKind::Slika_ID, seat}.by(seat);
+    const int q = intent.square;
+    // Closing the panel must not carry out an option left selected: opening it again clears it.
+    if (intent.option == 0 && s.selected_option != 0)
+        return Event{EventKind::Slika_ID, seat}.by(seat);
+    if (q != 0 && s.chosen_square != q) {
+        const bool city = board_table[q].kind == SquareKind::City;
+        return Event{city ? EventKind::Zastava : EventKind::Nezastava, q}.by(seat);
+    }
+    if (intent.option != 0 && s.selected_option != intent.option)
+        return Event{EventKind::Posao_op, intent.option}.by(seat);
+    if (intent.option == 1 && game.enabled(Control::Cifra, 0) && !amount_typed(s, intent.amount))
+        return Event{EventKind::Cifra_text, 0, number_text(intent.amount)}.by(seat);
+    return Event{EventKind::Prihvati_p}.by(seat);
+}
+
+bool feasible(const Game& game, int seat, const Intent& intent) {
+    NullView view;
+    ScriptedRandom rng;
+    Game copy(game, view, rng);
+    for (int i = 0; i < max_clicks; ++i) {
+        const Event e = step_toward(copy, seat, intent);
+        if (e.kind == EventKind::Prihvati_p) {
+            const GameState& s = copy.state();
+            if (intent.square != 0 && s.chosen_square != intent.square) return false;
+            if (s.selected_option != intent.option) return false;
+            if (intent.option == 1 && copy.enabled(Control::Cifra, 0) &&
+                !amount_typed(s, intent.amount))
+                return false;
+            return copy.can_click(Control::Prihvati_p, 0) && copy.apply(e);
+        }
+        if (!copy.apply(e)) return false;
+        // A square that cannot be chosen only beeps; an option switched off is refused above.
+        if ((e.kind == EventKind::Zastava || e.kind == EventKind::Nezastava) &&
+            copy.state().chosen_square != intent.square)
+            return false;
+    }
+    return false;
+}
+
+} // namespace velkaran::ai

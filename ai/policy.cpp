@@ -1,0 +1,40 @@
+// Policies by name, and who among the computer seats acts next.
+#include "policy.h"
+
+#include "computer_player.h"
+#include "fixed_policies.h"
+
+namespace velkaran::ai {
+
+std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
+    if (name == "computer") return std::make_unique<ComputerPlayer>();
+    if (name == "bench") return std::make_unique<BenchPolicy>();
+    if (name == "greedy") return std::make_unique<GreedyPolicy>();
+    if (name == "random") return std::make_unique<RandomPolicy>(seed);
+    return nullptr;
+}
+
+std::optional<Event> next_event(const Game& game, const Seats& seats) {
+    const GameState& s = game.state();
+    const int n = s.Players;
+    if (n < 1 || n > max_players) return std::nullopt;
+    auto ask = [&](int p) -> std::optional<Event> {
+        if (!seats[p] || s.Computer[p] != 1) return std::nullopt;
+        return seats[p]->next(game, p);
+    };
+    if (game.offer_waiting()) return ask(s.Offer_seller);
+    // Debtors first, then the others in turn order after the current player, the current last.
+    for (int k = 1; k <= n; ++k) {
+        const int p = (s.Current + k - 1) % n + 1;
+        if (game.Debt_total(p) > 0)
+            if (auto e = ask(p)) return e;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int p = (s.Current + k - 1) % n + 1;
+        if (game.Debt_total(p) == 0)
+            if (auto e = ask(p)) return e;
+    }
+    return std::nullopt;
+}
+
+} // namespace velkaran::ai

@@ -1,0 +1,36 @@
+// A player at the table that is not a person: the next event it wants, read off the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "game.h"
+
+namespace velkaran::ai {
+
+class Policy {
+  public:
+    virtual ~Policy() = default;
+    // The next event this seat wants now, its seat set; nullopt when it has nothing to do. It
+    // reads only what everybody at the table sees: never the order of the decks, never the
+    // generator.
+    virtual std::optional<Event> next(const Game& game, int seat) = 0;
+};
+
+// "computer", "bench", "greedy" or "random"; nullptr for any other name. `seed` feeds the
+// random policy's own generator.
+std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed = 0);
+
+// The seats a policy plays, by seat number; nullptr for a person's seat.
+using Seats = std::array<Policy*, max_players + 1>;
+
+// The next event of any computer seat: the seller of a waiting offer alone answers; otherwise
+// whoever owes money pays first, then the seats that are not on turn do their business, and the
+// seat on turn goes last, so that nobody's business is cut short by a roll. nullopt when no
+// computer seat has anything to do now.
+std::optional<Event> next_event(const Game& game, const Seats& seats);
+
+} // namespace velkaran::ai

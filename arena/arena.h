@@ -1,0 +1,38 @@
+// The arena: seeded games between policies, played through Game::apply, and their outcome.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velkaran::arena {
+
+struct GameResult {
+    int winner = 0;        // seat; by the highest capital when the game did not end
+    bool finished = false; // the game stands still
+    bool stalled = false;  // nobody had anything to do, yet the game went on
+    int rounds = 0;
+    long long refused = 0;           // events the game refused
+    long long decisions = 0;         // decisions of the computer player
+    std::vector<double> decision_us; // how long each of them took
+};
+
+// Plays one game: `policies[i]` plays seat i + 1, every seat a computer seat of the game.
+GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,
+                     bool time_decisions = true);
+
+struct Totals {
+    std::vector<std::string> names; // distinct policies, in the order first seated
+    std::vector<long long> won, played;
+    long long games = 0, unfinished = 0, stalled = 0, refused = 0, decisions = 0;
+    double median_us = 0, p99_us = 0;
+};
+
+// Plays `games` games on `jobs` threads, the seats rotating from game to game.
+Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
+           int max_rounds);
+
+// "seat: NAME WON/PLAYED = RATE% ± CI%" lines and the closing "arena: ..." line.
+std::string report(const Totals& totals);
+
+} // namespace velkaran::arena

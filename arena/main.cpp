@@ -1,0 +1,66 @@
+// velkaran-arena: how strong each policy is, over seeded games played on all cores.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "arena.h"
+
+namespace {
+
+int usage() {
+    std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
+               "[--max-rounds R]\n  policies: computer, bench, greedy, random\n",
+               stderr);
+    return 2;
+}
+
+std::vector<std::string> split(std::string_view text) {
+    std::vector<std::string> parts;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        parts.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return parts;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int games = 100;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int max_rounds = 1000;
+    unsigned long long seed = 1;
+    std::vector<std::string> seats;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) return usage();
+        const char* value = argv[++i];
+        char* end = nullptr;
+        if (arg == "--games")
+            games = static_cast<int>(std::strtol(value, &end, 10));
+        else if (arg == "--jobs")
+            jobs = static_cast<int>(std::strtol(value, &end, 10));
+        else if (arg == "--max-rounds")
+            max_rounds = static_cast<int>(std::strtol(value, &end, 10));
+        else if (arg == "--seed")
+            seed = std::strtoull(value, &end, 10);
+        else if (arg == "--seats") {
+            seats = split(value);
+            end = const_cast<char*>(value) + std::string_view(value).size();
+        } else
+            return usage();
+        if (!end || *end != '\0') return usage();
+    }
+    if (seats.size() < 2 || seats.size() > 6 || games < 1 || max_rounds < 1) return usage();
+    for (const auto& name : seats)
+        if (name != "computer" && name != "bench" && name != "greedy" && name != "random")
+            return usage();
+    const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds);
+    std::fputs(velkaran::arena::report(totals).c_str(), stdout);
+    return totals.refused == 0 && totals.stalled == 0 ? 0 : 1;
+}
