@@ -55,6 +55,37 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
                        pm);
 }
 
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(r, isDown() ? face.darker(125) : face);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    // Pressed, the caption sinks by a pixel as on a raised key.
+    const QRect content = isDown() ? r.translated(1, 1) : r;
+    if (!icon().isNull()) {
+        const QPixmap pm = icon().pixmap(iconSize(), devicePixelRatioF(),
+                                         isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QSize size = pm.deviceIndependentSize().toSize();
+        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, content),
+                           pm);
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+    // The focus shows only once the keyboard is in use, so a player with the mouse sees the faces
+    // as they always were.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPen dots(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
 QString indexed_name(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -115,7 +146,7 @@ ClickLabel* make_image(QWidget* parent, const QString& name, QRect twips, bool b
 
 QPushButton* make_button(QWidget* parent, const QString& name, QRect twips,
                          const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new FlatButton(caption, parent);
     place(b, name, twips);
     b->setFocusPolicy(Qt::TabFocus);
     return b;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 
 class QGroupBox;
@@ -27,6 +28,18 @@ class ClickLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     // A picture keeps its colours when its panel is switched off: the dice and the current
     // player's face must not fade while a token walks.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A command button with a flat face in its own background colour: the style's gradient would wash
+// the layout's colours out. Pressed, the face darkens; with the keyboard's focus it carries a
+// dotted rectangle.
+class FlatButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

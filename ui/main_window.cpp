@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "art.h"
 #include "controls.h"
+#include "keyboard.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -59,16 +61,26 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     build_inner_board();
     build_player_panels();
     build_tokens();
+    keyboard_ = new Keyboard(*this, game_, view_, [this](const Event& e) { return send(e); });
+    accessibility_ = std::make_unique<Accessibility>(*this, game_, view_);
 
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
 }
 
-void MainWindow::load() {
-    game_.Form_Load();
+MainWindow::~MainWindow() {
+    view_.set_listener(nullptr);
 }
 
-void MainWindow::send(const Event& e) {
-    game_.apply(e);
+void MainWindow::load() {
+    game_.Form_Load();
+    accessibility_->refresh();
+}
+
+bool MainWindow::send(const Event& e) {
+    const bool taken = game_.apply(e);
+    accessibility_->after_event(e);
+    keyboard_->after_event(e);
+    return taken;
 }
 
 void MainWindow::build_player_panels() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "game.h"
 #include "qt_view.h"
@@ -12,12 +13,16 @@ class QLineEdit;
 
 namespace velkaran::ui {
 
+class Accessibility;
+class Keyboard;
+
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
     // The generator is the game's one source of chance: the real program passes a TimeRandom,
     // tests a ScriptedRandom.
     explicit MainWindow(Random& rng, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's load: runs the game's Form_Load. Call once, after show(), so that the
     // placement of the window on the screen takes effect.
@@ -25,12 +30,14 @@ class MainWindow : public QWidget {
 
     Game& game() { return game_; }
     QtView& view() { return view_; }
+    Accessibility& accessibility() { return *accessibility_; }
+    Keyboard& keyboard() { return *keyboard_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void send(const Event& e);
+    bool send(const Event& e);
 
     void build_board_ring();
     void build_square(int s);
@@ -55,6 +62,8 @@ class MainWindow : public QWidget {
     QtView view_;
     Game game_;
     QLineEdit* cifra_ = nullptr;
+    std::unique_ptr<Accessibility> accessibility_;
+    Keyboard* keyboard_ = nullptr; // a child of the window
 };
 
 } // namespace velkaran::ui

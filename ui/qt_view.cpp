@@ -40,6 +40,8 @@ void QtView::set_caption(Control c, int index, const std::string& text) {
     QWidget* w = widget(c, index);
     if (!w) return;
     const QString caption = QString::fromStdString(text);
+    // Told before the widget changes: the same message twice is still news to a listener.
+    if (listener_) listener_->caption_set(c, index, caption);
     // A text the game sets is never reported back to the game as typed.
     const QSignalBlocker quiet(w);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -122,6 +124,7 @@ void QtView::set_picture(Control c, int index, Picture picture) {
     const auto shown = shown_pictures_.find(w);
     if (shown != shown_pictures_.end() && shown->second == picture) return;
     shown_pictures_[w] = picture;
+    if (listener_) listener_->picture_set(c, index, picture);
 
     // The picture fills the target inside its border, drawn for the target's own screen.
     auto* button = qobject_cast<QAbstractButton*>(w);
@@ -141,8 +144,43 @@ void QtView::move_token(int player, int x, int y) {
     if (QWidget* w = widget(Control::Igrac, player)) w->move(px(x), px(y));
 }
 
+// Under a window manager the place the game asks for is the frame's, title bar included. The
+// frame is known only once the manager has taken the window in, after the load has moved it:
+// the window is moved once more then, and never again, so that a player may drag it elsewhere.
+class FramePlacer final : public QObject {
+  public:
+    explicit FramePlacer(QtView& view) : view_(view) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Move || t == QEvent::Show || t == QEvent::WindowActivate ||
+            t == QEvent::Resize)
+            view_.place_frame();
+        return false;
+    }
+
+  private:
+    QtView& view_;
+};
+
 void QtView::place_window(int left, int top) {
-    if (window_) window_->move(px(left), px(top));
+    if (!window_) return;
+    wanted_place_ = QPoint(px(left), px(top));
+    window_->move(wanted_place_);
+    frame_to_place_ = true;
+    if (!frame_placer_) {
+        frame_placer_ = std::make_unique<FramePlacer>(*this);
+        window_->installEventFilter(frame_placer_.get());
+    }
+    place_frame();
+}
+
+void QtView::place_frame() {
+    if (!frame_to_place_ || !window_ || !window_->isVisible()) return;
+    const QRect frame = window_->frameGeometry();
+    // Without a manager, or before it has framed the window, the frame is the client area.
+    if (frame == window_->geometry()) return;
+    frame_to_place_ = false;
+    if (frame.topLeft() != wanted_place_) window_->move(wanted_place_);
 }
 
 void QtView::set_timer_interval(int ms) {

@@ -1,9 +1,12 @@
 // The game's view on real Qt widgets: every call of the rules lands on one widget of the window.
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QTimer>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "view.h"
@@ -11,6 +14,15 @@
 class QWidget;
 
 namespace velkaran::ui {
+
+// Hears what the game shows, as it shows it: the screen reader's side of the window follows the
+// captions and pictures without the rules knowing of it.
+class ViewListener {
+  public:
+    virtual ~ViewListener() = default;
+    virtual void caption_set(Control c, int index, const QString& text) = 0;
+    virtual void picture_set(Control c, int index, Picture picture) = 0;
+};
 
 class QtView final : public View {
   public:
@@ -20,6 +32,7 @@ class QtView final : public View {
     void add(Control c, int index, QWidget* w);
     QWidget* widget(Control c, int index) const;
     void set_window(QWidget* window) { window_ = window; }
+    void set_listener(ViewListener* listener) { listener_ = listener; }
 
     // The animation timer; the window connects its ticks to the game.
     QTimer& timer() { return timer_; }
@@ -45,6 +58,14 @@ class QtView final : public View {
     // What each target shows now, so that a picture that does not change is not redrawn.
     std::map<QWidget*, Picture> shown_pictures_;
     QWidget* window_ = nullptr;
+    ViewListener* listener_ = nullptr;
+    // Where the game placed the window, in pixels, until a window manager's frame is known and
+    // the frame has been put there.
+    QPoint wanted_place_;
+    bool frame_to_place_ = false;
+    std::unique_ptr<QObject> frame_placer_;
+    friend class FramePlacer;
+    void place_frame();
     QTimer timer_;
     int beeps_ = 0;
 };

@@ -1,0 +1,191 @@
+// Keys of the game: Space and Enter for "Roll" and "Next", 1 to 6 for a player's business, the
+// square ring for choosing, Enter and Escape in the business panel, 2 to 6 and Enter in the setup.
+#include "keyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "accessibility.h"
+#include "board.h"
+#include "square_focus.h"
+
+namespace velkaran::ui {
+
+Keyboard::Keyboard(QWidget& window, Game& game, QtView& view, Send send)
+    : QObject(&window), window_(window), game_(game), view_(view), send_(std::move(send)) {
+    squares_ = new SquareFocus(&window);
+    squares_->set_words([this](int s) { return square_words(game_.state(), s); });
+    connect(squares_, &SquareFocus::chosen, this, &Keyboard::choose);
+    // In the Tab order the board comes just before the business options it serves.
+    if (QWidget* start = at(Control::Pocetak)) QWidget::setTabOrder(start, squares_);
+    window.installEventFilter(this);
+    // Any key pressed anywhere in the window tells that a player is at the keyboard.
+    qApp->installEventFilter(this);
+}
+
+bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (watched != &window_) {
+        if (!keyboard_used_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            keyboard_used_ = true;
+            window_.setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return false;
+    }
+    // Here come the keys no control of the window took for itself.
+    keyboard_used_ = true;
+    window_.setAttribute(Qt::WA_KeyboardFocusChange);
+    const bool taken = key(static_cast<QKeyEvent*>(event));
+    if (taken) focus_home();
+    return taken;
+}
+
+bool Keyboard::key(QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const GameState& st = game_.state();
+    const bool setup = shown(Control::Picture3);
+    const int k_ = k->key();
+    if (k_ >= Qt::Key_1 && k_ <= Qt::Key_6) {
+        const int n = k_ - Qt::Key_0;
+        if (setup) {
+            if (n < 2) return false;
+            send_({EventKind::Odabir, n});
+            if (game_.state().Players == n && at(Control::Odabir, n))
+                at(Control::Odabir, n)->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        open_business(n);
+        return true;
+    }
+    switch (k_) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return enter();
+    case Qt::Key_Space:
+        return !setup && roll_or_next();
+    case Qt::Key_Escape:
+        return escape();
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (st.Game_on == 0) return false;
+        squares_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    default:
+        break;
+    }
+    // The first letters of a square's name take the ring there, from wherever the focus was.
+    if (st.Game_on != 0 && k->text().size() == 1 && k->text().at(0).isLetter()) {
+        squares_->setFocus(Qt::ShortcutFocusReason);
+        squares_->type(k->text());
+        return true;
+    }
+    return false;
+}
+
+bool Keyboard::enter() {
+    if (shown(Control::Picture3)) {
+        send_({EventKind::Pocetak});
+        want_home_ = true;
+        return true;
+    }
+    QWidget* focus = window_.focusWidget();
+    // A focused command button is pressed by Enter as by Space.
+    if (auto* button = qobject_cast<QPushButton*>(focus);
+        button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        want_home_ = true;
+        return true;
+    }
+    QWidget* panel = at(Control::Posao_podloga);
+    if (shown(Control::Posao_podloga) && focus && panel && panel->isAncestorOf(focus)) {
+        send_({EventKind::Prihvati_p});
+        return true;
+    }
+    return roll_or_next();
+}
+
+// Whichever of "Roll" and "Next" is shown; refused, as a click would be, while a token walks.
+bool Keyboard::roll_or_next() {
+    const EventKind kind = shown(Control::Baci_kocke)  ? EventKind::Baci_kocke
+                           : shown(Control::Slijedeci) ? EventKind::Slijedeci
+                                                       : EventKind::Pocetak;
+    if (kind == EventKind::Pocetak) return false;
+    send_({kind});
+    want_home_ = true;
+    return true;
+}
+
+// Escape closes the business panel as OK with no option does. With an option selected, OK would
+// carry it out; so the player's picture is pressed first, which opens the panel afresh with
+// nothing chosen and nothing selected, and OK then only closes it. Both are clicks the player
+// could make, and each passes the gate.
+bool Keyboard::escape() {
+    if (!shown(Control::Posao_podloga)) return false;
+    const GameState& st = game_.state();
+    if (st.selected_option != 0) {
+        const int p = st.Dialog_player;
+        if (!send_({EventKind::Slika_ID, p}) || game_.state().selected_option != 0) return true;
+    }
+    send_({EventKind::Prihvati_p});
+    want_home_ = true;
+    return true;
+}
+
+void Keyboard::open_business(int p) {
+    if (!send_({EventKind::Slika_ID, p}) || !shown(Control::Posao_podloga)) return;
+    // The ring starts on the player's own square, or the next one that has a contract.
+    const GameState& st = game_.state();
+    squares_->set_square(st.Position[p] >= 1 ? st.Position[p] : 2);
+    squares_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Keyboard::choose(int s) {
+    keyboard_used_ = true;
+    const EventKind kind =
+        board_table[s].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava;
+    send_({kind, s});
+    squares_->set_square(s);
+}
+
+void Keyboard::after_event(const Event& e) {
+    if (!keyboard_used_) return;
+    if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||
+        e.kind == EventKind::Pocetak)
+        want_home_ = true;
+    if (game_.state().timer_interval == 0) focus_home();
+}
+
+// Home is the control a player at the keyboard would want next: the number of players in the
+// setup, then "Roll" or "Next"; the business panel keeps the focus while it is open.
+void Keyboard::focus_home() {
+    if (!keyboard_used_ || game_.state().timer_interval != 0) return;
+    QWidget* focus = window_.focusWidget();
+    const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
+    if (!lost && !want_home_) return;
+    QWidget* home = nullptr;
+    if (shown(Control::Picture3)) {
+        const int n = game_.state().Players;
+        home = at(Control::Odabir, n >= 2 ? n : 2);
+        if (!lost) home = nullptr;
+    } else if (shown(Control::Posao_podloga)) {
+        QWidget* panel = at(Control::Posao_podloga);
+        if (lost || !(focus == squares_ || (panel && panel->isAncestorOf(focus)))) home = squares_;
+    } else if (open(Control::Baci_kocke)) {
+        home = at(Control::Baci_kocke);
+    } else if (open(Control::Slijedeci)) {
+        home = at(Control::Slijedeci);
+    } else if (lost && game_.state().Game_on != 0) {
+        home = squares_;
+    }
+    if (!home) return;
+    want_home_ = false;
+    if (home != focus) home->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velkaran::ui

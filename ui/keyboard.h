@@ -1,0 +1,53 @@
+// The whole game from the keyboard: every key becomes the event the same click would send, and
+// the game's gate decides, as it does for clicks.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "game.h"
+#include "qt_view.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace velkaran::ui {
+
+class SquareFocus;
+
+class Keyboard final : public QObject {
+    Q_OBJECT
+  public:
+    using Send = std::function<bool(const Event&)>;
+    Keyboard(QWidget& window, Game& game, QtView& view, Send send);
+
+    // After every event, from a key, a click or the timer: a player at the keyboard keeps a
+    // visible focus on a control that takes keys.
+    void after_event(const Event& e);
+    SquareFocus* square_focus() const { return squares_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool key(QKeyEvent* k);
+    bool enter();
+    bool escape();
+    bool roll_or_next();
+    void open_business(int p);
+    void choose(int s);
+    void focus_home();
+    bool open(Control c, int index = 0) const { return game_.can_click(c, index); }
+    bool shown(Control c, int index = 0) const { return game_.visible(c, index); }
+    QWidget* at(Control c, int index = 0) const { return view_.widget(c, index); }
+
+    QWidget& window_;
+    Game& game_;
+    QtView& view_;
+    Send send_;
+    SquareFocus* squares_ = nullptr;
+    bool keyboard_used_ = false;
+    bool want_home_ = false;
+};
+
+} // namespace velkaran::ui

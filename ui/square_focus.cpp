@@ -1,0 +1,164 @@
+// The ring the keyboard moves over the board's contract squares, and its keys.
+#include "square_focus.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "board.h"
+
+namespace velkaran::ui {
+
+namespace {
+
+QString square_title(int s) {
+    return QString::fromLatin1(board_table[s].name.data(),
+                               static_cast<qsizetype>(board_table[s].name.size()));
+}
+
+QWidget* square_widget(QWidget* window, int s) {
+    const char* kind = (s < 11 || (s > 21 && s < 31)) ? "Hor_polje" : "Label1";
+    return window->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(s));
+}
+
+} // namespace
+
+int contract_square_after(int s, int n) {
+    const int dir = n < 0 ? -1 : 1;
+    for (int k = 0; k < (n < 0 ? -n : n); ++k) {
+        do
+            s = square_after(s, dir);
+        while (!has_contract(s));
+    }
+    return s;
+}
+
+SquareFocus::SquareFocus(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Fokus_polja"));
+    // Only a ring: the squares under it keep every click.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    set_square(2);
+}
+
+void SquareFocus::set_square(int s) {
+    if (!has_contract(s)) s = contract_square_after(s, 1);
+    square_ = s;
+    if (QWidget* target = square_widget(parentWidget(), s)) setGeometry(target->geometry());
+    raise();
+    say();
+    update();
+}
+
+void SquareFocus::say() {
+    const QString words = words_ ? words_(square_) : square_title(square_);
+    if (accessibleName() != words) setAccessibleName(words);
+    if (hasFocus()) {
+        // A reader follows the focus; the ring moving is a new focus to it.
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// Along each side the arrows go the way they point: right along the top row, down the right
+// column, left along the bottom row, up the left column is clockwise.
+int SquareFocus::step(int key) const {
+    const int s = square_;
+    int forward = 0;
+    int backward = 0;
+    if (s < 11) {
+        forward = Qt::Key_Right, backward = Qt::Key_Left;
+    } else if (s < 21) {
+        forward = Qt::Key_Down, backward = Qt::Key_Up;
+    } else if (s < 31) {
+        forward = Qt::Key_Left, backward = Qt::Key_Right;
+    } else {
+        forward = Qt::Key_Up, backward = Qt::Key_Down;
+    }
+    if (key == forward) return contract_square_after(s, 1);
+    if (key == backward) return contract_square_after(s, -1);
+    // Across a side there is nowhere to go but round: a reader need not know which side it is on.
+    if (key == Qt::Key_Right || key == Qt::Key_Down) return contract_square_after(s, 1);
+    return contract_square_after(s, -1);
+}
+
+bool SquareFocus::type(const QString& text) {
+    if (text.size() != 1 || !text.at(0).isLetter()) return false;
+    if (!last_typed_.isValid() || last_typed_.elapsed() > 1000) typed_.clear();
+    last_typed_.start();
+    typed_ += text;
+    // A letter typed again steps through the squares that start with it.
+    const bool repeated = typed_.size() > 1 && typed_.count(typed_.at(0)) == typed_.size();
+    const QString wanted = repeated ? typed_.left(1) : typed_;
+    const int first =
+        (typed_.size() == 1 || repeated) ? contract_square_after(square_, 1) : square_;
+    int s = first;
+    do {
+        if (square_title(s).startsWith(wanted, Qt::CaseInsensitive)) {
+            set_square(s);
+            return true;
+        }
+        s = contract_square_after(s, 1);
+    } while (s != first);
+    return true;
+}
+
+void SquareFocus::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        set_square(step(event->key()));
+        return;
+    case Qt::Key_Home:
+        set_square(2);
+        return;
+    case Qt::Key_End:
+        set_square(40);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit chosen(square_);
+        return;
+    default:
+        break;
+    }
+    if (!type(event->text())) event->ignore();
+}
+
+void SquareFocus::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    raise();
+    say();
+    update();
+}
+
+void SquareFocus::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void SquareFocus::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    // Whole pixels, no smoothing: black, yellow, black, seen on grey, on flags and on white.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(Qt::NoPen);
+    const QColor rings[] = {Qt::black, QColor(255, 255, 0), QColor(255, 255, 0), Qt::black};
+    for (int i = 0; i < 4; ++i) {
+        const QRect ring = r.adjusted(i, i, -i, -i);
+        painter.setBrush(rings[i]);
+        painter.drawRect(ring.x(), ring.y(), ring.width(), 1);
+        painter.drawRect(ring.x(), ring.bottom(), ring.width(), 1);
+        painter.drawRect(ring.x(), ring.y(), 1, ring.height());
+        painter.drawRect(ring.right(), ring.y(), 1, ring.height());
+    }
+}
+
+} // namespace velkaran::ui
