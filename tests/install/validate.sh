@@ -25,6 +25,15 @@ metainfo)
   # Errors, warnings and infos all count; only pedantic remarks (P:) pass.
   if grep -Eq '^[EWI]: ' <<<"$out"; then echo "FAIL appstreamcli validate has remarks"; exit 1; fi
   echo "ok   appstreamcli validate --no-net $file"
+  # The screenshot's address points into this repository; the picture there must be the one the
+  # record describes, at the size it states.
+  shot=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\(data/screenshots/[^<]*\)</image>.*|\1 \2 \3|p' "$file")
+  read -r width height path <<<"$shot"
+  picture=$(dirname "$file")/../$path
+  [ -f "$picture" ] || { echo "FAIL no screenshot ${path:-named} in the repository"; exit 1; }
+  file "$picture" | grep -q "PNG image data, $width x $height," ||
+    { file "$picture"; echo "FAIL the screenshot is not a $width x $height PNG"; exit 1; }
+  echo "ok   the screenshot $path is a $width x $height PNG"
   ;;
 *)
   echo "usage: validate.sh entry|metainfo FILE"
