@@ -74,7 +74,7 @@ bool Game::can_click(Control c, int index) const {
 
 bool Game::apply_other(const Event& e) {
     const int i = e.index;
-    if (!seat_may(e)) return false;
+    if (!may_act(e)) return false;
     switch (e.kind) {
     case EventKind::Odabir:
         if (!can_click(Control::Odabir, i)) return false;

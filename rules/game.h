@@ -96,6 +96,10 @@ class Game {
     // person at most once a turn, and never again for what that person refused before.
     bool may_offer(int buyer, int s, Amount amount) const;
     bool offer_waiting() const { return s_.Offer_buyer != 0; }
+    // Whether whoever sends the event may act so now: nothing but the seller's answer while an
+    // offer waits, a computer only for its own seat, a person never for a computer's. The
+    // controls' own state is `can_click`'s to judge.
+    bool may_act(const Event& e) const;
     // A person seated, or a computer seated, among the players of this game.
     bool any_computer() const;
 
@@ -132,9 +136,6 @@ class Game {
     void buy_contract(int P, int s, Amount a);
     void set_panels_enabled(bool on);
     bool apply_other(const Event& e);
-    // Who may act: nothing but the answer while an offer waits, a computer only for its own
-    // seat, a person never for a computer's.
-    bool seat_may(const Event& e) const;
     void make_offer(int buyer, int s, Amount amount);
     void close_offer();
     // The rare branches of a tick, kept out of its straight path.

@@ -45,7 +45,7 @@ bool Game::any_computer() const {
     return false;
 }
 
-bool Game::seat_may(const Event& e) const {
+bool Game::may_act(const Event& e) const {
     const EventKind k = e.kind;
     const bool answer = k == EventKind::Ponuda_da || k == EventKind::Ponuda_ne;
     // Nothing moves while an offer waits, but its answer, given by the seller alone.

@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
         int turns = 0;
         int bankruptcies = 0;
         bool ended = false;
+        long long computer_events = 0;
+        long long answers = 0;
         std::optional<Outcome> failure;
     };
     std::vector<Summary> results(static_cast<std::size_t>(games));
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
             r.turns = o.turns;
             r.bankruptcies = o.bankruptcies;
             r.ended = o.ended;
+            r.computer_events = o.computer_events;
+            r.answers = o.answers;
             if (o.failed()) r.failure = std::move(o);
         }
     };
@@ -129,12 +133,16 @@ int main(int argc, char** argv) {
     long long turns = 0;
     long long bankruptcies = 0;
     long long written = 0;
+    long long computer_events = 0;
+    long long answers = 0;
     for (long long g = 0; g < games; ++g) {
         const Summary& r = results[static_cast<std::size_t>(g)];
         events += r.events;
         turns += r.turns;
         bankruptcies += r.bankruptcies;
         ended += r.ended ? 1 : 0;
+        computer_events += r.computer_events;
+        answers += r.answers;
         if (!r.failure) continue;
         const Outcome& o = *r.failure;
         violations += static_cast<long long>(o.violations.size());
@@ -152,7 +160,8 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::cout << ended << " games ended, " << bankruptcies << " bankruptcies, " << turns
-              << " turns passed, " << seconds << " s\n";
+              << " turns passed, " << computer_events << " computer events, " << answers
+              << " offers answered, " << seconds << " s\n";
     std::cout << "soak: " << games << " games, " << events << " events, " << violations
               << " violations, " << stuck << " stuck" << std::endl;
     return violations == 0 && stuck == 0 ? 0 : 1;

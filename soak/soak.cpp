@@ -11,6 +11,7 @@
 #include <random>
 
 #include "invariants.h"
+#include "policy.h"
 
 namespace velkaran::soak {
 
@@ -75,7 +76,13 @@ class Chooser {
 
     // Any event at all, whatever the state: most of these are refused.
     Event any_event() {
-        const auto kind = static_cast<EventKind>(below(14));
+        Event e = any_event_of_a_person();
+        // Now and then as if a computer sent it, for any seat or none.
+        if (chance(0.15)) e.seat = below(9) - 1;
+        return e;
+    }
+    Event any_event_of_a_person() {
+        const auto kind = static_cast<EventKind>(below(17));
         switch (kind) {
         case EventKind::Ime_ID:
             return {kind, any_index(), name()};
@@ -97,12 +104,15 @@ struct Style {
     explicit Style(Chooser& c)
         : stray(0.02 + 0.15 * c.unit()), tick(0.8 + 0.19 * c.unit()),
           give_up(c.chance(0.3) ? 2 : 0.01), builder(c.chance(0.5) ? 8 : 2),
-          purpose(0.5 * c.unit()) {}
-    double stray;   // share of events of any kind with any index
-    double tick;    // share of ticks while a token walks
-    double give_up; // weight of bankruptcy for a player who owes nothing
-    double builder; // weight of buying and building
-    double purpose; // chance that a calm moment starts an errand
+          purpose(0.5 * c.unit()), computers(c.chance(0.5) ? 3 : 0),
+          computer_pace(0.3 + 0.6 * c.unit()) {}
+    double stray;         // share of events of any kind with any index
+    double tick;          // share of ticks while a token walks
+    double give_up;       // weight of bankruptcy for a player who owes nothing
+    double builder;       // weight of buying and building
+    double purpose;       // chance that a calm moment starts an errand
+    double computers;     // weight of switching a seat to the computer at setup
+    double computer_pace; // chance that the computers act first when they have something to do
 };
 
 // A click that would reach the game now; texts and key codes are drawn only for the one chosen.
@@ -118,14 +128,20 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
     const GameState& s = game.state();
     std::vector<Candidate> list;
     auto offer = [&](Control c, int index, EventKind kind, double weight) {
-        if (weight > 0 && game.can_click(c, index)) list.push_back({kind, index, weight});
+        if (weight > 0 && game.can_click(c, index) && game.may_act(Event{kind, index}))
+            list.push_back({kind, index, weight});
     };
     for (int i = 2; i <= 6; ++i)
         offer(Control::Odabir, i, EventKind::Odabir, 2);
     for (int i = 1; i <= 6; ++i)
         offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
+    for (int i = 1; i <= 6; ++i)
+        offer(Control::Slicica, i, EventKind::Slicica, style.computers);
     offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;
+    // A person asked to sell answers either way; nothing else moves meanwhile.
+    offer(Control::Ponuda_da, 0, EventKind::Ponuda_da, 3);
+    offer(Control::Ponuda_ne, 0, EventKind::Ponuda_ne, 3);
 
     const bool debts = game.Debts_outstanding() > 0;
     const int P = s.Dialog_player;
@@ -305,23 +321,77 @@ struct Table {
     CountingView view;
     SeededRandom rng;
     Game game;
+    GameState before;   // the state before the event, kept when computers are seated
+    bool taken = false; // whether the game took the last event
+    // The computer players, once a game with computer seats has begun.
+    std::vector<std::unique_ptr<ai::Policy>> players;
+    ai::Seats seats{};
+    bool computers_seated() {
+        const GameState& s = game.state();
+        if (s.Game_on != 1 || !game.any_computer()) return false;
+        if (players.empty())
+            for (int p = 1; p <= s.Players; ++p)
+                if (s.Computer[p] == 1) {
+                    players.push_back(ai::make_policy("computer"));
+                    seats[p] = players.back().get();
+                }
+        return true;
+    }
 };
 
-// Whether the window would report the event now: its control can be clicked, or the timer runs.
+// Whether the event would reach the game now: its control can be clicked (or the timer runs),
+// and whoever sends it may act so; a computer's answer to an offer needs no button.
 bool reaches_game(const Game& game, const Event& e) {
-    static constexpr std::array<Control, 14> control_of{
+    static constexpr std::array<Control, 17> control_of{
         Control::Odabir,    Control::Ime_ID,     Control::Pocetak,  Control::Baci_kocke,
         Control::Slijedeci, Control::Picture2,   Control::Slika_ID, Control::Zastava,
         Control::Nezastava, Control::Vlasnik,    Control::Posao_op, Control::Cifra,
-        Control::Cifra,     Control::Prihvati_p,
+        Control::Cifra,     Control::Prihvati_p, Control::Slicica,  Control::Ponuda_da,
+        Control::Ponuda_ne,
     };
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
+    if (!game.may_act(e)) return false;
+    if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne) return true;
     // A single control has no index: whatever index the event carries is not looked at.
     const Control c = control_of[static_cast<int>(e.kind)];
     const bool indexed = c == Control::Odabir || c == Control::Ime_ID || c == Control::Slika_ID ||
                          c == Control::Zastava || c == Control::Nezastava ||
-                         c == Control::Vlasnik || c == Control::Posao_op;
+                         c == Control::Vlasnik || c == Control::Posao_op || c == Control::Slicica;
     return game.can_click(c, indexed ? e.index : 0);
+}
+
+// The money and the contracts of a game: what an offer may move, and a refusal may not.
+std::uint64_t economy(const GameState& s) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto mix_all = [&h](const auto& values) {
+        for (const auto& v : values)
+            h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
+    };
+    for (const auto* a : {&s.Owner, &s.Mortgage, &s.Buildings})
+        mix_all(*a);
+    mix_all(s.Cash);
+    mix_all(s.Capital);
+    for (const auto& row : s.Debt)
+        mix_all(row);
+    return h;
+}
+
+// What an event did to offers and contracts between computers and people.
+void check_offers(const GameState& before, const Event& e, bool taken, const GameState& after,
+                  const std::string& at, Outcome& out) {
+    if (taken && e.kind == EventKind::Ponuda_ne && economy(before) != economy(after))
+        out.violations.push_back(at + "a declined offer changed the money or the contracts");
+    for (int q = 1; q <= square_count; ++q) {
+        const int from = before.Owner[q];
+        const int to = after.Owner[q];
+        if (from == to || from < 1 || from > max_players || to < 1 || to > max_players) continue;
+        if (before.Computer[from] == 1 || after.Computer[to] != 1) continue;
+        const bool accepted = taken && e.kind == EventKind::Ponuda_da && e.seat == 0 &&
+                              before.Offer_seller == from && before.Offer_square == q;
+        if (!accepted)
+            out.violations.push_back(at + "a computer took square " + std::to_string(q) +
+                                     " from a person who did not accept");
+    }
 }
 
 // Applies one event and checks the state after it; false when the game may not go on. An event
@@ -332,8 +402,12 @@ bool step(Table& table, const Event& e, Outcome& out) {
     const bool reaches = reaches_game(table.game, e);
     const std::uint64_t before = reaches ? 0 : fingerprint(table.game.state());
     const long long calls = table.view.calls;
+    const bool seated = table.game.any_computer();
+    if (seated) table.before = table.game.state();
     try {
         const bool taken = table.game.apply(e);
+        table.taken = taken;
+        if (seated) check_offers(table.before, e, taken, table.game.state(), at, out);
         if (taken != reaches)
             out.violations.push_back(at + to_line(e) + (taken ? " taken" : " refused") +
                                      " although the window would " +
@@ -350,18 +424,24 @@ bool step(Table& table, const Event& e, Outcome& out) {
     return out.violations.empty();
 }
 
+// An event as player p sends it: a computer's seat acts for itself.
+Event as(const Game& g, int p, Event e) {
+    if (p >= 1 && p <= max_players && g.state().Computer[p] == 1) e.seat = p;
+    return e;
+}
+
 // One settling move for player d: open the panel, choose the square that raises money and
 // press OK; with `give_up` (or nothing left to sell) declare bankruptcy. False when refused.
 bool raise_money(Game& g, int d, bool give_up) {
     const GameState& s = g.state();
-    if (!g.apply({EventKind::Slika_ID, d})) return false;
+    if (!g.apply(as(g, d, {EventKind::Slika_ID, d}))) return false;
     int option = 5;
     if (!give_up) {
         for (int q = 1; q <= square_count && option == 5; ++q) {
             if (s.Owner[q] != d) continue;
             const EventKind kind =
                 board_table[q].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava;
-            if (!g.apply({kind, q}) || s.chosen_square != q) continue;
+            if (!g.apply(as(g, d, {kind, q})) || s.chosen_square != q) continue;
             for (int i : {3, 4})
                 if (g.can_click(Control::Posao_op, i)) {
                     option = i;
@@ -369,8 +449,8 @@ bool raise_money(Game& g, int d, bool give_up) {
                 }
         }
     }
-    if (!g.apply({EventKind::Posao_op, option})) return false;
-    return g.apply({EventKind::Prihvati_p});
+    if (!g.apply(as(g, d, {EventKind::Posao_op, option}))) return false;
+    return g.apply(as(g, d, {EventKind::Prihvati_p}));
 }
 
 // One strategy played from a copy of the game; true when the turn passed or the game ended.
@@ -384,6 +464,10 @@ bool try_strategy(const Game& start, bool give_up) {
             g.apply({EventKind::Timer1});
             continue;
         }
+        if (g.offer_waiting()) {
+            if (!g.apply(as(g, s.Offer_seller, {EventKind::Ponuda_ne}))) return false;
+            continue;
+        }
         if (g.Debts_outstanding() > 0) {
             int debtor = 0;
             for (int d = 1; d <= s.Players && debtor == 0; ++d)
@@ -393,17 +477,17 @@ bool try_strategy(const Game& start, bool give_up) {
         }
         const int c = s.Current;
         if (s.Jail_count[c] == 1 && s.Bankrupt[c] == 0) {
-            if (!g.apply({EventKind::Slika_ID, c})) return false;
+            if (!g.apply(as(g, c, {EventKind::Slika_ID, c}))) return false;
             if (g.can_click(Control::Posao_op, 6)) {
-                g.apply({EventKind::Posao_op, 6});
-                if (!g.apply({EventKind::Prihvati_p})) return false;
+                g.apply(as(g, c, {EventKind::Posao_op, 6}));
+                if (!g.apply(as(g, c, {EventKind::Prihvati_p}))) return false;
             } else if (!raise_money(g, c, give_up)) {
                 return false;
             }
             continue;
         }
-        if (g.apply({EventKind::Slijedeci})) continue;
-        if (!g.apply({EventKind::Baci_kocke})) return false;
+        if (g.apply(as(g, c, {EventKind::Slijedeci}))) continue;
+        if (!g.apply(as(g, c, {EventKind::Baci_kocke}))) return false;
     }
     return false;
 }
@@ -436,8 +520,24 @@ Outcome play_random_game(std::uint64_t seed, const Options& options) {
     int last_current = s.Current;
     int last_bankrupt = 0;
     int since_pass = 0;
+    int offer_waits = 0;
     while (static_cast<int>(out.events.size()) < options.max_events) {
-        if (!step(table, next_event(table.game, chooser, style, plan), out)) return out;
+        std::optional<Event> computer;
+        if (table.computers_seated() && chooser.chance(style.computer_pace))
+            computer = ai::next_event(table.game, table.seats);
+        if (!step(table, computer ? *computer : next_event(table.game, chooser, style, plan), out))
+            return out;
+        if (computer) ++out.computer_events;
+        const EventKind kind = out.events.back().kind;
+        if (table.taken && (kind == EventKind::Ponuda_da || kind == EventKind::Ponuda_ne))
+            ++out.answers;
+        if (computer && !table.taken)
+            out.violations.push_back("event " + std::to_string(out.events.size() - 1) +
+                                     ": the computer's " + to_line(*computer) + " was refused");
+        offer_waits = table.game.offer_waiting() ? offer_waits + 1 : 0;
+        if (offer_waits > 500)
+            out.violations.push_back("an offer waited 500 events for its answer");
+        if (!out.violations.empty()) return out;
         int bankrupt = 0;
         for (int p = 1; p <= s.Players; ++p)
             bankrupt += s.Bankrupt[p];

@@ -26,6 +26,8 @@ struct Outcome {
     bool ended = false;                  // the game stands still
     int turns = 0;                       // how many times the turn passed
     int bankruptcies = 0;
+    long long computer_events = 0; // events the computer seats sent
+    long long answers = 0;         // offers answered, by people or computers
 
     bool failed() const { return stuck || !violations.empty(); }
 };
