@@ -41,6 +41,9 @@ bool feasible(const Game& game, int seat, const Intent& intent) {
     NullView view;
     ScriptedRandom rng;
     Game copy(game, view, rng);
+    // The copy knows nothing of the real decks: no business draws a card, and none may peek.
+    for (int i = 1; i <= 14; ++i)
+        copy.state().Deck1[i] = copy.state().Deck2[i] = i;
     for (int i = 0; i < max_clicks; ++i) {
         const Event e = step_toward(copy, seat, intent);
         if (e.kind == EventKind::Prihvati_p) {

@@ -1,0 +1,309 @@
+// The computer player: honest, pays the printed price, pays its debts, answers offers by value,
+// waits for people at the business panel, and ends its games.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "arena.h"
+#include "computer_player.h"
+#include "invariants.h"
+#include "panel.h"
+#include "recording_view.h"
+
+namespace velkaran::ai {
+namespace {
+
+// A game of `players` seats under way, the seats in `computers` played by the computer; player 1
+// has walked 4 + 6 onto the jail corner so that the panels are live.
+class Table : public ::testing::Test {
+  protected:
+    RecordingView view;
+    ScriptedRandom rng;
+    Game game{view, rng};
+    GameState& s = game.state();
+    ComputerPlayer computer;
+
+    void begin(int players, std::initializer_list<int> computers) {
+        game.Form_Load();
+        game.apply({EventKind::Odabir, players});
+        for (int p : computers)
+            game.apply({EventKind::Slicica, p});
+        rng.identity_deck();
+        rng.identity_deck();
+        game.apply({EventKind::Pocetak});
+        rng.dice(4, 6);
+        game.apply(s.Computer[1] == 1 ? Event{EventKind::Baci_kocke}.by(1)
+                                      : Event{EventKind::Baci_kocke});
+        while (s.timer_interval != 0)
+            game.apply({EventKind::Timer1});
+    }
+    void lay(int q, int owner, int buildings = 0, int mortgaged = 0) {
+        s.Owner[q] = owner;
+        s.Buildings[q] = buildings;
+        s.Mortgage[q] = mortgaged;
+        for (int p = 1; p <= s.Players; ++p)
+            s.Capital[p] = expected_capital(s, p);
+    }
+    void set_cash(int p, Amount cash) {
+        s.Cash[p] = cash;
+        s.Capital[p] = expected_capital(s, p);
+    }
+    // Lets seat p act until it has nothing more to do (or `limit` events); every event must be
+    // taken. Returns the events applied.
+    std::vector<Event> act(int p, int limit = 100) {
+        std::vector<Event> done;
+        for (int i = 0; i < limit; ++i) {
+            while (s.timer_interval != 0)
+                game.apply({EventKind::Timer1});
+            auto e = computer.next(game, p);
+            if (!e) break;
+            EXPECT_EQ(e->seat, p);
+            EXPECT_TRUE(game.apply(*e)) << to_line(*e);
+            done.push_back(*e);
+            for (const auto& line : check_invariants(game))
+                ADD_FAILURE() << line;
+            if (e->kind == EventKind::Baci_kocke || e->kind == EventKind::Slijedeci) break;
+        }
+        return done;
+    }
+};
+
+TEST_F(Table, BuysAnOfferedContractAtThePrintedPrice) {
+    begin(2, {2});
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    s.Owner[40] = offered; // Zagreb, 400, left by player 1
+    const Amount cash = s.Cash[2];
+    act(2);
+    EXPECT_EQ(s.Owner[40], 2);
+    EXPECT_EQ(s.Cash[2], cash - 400) << "the amount field would let it pay less: it does not";
+}
+
+TEST_F(Table, OnAnothersTurnItLeavesTheLandingSquareToThePlayerWhoLandedThere) {
+    begin(2, {2});
+    s.Owner[11 + 1] = offered; // Lyon, as if player 1 stood there after his roll
+    EXPECT_FALSE(computer.next(game, 2).has_value());
+    game.apply({EventKind::Slijedeci}); // passed by: now it is the computer's
+    act(2);
+    EXPECT_EQ(s.Owner[12], 2);
+}
+
+TEST_F(Table, PaysItsDebtsByMortgagingTheLeastUsefulContractFirst) {
+    begin(3, {2});
+    lay(13, 2); // Current: a utility, alone
+    lay(2, 2);  // Milano and Roma: Italy, whole
+    lay(4, 2);
+    set_cash(2, 0);
+    s.Debt[1][2] = 60;
+    act(2);
+    EXPECT_EQ(game.Debt_total(2), 0);
+    EXPECT_EQ(s.Mortgage[13], 1) << "the lone utility goes first";
+    EXPECT_EQ(s.Mortgage[2] + s.Mortgage[4], 0) << "the whole country is kept";
+    EXPECT_EQ(s.Bankrupt[2], 0);
+}
+
+TEST_F(Table, GoesBankruptOnlyWhenNothingIsLeft) {
+    begin(3, {2});
+    lay(13, 2, 0, 1); // already mortgaged
+    set_cash(2, 10);
+    s.Debt[0][2] = 500;
+    act(2);
+    EXPECT_EQ(s.Bankrupt[2], 1);
+    EXPECT_EQ(s.Owner[13], offered);
+}
+
+TEST_F(Table, BuildsEvenlyOnAWholeCountryKeepingAReserve) {
+    begin(2, {2});
+    game.apply({EventKind::Slijedeci});
+    lay(2, 2);
+    lay(4, 2);
+    set_cash(2, 420);
+    act(2);
+    EXPECT_GT(s.Buildings[2] + s.Buildings[4], 0);
+    EXPECT_LE(std::abs(s.Buildings[2] - s.Buildings[4]), 1);
+    EXPECT_GE(s.Cash[2], valuation::reserve(s, 2));
+}
+
+struct AnswerCase {
+    const char* what;
+    std::vector<std::pair<int, int>> board; // square, owner
+    int square;
+    Amount amount;
+    bool sells;
+};
+
+class Answers : public Table, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Answers, SellsForWhatTheContractIsWorthToItAndNoLess) {
+    const AnswerCase& c = GetParam();
+    begin(3, {2});
+    for (auto [q, owner] : c.board)
+        lay(q, owner);
+    set_cash(1, 3000);
+    // Player 1, a person, offers through the business panel.
+    game.apply({EventKind::Slika_ID, 1});
+    game.apply(
+        {board_table[c.square].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava,
+         c.square});
+    game.apply({EventKind::Posao_op, 1});
+    game.apply({EventKind::Cifra_text, 0, number_text(c.amount)});
+    game.apply({EventKind::Prihvati_p});
+    ASSERT_TRUE(game.offer_waiting());
+    auto e = computer.next(game, 2);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->kind, c.sells ? EventKind::Ponuda_da : EventKind::Ponuda_ne) << c.what;
+    EXPECT_EQ(c.sells, c.amount >= valuation::asking_price(s, 2, 1, c.square)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, Answers,
+    ::testing::Values(
+        AnswerCase{"a lone city for three times its price", {{12, 2}}, 12, 420, true},
+        AnswerCase{"a lone city at its price", {{12, 2}}, 12, 140, false},
+        AnswerCase{"the city that completes the buyer's France, at a lone city's price",
+                   {{12, 2}, {14, 1}, {15, 1}},
+                   12,
+                   420,
+                   false},
+        AnswerCase{
+            "a city of its own whole country, at any price", {{2, 2}, {4, 2}}, 2, 3000, false},
+        AnswerCase{"a facility for twice its price", {{6, 2}}, 6, 400, true}));
+
+TEST_F(Table, WaitsWhileAPersonIsAtTheBusinessPanel) {
+    begin(2, {2});
+    game.apply({EventKind::Slijedeci});
+    s.Owner[40] = offered;
+    game.apply({EventKind::Slika_ID, 1});
+    EXPECT_FALSE(computer.next(game, 2).has_value()) << "it does not cut a person short";
+    game.apply({EventKind::Prihvati_p}); // OK with no option closes the panel
+    EXPECT_TRUE(computer.next(game, 2).has_value());
+}
+
+TEST_F(Table, APersonsBusinessInTheMiddleOfItsOwnOnlyDelaysIt) {
+    begin(2, {2});
+    game.apply({EventKind::Slijedeci});
+    s.Owner[40] = offered;
+    // Halfway: its panel open and the square chosen.
+    for (int i = 0; i < 2; ++i)
+        game.apply(*computer.next(game, 2));
+    ASSERT_EQ(s.chosen_square, 40);
+    // A person opens his own panel meanwhile, and closes it.
+    ASSERT_TRUE(game.apply({EventKind::Slika_ID, 1}));
+    game.apply({EventKind::Prihvati_p});
+    act(2);
+    EXPECT_EQ(s.Owner[40], 2);
+}
+
+TEST_F(Table, OffersAPersonOnceATurnAndEachTimeMoreThanWasRefused) {
+    begin(3, {2});
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    lay(38, 2); // Zadar its own, Zagreb the person's: Croatia one purchase away
+    lay(40, 1);
+    set_cash(2, 4000);
+    act(2, 10);
+    ASSERT_TRUE(game.offer_waiting());
+    const Amount first = s.Offer_amount;
+    EXPECT_GE(first, 800);
+    game.apply({EventKind::Ponuda_ne});
+    for (const Event& e : act(2))
+        EXPECT_NE(e.kind, EventKind::Prihvati_p) << "no second offer";
+    EXPECT_FALSE(game.offer_waiting());
+    // Round the table to its next turn, with plain rolls: a higher offer, never the same again.
+    for (int i = 0; i < 200 && !(s.Current == 2 && s.Rolls == 0); ++i) {
+        const int c = s.Current;
+        const int seat = s.Computer[c] == 1 ? c : 0;
+        if (s.timer_interval != 0) {
+            game.apply({EventKind::Timer1});
+        } else if (game.can_click(Control::Baci_kocke, 0)) {
+            rng.dice(1, 2);
+            game.apply(Event{EventKind::Baci_kocke}.by(seat));
+        } else {
+            game.apply(Event{EventKind::Slijedeci}.by(seat));
+        }
+    }
+    ASSERT_EQ(s.Current, 2);
+    act(2, 10);
+    ASSERT_TRUE(game.offer_waiting());
+    EXPECT_GT(s.Offer_amount, first);
+}
+
+// Whatever the order of the decks and the state of the generator, it decides the same: it reads
+// only what the people at the table see.
+TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
+    std::mt19937_64 shuffle(5);
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        NullView view;
+        SeededRandom rng(seed);
+        Game game(view, rng);
+        game.Form_Load();
+        game.apply({EventKind::Odabir, 4});
+        for (int p = 1; p <= 4; ++p)
+            game.apply({EventKind::Slicica, p});
+        game.apply({EventKind::Pocetak});
+        std::array<ComputerPlayer, 5> players;
+        Seats seats{};
+        for (int p = 1; p <= 4; ++p)
+            seats[p] = &players[p];
+        int compared = 0;
+        for (int i = 0; i < 20000 && !game.standing_still(); ++i) {
+            if (game.state().timer_interval != 0) {
+                game.apply({EventKind::Timer1});
+                continue;
+            }
+            const auto e = next_event(game, seats);
+            ASSERT_TRUE(e.has_value());
+            NullView other_view;
+            SeededRandom other_rng(shuffle());
+            Game other(game, other_view, other_rng);
+            std::shuffle(other.state().Deck1.begin() + 1, other.state().Deck1.end(), shuffle);
+            std::shuffle(other.state().Deck2.begin() + 1, other.state().Deck2.end(), shuffle);
+            ComputerPlayer fresh;
+            EXPECT_EQ(fresh.next(other, e->seat), e) << "seed " << seed << " step " << i;
+            ++compared;
+            ASSERT_TRUE(game.apply(*e));
+        }
+        EXPECT_GT(compared, 100);
+    }
+}
+
+// Games of computers end, and nothing they send is refused.
+TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const std::vector<std::string> seats(2 + seed % 5, "computer");
+        const auto r = arena::play_game(seed, seats, 1000, false);
+        EXPECT_EQ(r.refused, 0) << "seed " << seed;
+        EXPECT_FALSE(r.stalled) << "seed " << seed;
+        EXPECT_TRUE(r.finished) << "seed " << seed << " after " << r.rounds << " rounds";
+    }
+}
+
+TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
+    for (const char* policy : {"bench", "greedy", "random"}) {
+        const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
+        EXPECT_EQ(r.refused, 0) << policy;
+        EXPECT_FALSE(r.stalled) << policy;
+    }
+}
+
+TEST(Arena, TheReportGivesEveryPolicyAndTheTotals) {
+    arena::Totals t;
+    t.names = {"computer", "greedy"};
+    t.won = {75, 25};
+    t.played = {100, 300};
+    t.games = 100;
+    t.unfinished = 2;
+    t.decisions = 5000;
+    t.median_us = 1.25;
+    t.p99_us = 20;
+    const std::string text = arena::report(t);
+    EXPECT_NE(text.find("seat: computer 75/100 = 75.0% \u00b1 8.5%"), std::string::npos) << text;
+    EXPECT_NE(text.find("seat: greedy 25/300 = 8.3% \u00b1 3.1%"), std::string::npos) << text;
+    EXPECT_NE(text.find("arena: 100 games, 2 unfinished, 0 refused, 5000 decisions, median 1.2 us, "
+                        "p99 20.0 us"),
+              std::string::npos)
+        << text;
+}
+
+} // namespace
+} // namespace velkaran::ai
