@@ -9,6 +9,7 @@
 #include "art.h"
 #include "controls.h"
 #include "main_window.h"
+#include "offer_panel.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -33,6 +34,8 @@ void MainWindow::build_inner_board() {
     build_message_bar(board);
     build_info_panels(board);
     build_business_panel(board);
+    offer_panel_ = std::make_unique<OfferPanel>(board, game_, view_,
+                                                [this](const Event& e) { return send(e); });
 }
 
 void MainWindow::build_dice_panel(QWidget* board) {
@@ -98,6 +101,8 @@ void MainWindow::build_setup_panel(QWidget* board) {
             Control::Slicica, p,
             make_image(setup, indexed_name("Slicica", p), tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
+        face->setToolTip(QStringLiteral("Click: a person or the computer plays this seat"));
+        connect(face, &ClickLabel::pressed, this, [this, p] { send({EventKind::Slicica, p}); });
 
         QLineEdit* field = named(Control::Ime_ID, p,
                                  make_field(setup, indexed_name("Ime_ID", p),

@@ -7,8 +7,10 @@
 
 #include "accessibility.h"
 #include "art.h"
+#include "computer_seats.h"
 #include "controls.h"
 #include "keyboard.h"
+#include "offer_panel.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -63,11 +65,14 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     build_tokens();
     keyboard_ = new Keyboard(*this, game_, view_, [this](const Event& e) { return send(e); });
     accessibility_ = std::make_unique<Accessibility>(*this, game_, view_);
+    computer_seats_ =
+        std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
 
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
 }
 
 MainWindow::~MainWindow() {
+    computer_seats_.reset();
     view_.set_listener(nullptr);
 }
 
@@ -78,9 +83,24 @@ void MainWindow::load() {
 
 bool MainWindow::send(const Event& e) {
     const bool taken = game_.apply(e);
+    if (!taken) undo_refused(e);
     accessibility_->after_event(e);
     keyboard_->after_event(e);
+    offer_panel_->after_event();
+    computer_seats_->after_event(e, taken);
     return taken;
+}
+
+// A person's click the game refused, on a computer's open business panel, must leave no trace:
+// Qt has already checked the option or changed the amount's text, so they show the game's again.
+void MainWindow::undo_refused(const Event& e) {
+    const GameState& s = game_.state();
+    if (e.kind == EventKind::Posao_op) {
+        for (int i = 1; i <= max_players; ++i)
+            view_.set_value(Control::Posao_op, i, s.selected_option == i);
+    } else if (e.kind == EventKind::Cifra_text) {
+        view_.set_caption(Control::Cifra, 0, s.cifra_text);
+    }
 }
 
 void MainWindow::build_player_panels() {

@@ -14,7 +14,9 @@ class QLineEdit;
 namespace velkaran::ui {
 
 class Accessibility;
+class ComputerSeats;
 class Keyboard;
+class OfferPanel;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -32,12 +34,14 @@ class MainWindow : public QWidget {
     QtView& view() { return view_; }
     Accessibility& accessibility() { return *accessibility_; }
     Keyboard& keyboard() { return *keyboard_; }
+    ComputerSeats& computer_seats() { return *computer_seats_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool send(const Event& e);
+    void undo_refused(const Event& e);
 
     void build_board_ring();
     void build_square(int s);
@@ -64,6 +68,8 @@ class MainWindow : public QWidget {
     QLineEdit* cifra_ = nullptr;
     std::unique_ptr<Accessibility> accessibility_;
     Keyboard* keyboard_ = nullptr; // a child of the window
+    std::unique_ptr<OfferPanel> offer_panel_;
+    std::unique_ptr<ComputerSeats> computer_seats_;
 };
 
 } // namespace velkaran::ui

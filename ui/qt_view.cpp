@@ -113,6 +113,8 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
     case Control::Slicica:
     case Control::Igrac:
         return art::face(i, size, dpr);
+    case Control::Racunalo:
+        return art::robot(i, size, dpr);
     default:
         return {};
     }
@@ -121,6 +123,8 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
 void QtView::set_picture(Control c, int index, Picture picture) {
     QWidget* w = widget(c, index);
     if (!w) return;
+    if (picture.source == Control::Slika_ID && computer_ && computer_(picture.index))
+        picture.source = Control::Racunalo;
     const auto shown = shown_pictures_.find(w);
     if (shown != shown_pictures_.end() && shown->second == picture) return;
     shown_pictures_[w] = picture;

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -33,6 +34,9 @@ class QtView final : public View {
     QWidget* widget(Control c, int index) const;
     void set_window(QWidget* window) { window_ = window; }
     void set_listener(ViewListener* listener) { listener_ = listener; }
+    // Whether the computer plays seat p: the face of such a seat is drawn as its robot wherever
+    // the game shows that seat's face.
+    void set_computer_seats(std::function<bool(int)> computer) { computer_ = std::move(computer); }
 
     // The animation timer; the window connects its ticks to the game.
     QTimer& timer() { return timer_; }
@@ -59,6 +63,7 @@ class QtView final : public View {
     std::map<QWidget*, Picture> shown_pictures_;
     QWidget* window_ = nullptr;
     ViewListener* listener_ = nullptr;
+    std::function<bool(int)> computer_;
     // Where the game placed the window, in pixels, until a window manager's frame is known and
     // the frame has been put there.
     QPoint wanted_place_;

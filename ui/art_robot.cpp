@@ -1,0 +1,87 @@
+// The computer's face: a friendly robot head in its seat's colour, on white like the people's
+// faces.
+#include "art.h"
+#include "art_kit.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace velkaran::art {
+
+using namespace kit;
+
+namespace {
+
+qreal luminance(const QColor& c) {
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+}
+
+// The head in a square of side d at `box`, coordinates in parts of d. Everything is bold enough
+// to read at 18 pixels, where the setup panel shows it: a dark visor with two bright eyes tells
+// a robot from a smiling person even at a glance, on every seat's colour.
+void draw_robot(QPainter& p, const QRectF& box, const QColor& colour) {
+    const qreal d = box.width();
+    auto at = [&](qreal x, qreal y) { return box.topLeft() + QPointF(x * d, y * d); };
+    auto rect = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
+        return QRectF(at(x0, y0), at(x1, y1));
+    };
+    const QColor line = colour.darker(260);
+    const qreal pen = std::max(0.055 * d, 0.7);
+
+    p.save();
+    // Antenna: a stalk and a ball, in the outline's colour so it shows above any head.
+    p.setPen(QPen(line, std::max(0.07 * d, 0.8), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(at(0.5, 0.1), at(0.5, 0.27));
+    p.setPen(QPen(line, pen));
+    p.setBrush(colour.lighter(130));
+    p.drawEllipse(at(0.5, 0.1), 0.075 * d, 0.075 * d);
+
+    // Ears: bolts on both sides.
+    p.setBrush(colour.darker(150));
+    p.drawRoundedRect(rect(0.04, 0.44, 0.15, 0.7), 0.03 * d, 0.03 * d);
+    p.drawRoundedRect(rect(0.85, 0.44, 0.96, 0.7), 0.03 * d, 0.03 * d);
+
+    // The head, shaded like the people's faces so the two kinds sit well together.
+    const QRectF head = rect(0.12, 0.25, 0.88, 0.93);
+    QRadialGradient shade(at(0.36, 0.36), 0.8 * d);
+    shade.setColorAt(0, colour.lighter(150));
+    shade.setColorAt(0.55, colour);
+    shade.setColorAt(1, colour.darker(125));
+    p.setBrush(shade);
+    p.drawRoundedRect(head, 0.14 * d, 0.14 * d);
+
+    // Visor and eyes.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 34, 44));
+    p.drawRoundedRect(rect(0.2, 0.38, 0.8, 0.62), 0.1 * d, 0.1 * d);
+    const QColor glow = luminance(colour) > 0.6 ? QColor(120, 230, 255) : QColor(255, 255, 255);
+    p.setBrush(glow);
+    const qreal eye = 0.075 * d;
+    p.drawEllipse(at(0.36, 0.5), eye, eye);
+    p.drawEllipse(at(0.64, 0.5), eye, eye);
+
+    // A smiling grille for a mouth: friendly, and still a machine's.
+    const QColor ink = luminance(colour) < 0.2 ? QColor(255, 255, 255) : QColor(25, 25, 25);
+    QPainterPath smile;
+    smile.moveTo(at(0.32, 0.72));
+    smile.quadTo(at(0.5, 0.86), at(0.68, 0.72));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, std::max(0.07 * d, 0.8), Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(smile);
+    p.restore();
+}
+
+} // namespace
+
+QPixmap robot(int seat, QSize size, qreal dpr) {
+    return cached(QString("robot/%1").arg(seat), size, dpr, [seat](QPainter& p, const QSizeF& s) {
+        p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
+        const qreal margin = std::max(1.0, 0.04 * std::min(s.width(), s.height()));
+        const qreal d = std::min(s.width(), s.height()) - 2 * margin;
+        draw_robot(p, QRectF((s.width() - d) / 2, (s.height() - d) / 2, d, d), player_colour(seat));
+    });
+}
+
+} // namespace velkaran::art
