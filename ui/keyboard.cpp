@@ -20,7 +20,10 @@ Keyboard::Keyboard(QWidget& window, Game& game, QtView& view, Send send)
     squares_->set_words([this](int s) { return square_words(game_.state(), s); });
     connect(squares_, &SquareFocus::chosen, this, &Keyboard::choose);
     // In the Tab order the board comes just before the business options it serves.
+    // (Qt orders only widgets that take the Tab.)
+    squares_->setFocusPolicy(Qt::TabFocus);
     if (QWidget* start = at(Control::Pocetak)) QWidget::setTabOrder(start, squares_);
+    squares_->setFocusPolicy(Qt::NoFocus);
     window.installEventFilter(this);
     // Any key pressed anywhere in the window tells that a player is at the keyboard.
     qApp->installEventFilter(this);
@@ -154,11 +157,32 @@ void Keyboard::choose(int s) {
 }
 
 void Keyboard::after_event(const Event& e) {
+    // Tab reaches the board only while a business panel can take a square from it.
+    squares_->setFocusPolicy(shown(Control::Posao_podloga) ? Qt::TabFocus : Qt::NoFocus);
+    options_tab_entry();
     if (!keyboard_used_) return;
     if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||
         e.kind == EventKind::Pocetak)
         want_home_ = true;
     if (game_.state().timer_interval == 0) focus_home();
+}
+
+// Qt lets Tab into a group of options only at the option last selected or focused, even when
+// that one is switched off, and the whole group is then out of Tab's reach. The entry is the
+// selected option, or else the first one open, top to bottom.
+void Keyboard::options_tab_entry() {
+    if (!shown(Control::Posao_podloga)) return;
+    static constexpr int order[] = {1, 2, 3, 4, 6, 5};
+    const int selected = game_.state().selected_option;
+    int entry = selected != 0 && game_.enabled(Control::Posao_op, selected) ? selected : 0;
+    for (int i : order)
+        if (entry == 0 && game_.enabled(Control::Posao_op, i)) entry = i;
+    for (int i : order) {
+        QWidget* option = at(Control::Posao_op, i);
+        if (!option) continue;
+        const Qt::FocusPolicy policy = i == entry ? Qt::TabFocus : Qt::NoFocus;
+        if (option->focusPolicy() != policy) option->setFocusPolicy(policy);
+    }
 }
 
 // Home is the control a player at the keyboard would want next: the number of players in the

@@ -34,6 +34,7 @@ class Keyboard final : public QObject {
     bool enter();
     bool escape();
     bool roll_or_next();
+    void options_tab_entry();
     void open_business(int p);
     void choose(int s);
     void focus_home();

@@ -37,7 +37,7 @@ SquareFocus::SquareFocus(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("Fokus_polja"));
     // Only a ring: the squares under it keep every click.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     set_square(2);
 }
 
