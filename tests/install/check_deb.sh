@@ -9,7 +9,7 @@ build=$1
 out=$2
 app_id=$3
 metainfo=$4
-for tool in cpack dpkg-deb dpkg-shlibdeps objdump file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps objdump file appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps)"; exit 1; }
 done
 rm -rf "$out"
@@ -63,6 +63,12 @@ grep -q '^Conf velkaran ' <<<"$apt_says" || tail -n 20 <<<"$apt_says"
 
 # Every library the game links directly must come from a package it depends on.
 dpkg-deb -x "$deb" "$out/root"
+# The metainfo as a software centre reads it from the installed files: its launchable menu entry
+# must be there beside it.
+tree_says=$(appstreamcli validate-tree --no-net "$out/root" 2>&1) || true
+check "appstreamcli validate-tree finds the record and its menu entry" \
+  grep -q 'Validation was successful' <<<"$tree_says"
+grep -Eq '^ *[EWI]: ' <<<"$tree_says" && { echo "$tree_says"; check "no remarks on the installed record" false; }
 game=$out/root/usr/bin/velkaran
 ldd_out=$(ldd "$game")
 for lib in $(objdump -p "$game" | awk '/NEEDED/ { print $2 }'); do
