@@ -1,0 +1,350 @@
+// Computer seats in the window: the seat switch at setup, the robot's face, the paced computers
+// playing a game to its end, and the offer panel a person answers.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "art.h"
+#include "computer_seats.h"
+#include "invariants.h"
+#include "window_harness.h"
+
+using velkaran::GameState;
+using velkaran::SeededRandom;
+using velkaran::ui::ComputerSeats;
+using namespace window_test;
+
+namespace {
+
+QImage icon_image(QWidget* w) {
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    return b ? b->icon().pixmap(b->iconSize(), b->devicePixelRatioF()).toImage() : QImage();
+}
+
+QImage button_source(Picture p, QWidget* w) {
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    return QtView::picture_pixmap(p, b->iconSize(), b->devicePixelRatioF()).toImage();
+}
+
+// Every widget of the window with its rectangle in the window's coordinates.
+QList<QPair<QWidget*, QRect>> placed(QWidget* window, const QList<QWidget*>& widgets) {
+    QList<QPair<QWidget*, QRect>> out;
+    for (QWidget* w : widgets)
+        out.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    return out;
+}
+
+} // namespace
+
+class TestComputerSeats : public QObject {
+    Q_OBJECT
+
+    SeededRandom rng_{0};
+    std::unique_ptr<MainWindow> w_;
+
+    template <typename T = QWidget> T* ctl(const QString& name) const {
+        return w_->findChild<T*>(name);
+    }
+    static QString at(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+    void click(const QString& name) {
+        QWidget* w = ctl(name);
+        QVERIFY2(w, qPrintable(name));
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    void open_window(std::uint64_t seed) {
+        rng_ = SeededRandom(seed);
+        w_ = std::make_unique<MainWindow>(rng_);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        w_->load();
+    }
+    // `players` seats, the computer at those in `computers`, and OK.
+    void set_up(int players, std::initializer_list<int> computers) {
+        click(at("Odabir", players));
+        for (int p : computers)
+            click(at("Slicica", p));
+        click(QStringLiteral("Pocetak"));
+    }
+    const GameState& state() const { return w_->game().state(); }
+    ComputerSeats& seats() const { return w_->computer_seats(); }
+
+    // Lets the window run: a walk's ticks through its timer, a computer's events when due, until
+    // `done` or the bound. Fails when the game waits on nobody before it stands still.
+    template <typename Done> int run(Done done, int bound) {
+        QTimer& ticks = w_->view().timer();
+        int n = 0;
+        for (; n < bound && !done(); ++n) {
+            if (ticks.isActive()) {
+                QMetaObject::invokeMethod(&ticks, "timeout");
+            } else if (seats().waiting()) {
+                QCoreApplication::processEvents();
+            } else {
+                break;
+            }
+        }
+        return n;
+    }
+    // The person on turn rolls until the dice let go, walks, and passes the turn.
+    void play_persons_turn() {
+        QTimer& ticks = w_->view().timer();
+        const int me = state().Current;
+        for (int rolls = 0; rolls < 10 && state().Current == me; ++rolls) {
+            if (ctl(QStringLiteral("Baci_kocke"))->isVisible()) {
+                click(QStringLiteral("Baci_kocke"));
+            } else {
+                click(QStringLiteral("Slijedeci"));
+            }
+            for (int i = 0; i < 4000 && ticks.isActive(); ++i)
+                QMetaObject::invokeMethod(&ticks, "timeout");
+            // Debts after a landing are the person's to pay; these tests keep clear of them.
+            QCOMPARE(w_->game().Debts_outstanding(), 0);
+        }
+        QVERIFY(state().Current != me);
+    }
+
+  private slots:
+    void init() {
+        open_window(7);
+        // A computer acts only when a test lets it.
+        seats().set_pace_ms(24 * 3600 * 1000);
+    }
+    void cleanup() { w_.reset(); }
+
+    void the_seat_picture_switches_the_picture_and_the_name() {
+        click(at("Odabir", 3));
+        QWidget* setup = ctl(QStringLiteral("Picture3"));
+        QList<QRect> before;
+        for (QWidget* child : setup->findChildren<QWidget*>())
+            before << child->geometry();
+
+        auto* picture = ctl<QLabel>(at("Slicica", 2));
+        auto* name = ctl<QLineEdit>(at("Ime_ID", 2));
+        const QImage face = label_image(picture);
+        click(at("Slicica", 2));
+        QCOMPARE(state().Computer[2], 1);
+        QCOMPARE(label_image(picture), source_image({Control::Racunalo, 2}, picture));
+        QVERIFY(label_image(picture) != face);
+        QCOMPARE(name->text(), QStringLiteral("Robot 2"));
+        QCOMPARE(state().Computer[1], 0);
+        QCOMPARE(state().Computer[3], 0);
+
+        click(at("Slicica", 2));
+        QCOMPARE(state().Computer[2], 0);
+        QCOMPARE(label_image(picture), face);
+        QCOMPARE(name->text(), QStringLiteral("Player 2"));
+
+        // Nothing in the panel moves.
+        QList<QRect> after;
+        for (QWidget* child : setup->findChildren<QWidget*>())
+            after << child->geometry();
+        QCOMPARE(after, before);
+    }
+
+    void a_computer_seat_shows_its_robot_wherever_its_face_shows() {
+        set_up(3, {1, 3});
+        QCOMPARE(seats().seated(), 2);
+        for (int p = 1; p <= 3; ++p) {
+            QWidget* button = ctl(at("Slika_ID", p));
+            const Control source = p == 2 ? Control::Slika_ID : Control::Racunalo;
+            QCOMPARE(icon_image(button), button_source({source, p}, button));
+        }
+        // Seat 1 is on turn: the dice panel's picture is its robot.
+        QWidget* current = ctl(QStringLiteral("Slika_tekuceg"));
+        QCOMPARE(label_image(current), source_image({Control::Racunalo, 1}, current));
+        QCOMPARE(ctl<QLabel>(at("Ime", 1))->text(), QStringLiteral(" Robot 1"));
+    }
+
+    void a_persons_clicks_on_a_computers_seat_are_refused_and_leave_no_trace() {
+        set_up(2, {2});
+        play_persons_turn();
+        QCOMPARE(state().Current, 2);
+        QWidget* panel = ctl(QStringLiteral("Posao_podloga"));
+        click(at("Slika_ID", 2));
+        QVERIFY(!panel->isVisible());
+        click(QStringLiteral("Baci_kocke"));
+        QVERIFY(!w_->view().timer().isActive());
+        QCOMPARE(state().Rolls, 0);
+
+        // The computer opens its panel; a person's click on its options or its amount is refused
+        // and shows nothing the game did not take.
+        // Player 1 holds Roma, which the computer will ask for.
+        GameState& s = w_->game().state();
+        s.Owner[4] = 1;
+        s.Capital[1] = velkaran::expected_capital(s, 1);
+        QVERIFY(w_->game().apply(Event{EventKind::Slika_ID, 2}.by(2)));
+        QVERIFY(panel->isVisible());
+        auto* bankrupt = ctl<QRadioButton>(at("Posao_op", 5));
+        QVERIFY(bankrupt->isVisible() && bankrupt->isEnabled());
+        click(at("Posao_op", 5));
+        QVERIFY(!bankrupt->isChecked());
+        QCOMPARE(state().selected_option, 0);
+        QCOMPARE(state().Bankrupt[2], 0);
+
+        // The computer asks for Roma: the amount is its own to type.
+        for (const Event& e : {Event{EventKind::Zastava, 4}, Event{EventKind::Posao_op, 1}})
+            QVERIFY(w_->game().apply(Event(e).by(2)));
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        QVERIFY(amount->isVisible() && amount->isEnabled());
+        const QString typed = amount->text();
+        QCOMPARE(typed.toStdString(), state().cifra_text);
+        amount->selectAll();
+        amount->insert(QStringLiteral("1"));
+        QCOMPARE(amount->text(), typed);
+        QCOMPARE(state().cifra_text, typed.toStdString());
+    }
+
+    void people_alone_start_no_timer() {
+        set_up(3, {});
+        QCOMPARE(seats().seated(), 0);
+        play_persons_turn();
+        click(at("Slika_ID", 1));
+        QVERIFY(!seats().waiting());
+    }
+
+    void a_computer_with_nothing_to_do_leaves_no_timer_running() {
+        set_up(2, {2});
+        seats().set_pace_ms(0);
+        // Seat 1's first walk; then its own business panel open, which the computer waits out.
+        click(QStringLiteral("Baci_kocke"));
+        run([] { return false; }, 4000);
+        click(at("Slika_ID", 1));
+        QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
+        const GameState before = state();
+        for (int i = 0; i < 5 && seats().waiting(); ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!seats().waiting());
+        QCOMPARE(state().Cash, before.Cash);
+        QCOMPARE(state().Dialog_player, 1);
+        // The person's next click asks the computer again.
+        click(at("Slika_ID", 1));
+        QVERIFY(seats().waiting());
+    }
+
+    void three_computers_play_a_game_to_its_end() {
+        set_up(3, {1, 2, 3});
+        seats().set_pace_ms(0);
+        QVERIFY(seats().waiting());
+        const int steps = run([this] { return w_->game().standing_still(); }, 200'000);
+        QVERIFY2(w_->game().standing_still(),
+                 qPrintable(QStringLiteral("after %1 steps the game stands in round %2")
+                                .arg(steps)
+                                .arg(state().Rolls)));
+        qInfo("the game ended after %d steps", steps);
+        QVERIFY(!seats().waiting());
+        QVERIFY(!w_->view().timer().isActive());
+        const auto broken = velkaran::check_invariants(w_->game());
+        QVERIFY2(broken.empty(), broken.empty() ? "" : broken.front().c_str());
+        int left = 0;
+        for (int p = 1; p <= 3; ++p)
+            left += state().Bankrupt[p] == 0;
+        QCOMPARE(left, 1);
+    }
+
+    void the_offer_panel_covers_no_control() {
+        QWidget* board = ctl(QStringLiteral("Podloga"));
+        QWidget* offer = ctl(QStringLiteral("Ponuda"));
+        QVERIFY(offer && offer->parentWidget() == board);
+        QVERIFY(board->rect().contains(offer->geometry()));
+        const QRect mine(offer->mapTo(w_.get(), QPoint(0, 0)), offer->size());
+        // Every control of the window that is not the panel, its content or what holds it.
+        QList<QWidget*> others;
+        for (QWidget* w : w_->findChildren<QWidget*>()) {
+            if (w == offer || offer->isAncestorOf(w) || w->isAncestorOf(offer)) continue;
+            if (w->objectName().startsWith(QLatin1String("Igrac"))) continue; // tokens walk
+            others << w;
+        }
+        QVERIFY(others.size() > 100);
+        for (const auto& [w, r] : placed(w_.get(), others))
+            QVERIFY2(!mine.intersects(r), qPrintable(w->objectName()));
+        // Its own controls lie inside it.
+        for (QWidget* child : offer->findChildren<QWidget*>())
+            QVERIFY2(offer->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void a_computers_offer_to_a_person_is_answered_in_the_panel_data() {
+        QTest::addColumn<bool>("sell");
+        QTest::newRow("Sell") << true;
+        QTest::newRow("Keep") << false;
+    }
+    void a_computers_offer_to_a_person_is_answered_in_the_panel() {
+        QFETCH(bool, sell);
+        set_up(2, {2});
+        // Zagreb (40) would complete the computer's Croatia: it holds Zadar (38).
+        GameState& s = w_->game().state();
+        s.Owner[38] = 2;
+        s.Owner[40] = 1;
+        s.Cash[2] = 2500;
+        for (int p = 1; p <= 2; ++p)
+            s.Capital[p] = velkaran::expected_capital(s, p);
+        w_->game().Show_owners();
+        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        play_persons_turn();
+
+        QWidget* panel = ctl(QStringLiteral("Ponuda"));
+        QVERIFY(!panel->isVisible());
+        seats().set_pace_ms(0);
+        run([this] { return w_->game().offer_waiting(); }, 20000);
+        QVERIFY2(w_->game().offer_waiting(), "the computer made no offer for Zagreb");
+        QCOMPARE(s.Offer_buyer, 2);
+        QCOMPARE(s.Offer_square, 40);
+        const velkaran::Amount amount = s.Offer_amount;
+        QVERIFY(panel->isVisible());
+        // The computer asks once more, finds the answer is the person's, and waits without a
+        // timer.
+        for (int i = 0; i < 5 && seats().waiting(); ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!seats().waiting());
+        QVERIFY(w_->game().offer_waiting());
+        const QString text = ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text();
+        QCOMPARE(text, QStringLiteral(" Robot 2 offers %1 for Zagreb of Player 1.").arg(amount));
+        QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
+        QCOMPARE(label_image(buyer), source_image({Control::Racunalo, 2}, buyer));
+
+        const velkaran::Amount cash1 = s.Cash[1];
+        click(QString::fromLatin1(sell ? "Ponuda_da" : "Ponuda_ne"));
+        QVERIFY(!w_->game().offer_waiting());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(s.Owner[40], sell ? 2 : 1);
+        QCOMPARE(s.Cash[1] - cash1, sell ? amount : 0);
+        if (!sell)
+            QCOMPARE(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text(),
+                     QStringLiteral(" Player 1 does not sell Zagreb for %1.").arg(amount));
+        // The answer goes back to the computer, which plays on.
+        QVERIFY(seats().waiting());
+    }
+
+    void the_robot_is_drawn_in_its_seats_colour_data() {
+        QTest::addColumn<int>("seat");
+        for (int p = 1; p <= 6; ++p)
+            QTest::addRow("seat %d", p) << p;
+    }
+    void the_robot_is_drawn_in_its_seats_colour() {
+        QFETCH(int, seat);
+        const QSize size(20, 20);
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QPixmap robot = velkaran::art::robot(seat, size, dpr);
+            QCOMPARE(robot.deviceIndependentSize().toSize(), size);
+            QCOMPARE(robot.devicePixelRatio(), dpr);
+            const QImage img = robot.toImage();
+            QVERIFY(img != velkaran::art::face(seat, size, dpr).toImage());
+            // Much of it is the seat's colour, and the visor is dark.
+            const QColor colour = velkaran::art::player_colour(seat);
+            int own = 0, dark = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    own += close_colour(c, colour, 56);
+                    dark += qGray(c.rgb()) < 60;
+                }
+            const int all = img.width() * img.height();
+            QVERIFY2(own > all / 8, qPrintable(QString::number(own)));
+            QVERIFY2(dark > all / 40, qPrintable(QString::number(dark)));
+        }
+    }
+};
+
+QTEST_MAIN(TestComputerSeats)
+#include "test_computer_seats.moc"
