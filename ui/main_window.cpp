@@ -83,7 +83,7 @@ void MainWindow::load() {
 
 bool MainWindow::send(const Event& e) {
     const bool taken = game_.apply(e);
-    if (!taken) undo_refused(e);
+    show_business_as_held(e, taken);
     accessibility_->after_event(e);
     keyboard_->after_event(e);
     offer_panel_->after_event();
@@ -91,11 +91,12 @@ bool MainWindow::send(const Event& e) {
     return taken;
 }
 
-// A person's click the game refused, on a computer's open business panel, must leave no trace:
-// Qt has already checked the option or changed the amount's text, so they show the game's again.
-void MainWindow::undo_refused(const Event& e) {
+// Qt checks an option or changes the amount's text before the game decides, and a computer's
+// amount never passed through the field: after a person's click the game refused (on a
+// computer's open business panel) and after a computer typed, they show what the game holds.
+void MainWindow::show_business_as_held(const Event& e, bool taken) {
     const GameState& s = game_.state();
-    if (e.kind == EventKind::Posao_op) {
+    if (e.kind == EventKind::Posao_op && !taken) {
         for (int i = 1; i <= max_players; ++i)
             view_.set_value(Control::Posao_op, i, s.selected_option == i);
     } else if (e.kind == EventKind::Cifra_text) {

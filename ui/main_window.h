@@ -41,7 +41,7 @@ class MainWindow : public QWidget {
 
   private:
     bool send(const Event& e);
-    void undo_refused(const Event& e);
+    void show_business_as_held(const Event& e, bool taken);
 
     void build_board_ring();
     void build_square(int s);

@@ -300,6 +300,9 @@ class TestComputerSeats : public QObject {
         QVERIFY(w_->game().offer_waiting());
         const QString text = ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text();
         QCOMPARE(text, QStringLiteral(" Robot 2 offers %1 for Zagreb of Player 1.").arg(amount));
+        // The computer's panel shows the amount it typed.
+        QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
+        QCOMPARE(ctl<QLineEdit>(QStringLiteral("Cifra"))->text().toStdString(), s.cifra_text);
         QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
         QCOMPARE(label_image(buyer), source_image({Control::Racunalo, 2}, buyer));
 
