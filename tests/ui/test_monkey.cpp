@@ -1,4 +1,5 @@
-// The window monkey: 20,000 random clicks, keys and ticks on the real widgets, checked after each.
+// The window monkey: 20,000 random clicks, keys and ticks on the real widgets, checked after each;
+// and again with computers seated among the people, paced at once.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "computer_seats.h"
 #include "invariants.h"
 #include "main_window.h"
 #include "random.h"
@@ -65,9 +67,14 @@ class TestMonkey : public QObject {
     void initTestCase() { previous_handler = qInstallMessageHandler(record_warnings); }
     void cleanupTestCase() { qInstallMessageHandler(previous_handler); }
 
-    void twenty_thousand_random_events() {
-        constexpr std::uint64_t seed = 20261212;
-        constexpr int event_count = 20000;
+    void twenty_thousand_random_events() { play(20261212, 20000, false); }
+
+    // Seats switched to the computer at random in the setup panel; the computers act whenever
+    // their pace (zero) is due, between the monkey's clicks, and the monkey answers offers.
+    void with_computer_seats() { play(20261213, 20000, true); }
+
+  private:
+    void play(std::uint64_t seed, int event_count, bool computers) {
         SeededRandom rng(seed);
         std::unique_ptr<MainWindow> window;
         QTimer* timer = nullptr;
@@ -81,6 +88,7 @@ class TestMonkey : public QObject {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             window->load();
+            window->computer_seats().set_pace_ms(0);
             timer = &window->view().timer();
             cifra = window->findChild<QLineEdit*>(QStringLiteral("Cifra"));
             QVERIFY(cifra);
@@ -97,6 +105,12 @@ class TestMonkey : public QObject {
             for (int i = 1; i <= 6; ++i)
                 add(Control::Ime_ID, "Ime_ID", i, 3);
             add(Control::Pocetak, "Pocetak", 0, 3, false);
+            if (computers) {
+                for (int i = 1; i <= 6; ++i)
+                    add(Control::Slicica, "Slicica", i, 8);
+                add(Control::Ponuda_da, "Ponuda_da", 0, 4, false);
+                add(Control::Ponuda_ne, "Ponuda_ne", 0, 4, false);
+            }
             add(Control::Baci_kocke, "Baci_kocke", 0, 8, false);
             add(Control::Slijedeci, "Slijedeci", 0, 8, false);
             for (int p = 1; p <= 6; ++p)
@@ -132,6 +146,9 @@ class TestMonkey : public QObject {
         int keys = 0;
         int games = 1;
         int ended_at = -1;
+        int computer_turns = 0;
+        int offers = 0;
+        bool offer_seen = false;
 
         for (int n = 0; n < event_count; ++n) {
             // Stale clicks on a game that stands still for a while, then a new game.
@@ -144,8 +161,12 @@ class TestMonkey : public QObject {
             }
             Game& game = window->game();
             const int current = game.state().Current;
+            const bool computer_on_turn = game.state().Computer[current] == 1;
             QString what;
-            if (timer->isActive() && unit() < 0.85) {
+            if (computers && window->computer_seats().waiting() && unit() < 0.6) {
+                what = QStringLiteral("the computers");
+                QCoreApplication::processEvents();
+            } else if (timer->isActive() && unit() < 0.85) {
                 what = QStringLiteral("tick");
                 ++ticks;
                 QMetaObject::invokeMethod(timer, "timeout");
@@ -236,14 +257,24 @@ class TestMonkey : public QObject {
                 QFAIL(qPrintable(QStringLiteral("event %1 (%2): Qt warned: %3")
                                      .arg(n)
                                      .arg(what, warnings.join(QStringLiteral("; ")))));
-            if (game.state().Current != current) ++turns;
+            if (game.offer_waiting() && !offer_seen) ++offers;
+            offer_seen = game.offer_waiting();
+            if (game.state().Current != current) {
+                ++turns;
+                computer_turns += computer_on_turn;
+            }
         }
-        qInfo("%d games, %d ticks, %d clicks, %d typed, %d turns passed", games, ticks, clicks,
-              keys, turns);
+        qInfo("%d games, %d ticks, %d clicks, %d typed, %d turns passed, %d by computers, %d "
+              "offers",
+              games, ticks, clicks, keys, turns, computer_turns, offers);
         // The monkey must have played, not fumbled at a closed window.
         QVERIFY(turns > 50);
         QVERIFY(ticks > event_count / 4);
         QVERIFY(keys > 50);
+        if (computers) {
+            QVERIFY(computer_turns > 20);
+            QVERIFY(offers > 0);
+        }
     }
 };
 
