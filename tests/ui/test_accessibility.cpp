@@ -1,0 +1,142 @@
+// What a screen reader is told: names and descriptions of squares, player panels and dice that
+// follow the game, and the announcements of a message, a new turn and the game's end.
+#include <QAccessible>
+#include <QtTest>
+
+#include "accessibility.h"
+#include "window_harness.h"
+
+using namespace window_test;
+
+namespace {
+
+// What a reader gets when it asks an object for its name: the accessible interface's answer.
+QString read_name(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject, public WindowHarness {
+    Q_OBJECT
+
+    QString name_of(const QString& object) const {
+        QWidget* w = ctl(object);
+        return w ? w->accessibleName() : QStringLiteral("<missing %1>").arg(object);
+    }
+    QString description_of(const QString& object) const {
+        return ctl(object)->accessibleDescription();
+    }
+    QString announced() const { return read_name(w_->accessibility().announcer()); }
+
+  private slots:
+    void init() { open_window(); }
+    void cleanup() { w_.reset(); }
+
+    void a_square_says_its_owner_mortgage_and_houses() {
+        start_game(2);
+        const QString square = at("Hor_polje", 4);
+        QCOMPARE(name_of(square), QStringLiteral("Roma, city in Italy, price 60, owner the bank"));
+        QCOMPARE(name_of(at("Zastava", 4)), name_of(square));
+        QVERIFY2(description_of(square).contains(QStringLiteral("rent 4, group 8, 1 house 20")),
+                 qPrintable(description_of(square)));
+        QCOMPARE(name_of(at("Hor_polje", 5)), QStringLiteral("Property Tax"));
+
+        buy_roma();
+        QCOMPARE(name_of(square), QStringLiteral("Roma, city in Italy, price 60, owner Player 1"));
+        QCOMPARE(name_of(at("Vlasnik", 4)), QStringLiteral("Roma: owner Player 1"));
+        QCOMPARE(read_name(ctl(square)), name_of(square));
+
+        click(at("Zastava", 4));
+        click(at("Posao_op", 4));
+        click(QStringLiteral("Prihvati_p"));
+        QCOMPARE(name_of(square),
+                 QStringLiteral("Roma, city in Italy, price 60, owner Player 1, mortgaged"));
+        QCOMPARE(name_of(at("Hipoteka", 4)), QStringLiteral("Roma: mortgaged"));
+        QCOMPARE(name_of(QStringLiteral("Info_terena")),
+                 QStringLiteral("About Roma, city in Italy, price 60, owner Player 1, mortgaged"));
+    }
+
+    void a_player_panel_says_capital_and_turn() {
+        start_game(2);
+        QCOMPARE(name_of(at("Picture1", 1)), QStringLiteral("Player 1, capital 3500, on turn"));
+        QCOMPARE(name_of(at("Picture1", 2)), QStringLiteral("Player 2, capital 3500"));
+        QCOMPARE(name_of(at("Slika_ID", 2)), QStringLiteral("Business of Player 2 (key 2)"));
+        rng_.dice(1, 2);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 4));
+        click(at("Posao_op", 1));
+        click(QStringLiteral("Prihvati_p"));
+        QCOMPARE(name_of(at("Picture1", 1)), QStringLiteral("Player 1, capital 3470, on turn"));
+        QVERIFY2(description_of(at("Picture1", 1)).startsWith(QStringLiteral("on Roma, cash 3440")),
+                 qPrintable(description_of(at("Picture1", 1))));
+        click(QStringLiteral("Slijedeci"));
+        QCOMPARE(name_of(at("Picture1", 1)), QStringLiteral("Player 1, capital 3470"));
+        QCOMPARE(name_of(at("Picture1", 2)), QStringLiteral("Player 2, capital 3500, on turn"));
+        QCOMPARE(name_of(QStringLiteral("Igrac11")), QStringLiteral("Token of Player 1 on Roma"));
+    }
+
+    void the_dice_say_their_faces() {
+        start_game(2);
+        QCOMPARE(name_of(QStringLiteral("Picture2")), QStringLiteral("Dice: not thrown"));
+        rng_.dice(5, 2);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        QCOMPARE(name_of(QStringLiteral("Picture2")), QStringLiteral("Dice: yellow 5, blue 2"));
+        QCOMPARE(name_of(QStringLiteral("Prva_kocka")), QStringLiteral("yellow 5"));
+        QCOMPARE(name_of(QStringLiteral("Druga_kocka")), QStringLiteral("blue 2"));
+        click(QStringLiteral("Slijedeci"));
+        rng_.dice(3, 3);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        QCOMPARE(name_of(QStringLiteral("Picture2")), QStringLiteral("Dice: yellow 3, blue 3"));
+    }
+
+    void the_business_panel_says_options_square_and_amount() {
+        start_game(2);
+        rng_.dice(1, 2);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        click(at("Slika_ID", 1));
+        QCOMPARE(description_of(at("Posao_op", 1)), QStringLiteral("not available now"));
+        QCOMPARE(description_of(at("Posao_op", 5)), QStringLiteral("available"));
+        click(at("Zastava", 4));
+        click(at("Posao_op", 1));
+        QCOMPARE(description_of(at("Posao_op", 1)), QStringLiteral("available"));
+        QCOMPARE(name_of(QStringLiteral("Odabir_terena")), QStringLiteral("Chosen square: Roma"));
+        QCOMPARE(description_of(QStringLiteral("Posao_podloga")),
+                 QStringLiteral("cash 3500, debt 0, chosen square Roma, amount 60"));
+    }
+
+    void messages_turns_and_the_end_are_announced() {
+        start_game(2);
+        QCOMPARE(announced(), QStringLiteral("Player 1's turn"));
+        // Square 5 charges the property tax: its message is news.
+        rng_.dice(1, 3);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        QCOMPARE(announced(), QStringLiteral("Pay 200 for the property tax."));
+        QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
+                 QStringLiteral(" Pay 200 for the property tax."));
+        // A click that brings no news announces nothing new.
+        click(at("Vlasnik", 2));
+        QCOMPARE(announced(), QStringLiteral("Pay 200 for the property tax."));
+
+        click(QStringLiteral("Slijedeci"));
+        QCOMPARE(announced(), QStringLiteral("Player 2's turn"));
+
+        // Player 2 gives up: the game stands still with player 1 the winner.
+        click(at("Slika_ID", 2));
+        click(at("Posao_op", 5));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().standing_still());
+        QVERIFY2(announced().endsWith(QStringLiteral("The game is over, Player 1 wins")),
+                 qPrintable(announced()));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
