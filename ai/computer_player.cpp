@@ -89,7 +89,11 @@ Amount reserve(const GameState& s, int p) {
     double expected = 0;
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] == p || s.Owner[q] < 1 || s.Owner[q] > max_players) continue;
-        const Amount r = rent_now(s, q);
+        Amount r = rent_now(s, q);
+        // A whole country is built up soon: reckon with its next object already.
+        if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < 5 &&
+            whole(s, group_of(q), s.Owner[q]))
+            r = city_rent(q, s.Buildings[q] + 1, true);
         worst = std::max(worst, r);
         expected += landing_share()[q] * r;
     }
@@ -183,8 +187,8 @@ std::optional<Event> answer(const Table& t) {
 // An offered contract at its printed price, the most wanted first.
 std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
     const GameState& s = t.s;
-    // On another's turn, only what the player who landed there has passed by.
-    if (!on_turn && s.Rolls != 0) return std::nullopt;
+    // The square the player on turn landed on is his to take first, until he passes the turn.
+    const int landed = !on_turn && s.Rolls != 0 ? s.Position[s.Current] : 0;
     const Amount keep = reserve(s, t.me);
     struct Want {
         double score;
@@ -192,7 +196,7 @@ std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
     };
     std::vector<Want> wants;
     for (int q = 1; q <= square_count; ++q) {
-        if (s.Owner[q] != offered) continue;
+        if (s.Owner[q] != offered || q == landed) continue;
         const Amount price = s.t.Price[q];
         if (s.Cash[t.me] - price < keep) continue;
         double score = price;
@@ -230,6 +234,34 @@ std::optional<Intent> redeem(const Table& t) {
     return first_feasible(t, intents);
 }
 
+// Houses on a whole country earn far more than a lone contract: it mortgages a contract outside
+// its whole countries when that pays for the next house up to the third.
+std::optional<Intent> mortgage_to_build(const Table& t) {
+    const GameState& s = t.s;
+    const Amount keep = reserve(s, t.me);
+    Amount cost = 0;
+    for (int g = 1; g <= 8 && cost == 0; ++g) {
+        if (!whole(s, g, t.me)) continue;
+        for (int q : countries()[g].squares)
+            if (q != 0 && s.Buildings[q] < 3) cost = s.t.House_price[q];
+    }
+    if (cost == 0) return std::nullopt;
+    int pick = 0;
+    double least = 0;
+    for (int q = 1; q <= square_count; ++q) {
+        if (s.Owner[q] != t.me || s.Mortgage[q] != 0 || s.Buildings[q] != 0) continue;
+        if (is_city(q) && held_in(s, group_of(q), t.me) >= 2) continue;
+        if (s.Cash[t.me] + s.t.Price[q] / 2 - cost < keep) continue;
+        const double loss = rent_now(s, q);
+        if (pick == 0 || loss < least) {
+            pick = q;
+            least = loss;
+        }
+    }
+    if (pick == 0) return std::nullopt;
+    return first_feasible(t, {{pick, 4, 0}});
+}
+
 // One object where it returns most on its cost, evenly, keeping the reserve.
 std::optional<Intent> build(const Table& t) {
     const GameState& s = t.s;
@@ -257,10 +289,23 @@ std::optional<Intent> build(const Table& t) {
     std::vector<Intent> intents;
     for (const Want& w : wants)
         intents.push_back({w.q, 2, 0});
-    return first_feasible(t, intents);
+    if (auto i = first_feasible(t, intents)) return i;
+    return mortgage_to_build(t);
 }
 
-// An offer for a contract that completes a country, at what the seller can be expected to take.
+// What it offers `seller` for square q: what the seller can be expected to take, at least twice
+// the price, and a little more than anything refused before.
+double offer_for(const Table& t, int seller, int q) {
+    const GameState& s = t.s;
+    double amount = std::max(2.0 * s.t.Price[q], asking_price(s, seller, t.me, q));
+    for (const DeclinedOffer& d : s.Declined)
+        if (d.buyer == t.me && d.seller == seller && d.square == q && d.amount >= amount)
+            amount = d.amount + std::max(10.0, 0.1 * s.t.Price[q]);
+    return std::ceil(amount);
+}
+
+// An offer toward a whole country: for the cheapest of the cities it lacks, when all of them are
+// held by players still in the game and it can pay for all of them and still build.
 std::optional<Intent> trade(const Table& t) {
     const GameState& s = t.s;
     if (s.Offers_made[t.me] >= 2) return std::nullopt;
@@ -274,32 +319,37 @@ std::optional<Intent> trade(const Table& t) {
     for (int g = 1; g <= 8; ++g) {
         const Country& c = countries()[g];
         const int mine = held_in(s, g, t.me);
-        if (mine == 0 || mine == c.size) continue;
-        // Only a country that one purchase completes, from a player who holds the rest.
-        if (mine != c.size - 1) continue;
-        int q = 0;
-        for (int m : c.squares)
-            if (m != 0 && s.Owner[m] != t.me) q = m;
-        const int seller = s.Owner[q];
-        if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) continue;
+        if (mine == c.size) continue;
+        double total = 0;
+        int pick = 0;
+        double pick_amount = 0;
+        bool open = true;
+        for (int q : c.squares) {
+            if (q == 0 || s.Owner[q] == t.me) continue;
+            const int seller = s.Owner[q];
+            if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) {
+                open = false;
+                break;
+            }
+            const double amount = offer_for(t, seller, q);
+            total += amount;
+            if (t.game.may_offer(t.me, q, static_cast<Amount>(amount)) &&
+                (pick == 0 || amount < pick_amount)) {
+                pick = q;
+                pick_amount = amount;
+            }
+        }
+        if (!open || pick == 0) continue;
         const double worth = country_worth(s, g);
-        double amount = std::max(2.0 * s.t.Price[q], asking_price(s, seller, t.me, q));
-        // Never again for what was refused: a little more each time.
-        for (const DeclinedOffer& d : s.Declined)
-            if (d.buyer == t.me && d.seller == seller && d.square == q && d.amount >= amount)
-                amount = d.amount + std::max(10.0, 0.1 * s.t.Price[q]);
-        const Amount houses = static_cast<Amount>(c.size) * s.t.House_price[q];
-        const auto offer = static_cast<Amount>(std::ceil(amount));
-        if (offer > 0.9 * worth || s.Cash[t.me] - offer < keep + houses) continue;
-        if (!t.game.may_offer(t.me, q, offer)) continue;
-        wants.push_back({worth - offer, q, offer});
+        const Amount houses = static_cast<Amount>(c.size) * s.t.House_price[pick];
+        if (total > 0.9 * worth || s.Cash[t.me] - total < keep + houses) continue;
+        wants.push_back({worth - total, pick, static_cast<Amount>(pick_amount)});
     }
     std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
     });
     std::vector<Intent> intents;
-    for (const Want& w : wants)
-        intents.push_back({w.q, 1, w.amount});
+    for (const Want& w : wants) intents.push_back({w.q, 1, w.amount});
     return first_feasible(t, intents);
 }
 
