@@ -16,7 +16,6 @@ OfferPanel::OfferPanel(QWidget* board, const Game& game, QtView& view, const Sen
     // covers nothing, whatever else is open when a computer makes its offer.
     QFrame* panel = make_panel(board, QStringLiteral("Ponuda"), tw(120, 3840, 4305, 1860), grey);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    keep_look_when_disabled(panel);
     view.add(Control::Ponuda, 0, panel);
 
     buyer_face_ = make_image(panel, QStringLiteral("Ponuda_kupac"), tw(120, 120, 300, 300), true);

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# One person against two computers: the real program in a real X server (Xvfb), the seats switched
+# by clicking their pictures, a few rounds played as the person, offers answered, and the
+# computers' walks and capital checked on screenshots. Usage: play_with_computers.sh VELKARAN SHOT_DIR
+set -euo pipefail
+game=$1
+shots=$2
+mkdir -p "$shots"
+for tool in Xvfb xdotool import convert md5sum; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
+done
+
+# A private X server on a free display.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+check() { # check "what" condition...
+  local what=$1; shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+"$game" &
+game_pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
+sleep 0.5
+
+# Window coordinates come in twips: 15 twips make one pixel.
+px() { echo $(( ($1 + 7) / 15 )); }
+click() { # click X_TWIPS Y_TWIPS (client area)
+  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click 1
+  sleep 0.2
+}
+shot() { import -window root "$shots/$1.png"; }
+# The colour of a client-area pixel as "R,G,B", read off a screenshot of the whole screen.
+pixel() { # pixel NAME X_TWIPS Y_TWIPS
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+# A digest of the pixels of a client-area rectangle.
+crop() { # crop NAME X Y W H (twips)
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  local w=$(( $(px $(( $2 + $4 ))) - $(px "$2") )) h=$(( $(px $(( $3 + $5 ))) - $(px "$3") ))
+  convert "$shots/$1.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum | cut -c1-32
+}
+near() { # near "R,G,B" R G B: each channel within 24
+  local IFS=, r g b d; read -r r g b <<<"$1"
+  for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
+}
+red() { local IFS=,; read -r r g b <<<"$1"; (( r > 180 && g < 90 && b < 90 )); }
+blue() { local IFS=,; read -r r g b <<<"$1"; (( b > 150 && r < 120 )); }
+green() { local IFS=,; read -r r g b <<<"$1"; (( g > 120 && r < 110 && b < 130 )); }
+dark() { local IFS=,; read -r r g b <<<"$1"; (( r < 80 && g < 80 && b < 80 )); }
+differ() { [ "$1" != "$2" ]; }
+# Whether a client-area rectangle holds black lettering: a live button's caption is black, a
+# switched-off one's grey.
+lettered() { # lettered NAME X Y W H (twips)
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  local w=$(( $(px $(( $2 + $4 ))) - $(px "$2") )) h=$(( $(px $(( $3 + $5 ))) - $(px "$3") ))
+  local n
+  n=$(convert "$shots/$1.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray \
+        -threshold 25% -negate -format "%[fx:int(mean*w*h+0.5)]" info:)
+  (( n > 5 ))
+}
+
+# Layout of the window (twips): the inner board, and the panels in it.
+board_x=1166 board_y=1176
+setup_x=$((board_x + 675)) setup_y=$((board_y + 90))
+dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
+business_x=$((board_x + 4545)) business_y=$((board_y + 4395))
+offer_x=$((board_x + 120)) offer_y=$((board_y + 3840))
+seat_y=(0 150 525 885) # the pictures of seats 1 to 3 in the setup panel
+capital_2=(6285 1410 990 255) capital_3=(7680 1395 990 255) # Kapital_l(2), Kapital_l(3)
+# On square 1 the tokens of players 1 to 3 stand side by side; a point in each, in its colour.
+token_x=(0 758 502 246) token_y=697
+
+position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
+read -r win_x win_y <<<"$position"
+
+# Three players; seats 2 and 3 to the computer by a click on their pictures.
+click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
+shot 1-people
+for p in 2 3; do click $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150)); done
+sleep 0.3
+shot 2-computers
+for p in 2 3; do
+  check "seat $p's picture changed to the computer's" differ \
+    "$(crop 1-people $((setup_x + 4740)) $((setup_y + ${seat_y[p]})) 300 300)" \
+    "$(crop 2-computers $((setup_x + 4740)) $((setup_y + ${seat_y[p]})) 300 300)"
+  check "seat $p's picture shows the robot's dark visor" \
+    dark "$(pixel 2-computers $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150)))"
+done
+check "seat 1 keeps the person's face" \
+  red "$(pixel 2-computers $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[1]} + 150)))"
+
+click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
+sleep 0.3
+shot 3-game
+check "the computers' tokens stand on square 1" \
+  eval 'blue "$(pixel 3-game ${token_x[2]} $token_y)" && green "$(pixel 3-game ${token_x[3]} $token_y)"'
+start_capital_2=$(crop 3-game "${capital_2[@]}")
+start_capital_3=$(crop 3-game "${capital_3[@]}")
+
+# Play as the person until two of its turns have passed and the computers have walked, at
+# most 50 s: roll when it is the person's turn and the dice are offered, "Next" when offered,
+# answer every offer put to the person. Clicks during a walk or a computer's turn are refused
+# by the game, so the loop only looks and clicks.
+left_2=false left_3=false
+turns=0 offers=0 answered=0 stuck=0
+deadline=$((SECONDS + 50))
+while (( SECONDS < deadline )); do
+  shot now
+  blue "$(pixel now ${token_x[2]} $token_y)" || left_2=true
+  green "$(pixel now ${token_x[3]} $token_y)" || left_3=true
+  if near "$(pixel now $((offer_x + 60)) $((offer_y + 1780)))" 192 192 192; then
+    # An offer waits; the person answers those put to the person (the buttons are live).
+    if lettered now $((offer_x + 900 + 90)) $((offer_y + 1245 + 90)) 1155 285; then
+      offers=$((offers + 1))
+      cp "$shots/now.png" "$shots/4-offer.png"
+      if (( offers % 2 == 1 )); then click $((offer_x + 2490 + 667)) $((offer_y + 1245 + 232))
+      else click $((offer_x + 900 + 667)) $((offer_y + 1245 + 232)); fi
+      sleep 0.3
+      shot answered
+      near "$(pixel answered $((offer_x + 60)) $((offer_y + 1780)))" 255 255 255 && answered=$((answered + 1))
+    fi
+  elif red "$(pixel now $((dice_x + 270)) $((dice_y + 300)))"; then
+    # The person's own face in the dice panel: the person's turn.
+    if near "$(pixel now $((dice_x + 255 + 60)) $((dice_y + 1800 + 60)))" 128 255 255; then
+      click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
+      stuck=$((stuck + 1))
+      if (( stuck > 3 )); then
+        # "Next" refused: the jail's tries are spent; leave it through the business panel.
+        click $((4035 + 120 + 160)) $((1290 + 120 + 157))
+        click $((business_x + 60 + 165 + 200)) $((business_y + 1095 + 1785 + 97))
+        click $((business_x + 2265 + 427)) $((business_y + 2835 + 247))
+        stuck=0
+      fi
+    elif near "$(pixel now $((dice_x + 165 + 60)) $((dice_y + 1290 + 60)))" 255 255 128; then
+      click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
+    fi
+  else
+    (( stuck > 0 )) && turns=$((turns + 1))
+    stuck=0
+  fi
+  if (( turns >= 2 )) && $left_2 && $left_3 &&
+     differ "$(crop now "${capital_2[@]}")" "$start_capital_2" &&
+     differ "$(crop now "${capital_3[@]}")" "$start_capital_3"; then
+    break
+  fi
+  sleep 0.3
+done
+cp "$shots/now.png" "$shots/5-played.png"
+echo "after $SECONDS s: $turns of the person's turns passed, $offers offers put to the person, $answered answered"
+
+check "the person's turns passed" test "$turns" -ge 2
+check "computer 2's token walked" $left_2
+check "computer 3's token walked" $left_3
+check "computer 2's capital changed" differ "$(crop 5-played "${capital_2[@]}")" "$start_capital_2"
+check "computer 3's capital changed" differ "$(crop 5-played "${capital_3[@]}")" "$start_capital_3"
+check "every offer answered closed the offer panel" test "$answered" -eq "$offers"
+check "the game is still running" kill -0 "$game_pid"
+echo "screenshots in $shots"
+[ "$failures" -eq 0 ]
