@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program played with the keyboard alone (xdotool keys, no mouse), its button faces
+# checked on screenshots in the layout's colours. Usage: keys_and_faces.sh VELKARAN SHOT_DIR
+set -euo pipefail
+game=$1
+shots=$2
+mkdir -p "$shots"
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
+done
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+check() { # check "what" condition...
+  local what=$1; shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+"$game" &
+game_pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
+position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
+read -r win_x win_y <<<"$position"
+
+px() { echo $(( ($1 + 7) / 15 )); }
+key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+shot() { import -window root "$shots/$1.png"; }
+pixel() { # pixel NAME X_TWIPS Y_TWIPS: "R,G,B" of a client-area point
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+exactly() { # exactly "R,G,B" R G B: each channel within 3 (a flat face, no gradient)
+  local IFS=, r g b d; read -r r g b <<<"$1"
+  for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 4 && d > -4 )) || return 1; done
+}
+# Waits until two screenshots in a row are the same: the token stands.
+settle() {
+  local previous="" current
+  for _ in $(seq 1 60); do
+    sleep 0.4
+    shot settle
+    current=$(md5sum <"$shots/settle.png")
+    [ "$current" = "$previous" ] && return 0
+    previous=$current
+  done
+  return 1
+}
+
+# Faces, sampled 8 px inside the left edge at mid-height: clear of the caption and of the focus.
+board_x=1166 board_y=1176
+dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
+roll_at() { pixel "$1" $((dice_x + 165 + 120)) $((dice_y + 1290 + 202)); }
+next_at() { pixel "$1" $((dice_x + 255 + 120)) $((dice_y + 1800 + 202)); }
+setup_ok_at() { pixel "$1" $((board_x + 675 + 5025 + 120)) $((board_y + 90 + 2820 + 345)); }
+business_ok_at() { pixel "$1" $((board_x + 4545 + 2265 + 90)) $((board_y + 4395 + 2835 + 247)); }
+
+# Three players with key 3, OK with Enter.
+settle
+key 3
+shot 1-setup
+check 'key 3 chooses three players: the setup "OK" shows, flat light grey (224, 224, 224)' \
+  exactly "$(setup_ok_at 1-setup)" 224 224 224
+key Return
+settle
+shot 2-started
+check 'the game started by keys shows "Roll" in (255, 255, 128)' \
+  exactly "$(roll_at 2-started)" 255 255 128
+
+# Space rolls or passes, whichever is shown; a turn has passed when "Roll" comes back after
+# "Next" was pressed.
+turns=0
+saw_next=false
+for n in $(seq 1 12); do
+  key space
+  settle || true
+  shot "turn-$n"
+  if exactly "$(next_at "turn-$n")" 128 255 255; then
+    if ! $saw_next; then
+      saw_next=true
+      cp "$shots/turn-$n.png" "$shots/3-next.png"
+      # Between walks, key 1 opens player 1's business panel; Escape closes it.
+      key 1
+      shot 4-business
+      check 'key 1 opens a business panel, its "OK" flat grey (192, 192, 192)' \
+        exactly "$(business_ok_at 4-business)" 192 192 192
+      key Escape
+      shot 5-closed
+      check "Escape closes the business panel" \
+        exactly "$(business_ok_at 5-closed)" 255 255 255
+    fi
+  elif $saw_next && exactly "$(roll_at "turn-$n")" 255 255 128; then
+    turns=$((turns + 1))
+  fi
+  [ "$turns" -ge 3 ] && break
+done
+check '"Next" shows in (128, 255, 255) after a roll by Space' $saw_next
+check "three turns passed with keys only ($turns)" test "$turns" -ge 3
+check "the game is still running" kill -0 "$game_pid"
+echo "screenshots in $shots"
+[ "$failures" -eq 0 ]
