@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
@@ -317,6 +318,46 @@ class TestComputerSeats : public QObject {
                      QStringLiteral(" Player 1 does not sell Zagreb for %1.").arg(amount));
         // The answer goes back to the computer, which plays on.
         QVERIFY(seats().waiting());
+    }
+
+    void a_persons_offer_to_a_computer_waits_for_the_computers_answer() {
+        set_up(2, {2});
+        GameState& s = w_->game().state();
+        s.Owner[38] = 2;
+        s.Capital[2] = velkaran::expected_capital(s, 2);
+        click(QStringLiteral("Baci_kocke"));
+        run([] { return false; }, 4000);
+        QCOMPARE(state().Current, 1);
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 38));
+        click(at("Posao_op", 1));
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClicks(amount, QStringLiteral("50"));
+        click(QStringLiteral("Prihvati_p"));
+
+        QVERIFY(w_->game().offer_waiting());
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text(),
+                 QStringLiteral(" Player 1 offers 50 for Zadar of Robot 2."));
+        QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
+        QCOMPARE(label_image(buyer), source_image({Control::Slika_ID, 1}, buyer));
+        // The buttons are the computer's: switched off, and seen to be.
+        auto* sell = ctl<QPushButton>(QStringLiteral("Ponuda_da"));
+        QVERIFY(!sell->isEnabled());
+        QVERIFY(!ctl(QStringLiteral("Ponuda_ne"))->isEnabled());
+        const QImage off = shot(sell);
+        click(QStringLiteral("Ponuda_da"));
+        QVERIFY(w_->game().offer_waiting());
+        sell->setEnabled(true);
+        QVERIFY(shot(sell) != off);
+        sell->setEnabled(false);
+
+        seats().set_pace_ms(0);
+        run([this] { return !w_->game().offer_waiting(); }, 100);
+        QVERIFY(!w_->game().offer_waiting());
+        QVERIFY(!ctl(QStringLiteral("Ponuda"))->isVisible());
+        QCOMPARE(state().Owner[38], 2); // 50 for Zadar is not an offer the computer takes
     }
 
     void the_robot_is_drawn_in_its_seats_colour_data() {
