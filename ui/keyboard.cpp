@@ -157,6 +157,8 @@ void Keyboard::choose(int s) {
 }
 
 void Keyboard::after_event(const Event& e) {
+    // A walk's ticks change nothing the keys reach until the token stands.
+    if (e.kind == EventKind::Timer1 && game_.state().timer_interval != 0) return;
     // Tab reaches the board only while a business panel can take a square from it.
     squares_->setFocusPolicy(shown(Control::Posao_podloga) ? Qt::TabFocus : Qt::NoFocus);
     options_tab_entry();
