@@ -198,7 +198,14 @@ std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] != offered || q == landed) continue;
         const Amount price = s.t.Price[q];
-        if (s.Cash[t.me] - price < keep) continue;
+        // A city that completes its country, or comes with objects, is worth dipping into the
+        // reserve for; it is also what an opponent would build on.
+        bool prize = false;
+        if (is_city(q)) {
+            const int g = group_of(q);
+            prize = s.Buildings[q] > 0 || held_in(s, g, t.me) == countries()[g].size - 1;
+        }
+        if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) continue;
         double score = price;
         if (is_city(q)) {
             const int g = group_of(q);
