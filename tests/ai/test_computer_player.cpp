@@ -81,9 +81,14 @@ TEST_F(Table, BuysAnOfferedContractAtThePrintedPrice) {
 
 TEST_F(Table, OnAnothersTurnItLeavesTheLandingSquareToThePlayerWhoLandedThere) {
     begin(2, {2});
-    s.Owner[11 + 1] = offered; // Lyon, as if player 1 stood there after his roll
+    s.Position[1] = 12;
+    s.Owner[12] = offered; // Lyon, where player 1 stands after his roll
     EXPECT_FALSE(computer.next(game, 2).has_value());
-    game.apply({EventKind::Slijedeci}); // passed by: now it is the computer's
+    s.Owner[40] = offered; // Zagreb, as a bankrupt player left it: anybody's to take
+    act(2);
+    EXPECT_EQ(s.Owner[40], 2);
+    EXPECT_EQ(s.Owner[12], offered);
+    game.apply({EventKind::Slijedeci}); // passed by: now it is the computer's too
     act(2);
     EXPECT_EQ(s.Owner[12], 2);
 }
