@@ -42,6 +42,12 @@ void ComputerSeats::after_event(const Event&, bool taken) {
     pacer_.start(pace_ms_);
 }
 
+void ComputerSeats::use_policy(int seat, std::unique_ptr<ai::Policy> policy) {
+    if (!seats_taken_ || seat < 1 || seat > max_players || !players_[seat]) return;
+    players_[seat] = std::move(policy);
+    seats_[seat] = players_[seat].get();
+}
+
 // The seats are the setup's to give: once the game is under way they stay as they are.
 void ComputerSeats::take_seats() {
     seats_taken_ = true;

@@ -36,6 +36,9 @@ class ComputerSeats final : public QObject {
     bool waiting() const { return pacer_.isActive(); }
     // How many seats the computer plays in this game (0 until the game is under way).
     int seated() const;
+    // Another player for a computer seat from now on, in place of the computer player: tests
+    // script a seat's moves with it. Ignored for a seat the computer does not play.
+    void use_policy(int seat, std::unique_ptr<ai::Policy> policy);
 
   private:
     void take_seats();

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "art.h"
 #include "computer_seats.h"
@@ -29,6 +31,26 @@ QImage button_source(Picture p, QWidget* w) {
     auto* b = qobject_cast<QAbstractButton*>(w);
     return QtView::picture_pixmap(p, b->iconSize(), b->devicePixelRatioF()).toImage();
 }
+
+// The computer player, but on its turn it first makes the moves it is given: an offer the tests
+// can count on, whatever the computer's own valuation would say.
+class ScriptedComputer final : public velkaran::ai::Policy {
+  public:
+    explicit ScriptedComputer(std::vector<Event> moves)
+        : moves_(std::move(moves)), rest_(velkaran::ai::make_policy("computer")) {}
+    std::optional<Event> next(const velkaran::Game& game, int seat) override {
+        const GameState& s = game.state();
+        if (s.Current == seat && s.timer_interval == 0 && !game.offer_waiting() &&
+            done_ < moves_.size())
+            return moves_[done_++].by(seat);
+        return rest_->next(game, seat);
+    }
+
+  private:
+    std::vector<Event> moves_;
+    std::size_t done_ = 0;
+    std::unique_ptr<velkaran::ai::Policy> rest_;
+};
 
 // Every widget of the window with its rectangle in the window's coordinates.
 QList<QPair<QWidget*, QRect>> placed(QWidget* window, const QList<QWidget*>& widgets) {
@@ -282,16 +304,24 @@ class TestComputerSeats : public QObject {
             s.Capital[p] = velkaran::expected_capital(s, p);
         w_->game().Show_owners();
         QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        // On its turn the computer asks for Zagreb through its business panel.
+        seats().use_policy(2, std::make_unique<ScriptedComputer>(
+                                  std::vector<Event>{{EventKind::Slika_ID, 2},
+                                                     {EventKind::Zastava, 40},
+                                                     {EventKind::Posao_op, 1},
+                                                     {EventKind::Cifra_text, 0, "981"},
+                                                     {EventKind::Prihvati_p}}));
         play_persons_turn();
 
         QWidget* panel = ctl(QStringLiteral("Ponuda"));
         QVERIFY(!panel->isVisible());
         seats().set_pace_ms(0);
-        run([this] { return w_->game().offer_waiting(); }, 20000);
+        run([this] { return w_->game().offer_waiting(); }, 100);
         QVERIFY2(w_->game().offer_waiting(), "the computer made no offer for Zagreb");
         QCOMPARE(s.Offer_buyer, 2);
         QCOMPARE(s.Offer_square, 40);
         const velkaran::Amount amount = s.Offer_amount;
+        QCOMPARE(amount, 981);
         QVERIFY(panel->isVisible());
         // The computer asks once more, finds the answer is the person's, and waits without a
         // timer.
@@ -304,6 +334,8 @@ class TestComputerSeats : public QObject {
         // The computer's panel shows the amount it typed.
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
         QCOMPARE(ctl<QLineEdit>(QStringLiteral("Cifra"))->text().toStdString(), s.cifra_text);
+        QWidget* owner = ctl(QStringLiteral("Vlasnik_p"));
+        QCOMPARE(label_image(owner), source_image({Control::Racunalo, 2}, owner));
         QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
         QCOMPARE(label_image(buyer), source_image({Control::Racunalo, 2}, buyer));
 
