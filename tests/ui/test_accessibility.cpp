@@ -6,9 +6,23 @@
 #include "accessibility.h"
 #include "window_harness.h"
 
+#ifdef VELKARAN_HEAR_ACCESSIBILITY_EVENTS
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
 using namespace window_test;
 
 namespace {
+
+// Every accessibility event the window sends, as its kind and its object's name.
+QList<QPair<QAccessible::Event, QString>> heard;
+
+void listen(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    heard << qMakePair(event->type(), object ? object->objectName() : QString());
+}
 
 // What a reader gets when it asks an object for its name: the accessible interface's answer.
 QString read_name(QObject* object) {
@@ -29,10 +43,27 @@ class TestAccessibility : public QObject, public WindowHarness {
         return ctl(object)->accessibleDescription();
     }
     QString announced() const { return read_name(w_->accessibility().announcer()); }
+    static bool heard_about(QAccessible::Event type, const QString& object) {
+        return heard.contains(qMakePair(type, object));
+    }
 
   private slots:
-    void init() { open_window(); }
-    void cleanup() { w_.reset(); }
+    void initTestCase() {
+#ifdef VELKARAN_HEAR_ACCESSIBILITY_EVENTS
+        // As when a screen reader's bridge is on: only then does Qt send the events.
+        if (QPlatformAccessibility* platform =
+                QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+        QAccessible::installUpdateHandler(listen);
+#endif
+    }
+    void init() {
+        open_window();
+        heard.clear();
+    }
+    void cleanup() {
+        w_.reset();
+    }
 
     void a_square_says_its_owner_mortgage_and_houses() {
         start_game(2);
@@ -135,6 +166,42 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(w_->game().standing_still());
         QVERIFY2(announced().endsWith(QStringLiteral("The game is over, Player 1 wins")),
                  qPrintable(announced()));
+    }
+    void news_is_heard_as_events() {
+        if (!QAccessible::isActive())
+            QSKIP("Qt's platform accessibility cannot be switched on here (qt6-base-private-dev)");
+        start_game(2);
+        QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+        heard.clear();
+        rng_.dice(1, 3);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        // The message bar's text changes under the reader's eyes, marked as an alert, and the
+        // announcement says it once more.
+        QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Tekst_poruke")));
+        QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Tekst_poruke")));
+        QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+        QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Najava")));
+        // The same message twice is news twice, though the bar's text stays the same.
+        heard.clear();
+        w_->accessibility().caption_set(Control::Tekst_poruke, 0,
+                                        QStringLiteral(" Pay 200 for the property tax."));
+        w_->accessibility().after_event(Event{EventKind::Vlasnik, 2});
+        QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+        // Nothing new, nothing heard: a click that changes no state announces nothing.
+        heard.clear();
+        click(at("Vlasnik", 2));
+        QVERIFY(!heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+        QVERIFY(!heard_about(QAccessible::Alert, QStringLiteral("Najava")));
+    }
+
+    void a_purchase_is_heard_on_the_square() {
+        if (!QAccessible::isActive())
+            QSKIP("Qt's platform accessibility cannot be switched on here (qt6-base-private-dev)");
+        buy_roma();
+        QVERIFY(heard_about(QAccessible::NameChanged, at("Hor_polje", 4)));
+        QVERIFY(heard_about(QAccessible::NameChanged, at("Zastava", 4)));
+        QVERIFY(!heard_about(QAccessible::NameChanged, at("Hor_polje", 2)));
     }
 };
 
