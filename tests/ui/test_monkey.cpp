@@ -269,11 +269,15 @@ class TestMonkey : public QObject {
               games, ticks, clicks, keys, turns, computer_turns, offers);
         // The monkey must have played, not fumbled at a closed window.
         QVERIFY(turns > 50);
-        QVERIFY(ticks > event_count / 4);
         QVERIFY(keys > 50);
         if (computers) {
+            // The people at the table are the monkey: it may take thousands of clicks to pay a
+            // debt that blocks the computers too, so fewer walks are made.
+            QVERIFY(ticks > event_count / 10);
             QVERIFY(computer_turns > 20);
             QVERIFY(offers > 0);
+        } else {
+            QVERIFY(ticks > event_count / 4);
         }
     }
 };
