@@ -2,6 +2,7 @@
 #include "computer_seats.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace velkaran::ui {
 
