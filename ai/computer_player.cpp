@@ -14,7 +14,7 @@ namespace {
 
 constexpr double never = 1e12;
 // Rounds over which a country's rents are reckoned.
-constexpr double horizon_rounds = 18.0;
+constexpr double horizon_rounds = 12.0;
 
 bool is_city(int q) {
     return board_table[q].kind == SquareKind::City;
@@ -300,14 +300,15 @@ std::optional<Intent> build(const Table& t) {
     return mortgage_to_build(t);
 }
 
-// What it offers `seller` for square q: what the seller can be expected to take, at least twice
-// the price, and a little more than anything refused before.
+// What it offers `seller` for square q: never the same or less than was refused before.
 double offer_for(const Table& t, int seller, int q) {
     const GameState& s = t.s;
-    double amount = std::max(2.0 * s.t.Price[q], asking_price(s, seller, t.me, q));
+    // Twice the price first, which many take; after a refusal, what it would ask itself.
+    double amount = 2.0 * s.t.Price[q];
     for (const DeclinedOffer& d : s.Declined)
         if (d.buyer == t.me && d.seller == seller && d.square == q && d.amount >= amount)
-            amount = d.amount + std::max(10.0, 0.1 * s.t.Price[q]);
+            amount = std::max(d.amount + std::max(10.0, 0.1 * s.t.Price[q]),
+                              asking_price(s, seller, t.me, q));
     return std::ceil(amount);
 }
 
