@@ -81,6 +81,7 @@ void Game::apply_card(int deck_number, int k) {
         break;
     case Effect::Gain:
         Credit(p, card.value);
+        note(LineKind::Gained, p, bank, here, card.value);
         break;
     case Effect::Repairs:
         repairs(p);

@@ -120,7 +120,9 @@ class Game {
     void enable(Control c, int index, bool on);
     void caption(Control c, int index, const std::string& text);
     void picture(Control c, int index, Picture p) { view_.set_picture(c, index, p); }
-    void message(const std::string& text) { caption(Control::Tekst_poruke, 0, text); }
+    // Every message the bar shows is also a line of the record, told by `actor` (0: the player
+    // whose turn it is).
+    void message(const std::string& text, int actor = 0);
     void set_timer(int ms);
     void beep() { view_.beep(); }
     void show_capital(int p);
@@ -146,6 +148,10 @@ class Game {
     void fill_axis_table();
     void fill_square_points();
     void clear_options();
+    // The record: a line of what happened, the end of a round, the end of the game.
+    void note(LineKind kind, int actor, int other = 0, int square = 0, Amount amount = 0);
+    void end_of_round();
+    void end_of_game(int last); // `last`: the player whose bankruptcy ended it
 
     GameState s_;
     View& view_;

@@ -10,6 +10,7 @@ void Game::Land() {
     // A forward dice walk passed the start exactly when its target is not above the sum thrown.
     if ((s < s_.Dice_sum + 1 && s_.Direction == 1) || s == 1) {
         Credit(p, 200);
+        note(LineKind::StartBonus, p, bank, s, 200);
         message(" You've passed through the start and have got 200 from the bank.");
     }
 

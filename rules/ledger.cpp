@@ -20,8 +20,10 @@ void Game::Pay_or_owe(int p, int c, Amount a) {
             s_.Capital[c] += a;
             show_capital(c);
         }
+        if (a != 0) note(LineKind::Paid, p, c, s_.Position[p], a);
     } else {
         s_.Debt[c][p] += a;
+        note(LineKind::Owes, p, c, s_.Position[p], a);
     }
 }
 
@@ -37,6 +39,9 @@ void Game::Settle_debts(int d) {
             s_.Cash[c] += a;
             s_.Capital[c] += a;
             show_capital(c);
+            note(LineKind::Settled, d, c, 0, a);
+        } else {
+            note(c == 0 ? LineKind::Settled : LineKind::SettledUnpaid, d, c, 0, a);
         }
         s_.Debt[c][d] = 0;
         message("");

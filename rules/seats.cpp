@@ -160,6 +160,7 @@ void Game::Ponuda_da_Click() {
     const int s = s_.Offer_square;
     const Amount amount = s_.Offer_amount;
     if (buyer == 0) return;
+    note(LineKind::OfferAccepted, s_.Offer_seller, buyer, s, amount);
     close_offer();
     // The purchase as between two people, now that the seller agreed.
     buy_contract(buyer, s, amount);
@@ -181,8 +182,10 @@ void Game::Ponuda_ne_Click() {
         s_.Declined.push_back(d);
     else
         same->amount = std::max(same->amount, d.amount);
+    note(LineKind::OfferDeclined, d.seller, d.buyer, d.square, d.amount);
     message(joined({" ", trim(s_.name[d.seller]), " does not sell ",
-                    trim(s_.t.Square_name[d.square]), " for", number_text(d.amount), "."}));
+                    trim(s_.t.Square_name[d.square]), " for", number_text(d.amount), "."}),
+            d.seller);
 }
 
 } // namespace velkaran

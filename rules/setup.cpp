@@ -174,6 +174,9 @@ void Game::Pocetak_Click() {
         for (int c = 1; c <= max_players; ++c) s_.Debt[c][p] = 0;
     }
     show(Control::Poruke, 0, true);
+    // The capitals the game starts with, and its first round.
+    s_.record.capitals.push_back(s_.Capital);
+    s_.Round = 1;
 }
 
 } // namespace velkaran

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board.h"
+#include "record.h"
 
 namespace velkaran {
 
@@ -69,6 +70,11 @@ struct GameState {
     PerPlayer Offers_made{};      // offers each player made in this turn
     PerPlayer Offers_to_people{}; // of those, the offers a computer made to a person
     std::vector<DeclinedOffer> Declined;
+
+    // The story of the game: round 1 begins at the setup, a new one whenever the turn passes
+    // back to a lower or the same seat; the record keeps a line for everything that happened.
+    int Round = 0;
+    Record record;
 
     // What the game must read back of its window, kept here so the rules run without one.
     int timer_interval = 0;

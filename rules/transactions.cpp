@@ -80,6 +80,11 @@ void Game::Posao_op_Click(int i) {
 void Game::buy_contract(int P, int s, Amount a) {
     const int seller = s_.Owner[s];
     const Amount half = s_.t.Price[s] / 2;
+    const bool from_player = seller >= 1 && seller <= max_players && seller != P;
+    note(seller == P   ? LineKind::Redeemed
+         : from_player ? LineKind::Bought
+                       : LineKind::BoughtFromBank,
+         P, from_player ? seller : bank, s, a);
     // The seller is paid first, and pays his own debts from it.
     if (seller >= 1 && seller <= max_players && seller != P) {
         s_.Capital[seller] += a;
@@ -95,21 +100,28 @@ void Game::buy_contract(int P, int s, Amount a) {
 }
 
 void Game::bankruptcy(int P) {
+    const bool was_still = standing_still_;
+    note(LineKind::Bankrupt, P);
     s_.Capital[P] = 0;
     s_.Bankrupt[P] = 1;
     caption(Control::Kapital_l, P, number_text(0));
     // Creditors with positive capital are paid in full; what was owed to the bank is dropped.
     for (int c = 0; c <= max_players; ++c) {
+        const Amount owed = s_.Debt[c][P];
         if (c != 0 && s_.Capital[c] > 0) {
             s_.Capital[c] += s_.Debt[c][P];
             s_.Cash[c] += s_.Debt[c][P];
             show_capital(c);
+            if (owed != 0) note(LineKind::CreditorPaid, P, c, 0, owed);
+        } else if (owed != 0) {
+            note(LineKind::DebtDropped, P, c, 0, owed);
         }
         s_.Debt[c][P] = 0;
     }
     s_.Cash[P] = 0;
     for (int s = 1; s <= square_count; ++s) {
         if (s_.Owner[s] != P) continue;
+        note(LineKind::ContractFreed, P, 0, s);
         s_.Owner[s] = offered; // its objects stay on the city
         s_.Mortgage[s] = 0;
     }
@@ -132,6 +144,7 @@ void Game::bankruptcy(int P) {
     show(Control::Posao_podloga, 0, false);
     Show_owners();
     if (s_.Info_square > 0) Vlasnik_Click(s_.Info_square);
+    if (standing_still_ && !was_still) end_of_game(P);
 }
 
 void Game::Prihvati_p_Click() {
@@ -155,8 +168,10 @@ void Game::Prihvati_p_Click() {
             s_.Cash[P] -= 50;
             s_.Capital[P] -= 50;
             show_capital(P);
+            note(LineKind::LeftJailPaid, P, bank, 0, 50);
         } else {
             s_.Exit_card[P] = 0;
+            note(LineKind::LeftJailLicence, P);
         }
         s_.Jail_count[P] = 0;
         break;
@@ -167,11 +182,14 @@ void Game::Prihvati_p_Click() {
     case 4:
         s_.Mortgage[s] = 1;
         s_.Cash[P] += s_.t.Price[s] / 2;
+        note(LineKind::Mortgaged, P, bank, s, s_.t.Price[s] / 2);
         break;
     case 3: {
         const int m = s_.Buildings[s] == 5 ? 5 : 1;
         --s_.Buildings[s];
         s_.Cash[P] += s_.t.House_price[s] * m / 2;
+        note(m == 5 ? LineKind::SoldHotel : LineKind::SoldHouse, P, bank, s,
+             s_.t.House_price[s] * m / 2);
         Show_buildings(s);
         break;
     }
@@ -179,6 +197,8 @@ void Game::Prihvati_p_Click() {
         ++s_.Buildings[s];
         const int m = s_.Buildings[s] == 5 ? 5 : 1;
         s_.Cash[P] -= s_.t.House_price[s] * m;
+        note(m == 5 ? LineKind::BuiltHotel : LineKind::BuiltHouse, P, bank, s,
+             s_.t.House_price[s] * m);
         s_.Capital[P] -= s_.t.House_price[s] * m / 2;
         Show_buildings(s);
         break;

@@ -29,6 +29,7 @@ void Game::pass_start(int p) {
         s_.Cash[p] += 200;
         s_.Capital[p] += 200;
         show_capital(p);
+        note(LineKind::StartBonus, p, bank, 1, 200);
         s_.Dice_sum = -1;
     }
 }

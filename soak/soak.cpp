@@ -322,6 +322,7 @@ struct Table {
     SeededRandom rng;
     Game game;
     GameState before;   // the state before the event, kept when computers are seated
+    Record told;        // the record as it stood after the last event
     bool taken = false; // whether the game took the last event
     // The computer players, once a game with computer seats has begun.
     std::vector<std::unique_ptr<ai::Policy>> players;
@@ -421,6 +422,14 @@ bool step(Table& table, const Event& e, Outcome& out) {
     }
     for (const auto& line : check_invariants(table.game))
         out.violations.push_back(at + line);
+    // The record only grows: every line it told stays as it was, and a refused event tells
+    // nothing.
+    const Record& record = table.game.state().record;
+    if (!record.extends(table.told))
+        out.violations.push_back(at + "the record lost or changed what it had told");
+    else if (!table.taken && !reaches && record.lines.size() != table.told.lines.size())
+        out.violations.push_back(at + "a refused " + to_line(e) + " added to the record");
+    table.told = record;
     return out.violations.empty();
 }
 

@@ -1,0 +1,105 @@
+// The game's record: a line for everything that happened, and every player's capital by round.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "shared_log.h"
+
+namespace velkaran {
+
+struct GameState;
+
+// What a line of the record tells. The round and the player who acted go with every line; the
+// other fields only where the kind uses them.
+enum class LineKind : std::uint8_t {
+    Message,        // the message bar showed `text`
+    Paid,           // paid `amount` to `other` (0 the bank) for standing on `square`
+    Owes,           // could not pay `amount` to `other` on `square`: a debt
+    Settled,        // paid a debt of `amount` to `other`
+    SettledUnpaid,  // paid a debt of `amount` that `other`, without capital, never received
+    Gained,         // a card gave `amount` from the bank
+    StartBonus,     // `amount` for the start
+    BoughtFromBank, // `square` for `amount`
+    Bought,         // `square` from `other` for `amount`
+    Redeemed,       // the mortgage on `square`, for `amount`
+    BuiltHouse,     // on `square`, for `amount`
+    BuiltHotel,
+    SoldHouse, // on `square`, getting `amount` back
+    SoldHotel,
+    Mortgaged,    // `square`, getting `amount`
+    LeftJailPaid, // for `amount`
+    LeftJailLicence,
+    Bankrupt,
+    CreditorPaid,  // `other` is paid the `amount` the bankrupt player owed
+    DebtDropped,   // the `amount` owed to `other` (0 the bank) is lost
+    ContractFreed, // `square` is offered to any buyer
+    OfferAccepted, // the seller sells `square` to `other` for `amount`
+    OfferDeclined, // the seller keeps `square`, refusing `amount` from `other`
+    Won,           // the game stands still with this player the winner
+    NobodyLeft,    // the game stands still: nobody can play on
+};
+
+struct RecordLine {
+    // The longest message of the game, with names of 8 letters of two bytes each, is 74 bytes.
+    static constexpr std::size_t text_capacity = 96;
+
+    int round = 0;
+    LineKind kind = LineKind::Message;
+    std::int8_t actor = 0; // the player who acted, 1..6
+    std::int8_t other = 0; // another player, or 0 the bank
+    std::int8_t square = 0;
+    std::int32_t amount = 0;
+    // Only messages carry a text, as the bar showed it. It is kept in the line itself: a line
+    // costs no allocation, and a copy of lines is a copy of bytes.
+    std::uint8_t text_size = 0;
+    char text[text_capacity];
+
+    std::string_view message() const { return {text, text_size}; }
+    void set_message(std::string_view m) {
+        const std::size_t n = m.size() <= text_capacity ? m.size() : fitting(m);
+        std::memcpy(text, m.data(), n);
+        text_size = static_cast<std::uint8_t>(n);
+    }
+    // Should a message ever outgrow the room, it is cut at a whole character.
+    static std::size_t fitting(std::string_view m) {
+        std::size_t n = text_capacity;
+        while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80)
+            --n;
+        return n;
+    }
+
+    friend bool operator==(const RecordLine& a, const RecordLine& b) {
+        return a.round == b.round && a.kind == b.kind && a.actor == b.actor && a.other == b.other &&
+               a.square == b.square && a.amount == b.amount && a.message() == b.message();
+    }
+};
+
+using Capitals = std::array<std::int32_t, 7>; // per player, 0 unused
+
+struct Record {
+    SharedLog<RecordLine> lines;
+    // capitals[0] at the setup, capitals[r] at the end of round r; the last one when the game
+    // ends, for the round it ends in.
+    SharedLog<Capitals> capitals;
+    int winner = 0; // once the game stands still with a winner
+    // The line of the message the bar shows now; none once the bar is cleared. A walk past the
+    // start shows its message again at every tick of a step: still one message, one line.
+    static constexpr std::size_t no_line = static_cast<std::size_t>(-1);
+    std::size_t bar_line = no_line;
+
+    // Whether `earlier` is this record as it was before: it only ever grows.
+    bool extends(const Record& earlier) const {
+        return lines.extends(earlier.lines) && capitals.extends(earlier.capitals) &&
+               (earlier.winner == 0 || earlier.winner == winner);
+    }
+};
+
+// The line as a player reads it: "Round 7 · Ana: bought Zagreb for 400".
+std::string line_text(const RecordLine& line, const GameState& s);
+
+} // namespace velkaran
