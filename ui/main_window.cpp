@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "keyboard.h"
 #include "offer_panel.h"
+#include "story.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     accessibility_ = std::make_unique<Accessibility>(*this, game_, view_);
     computer_seats_ =
         std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
+    story_ = new Story(*this, view_.widget(Control::Poruke, 0)->parentWidget(), game_, view_);
 
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
 }
@@ -88,6 +90,7 @@ bool MainWindow::send(const Event& e) {
     keyboard_->after_event(e);
     offer_panel_->after_event();
     computer_seats_->after_event(e, taken);
+    story_->after_event();
     return taken;
 }
 

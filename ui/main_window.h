@@ -17,6 +17,7 @@ class Accessibility;
 class ComputerSeats;
 class Keyboard;
 class OfferPanel;
+class Story;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -35,6 +36,7 @@ class MainWindow : public QWidget {
     Accessibility& accessibility() { return *accessibility_; }
     Keyboard& keyboard() { return *keyboard_; }
     ComputerSeats& computer_seats() { return *computer_seats_; }
+    Story& story() { return *story_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +72,7 @@ class MainWindow : public QWidget {
     Keyboard* keyboard_ = nullptr; // a child of the window
     std::unique_ptr<OfferPanel> offer_panel_;
     std::unique_ptr<ComputerSeats> computer_seats_;
+    Story* story_ = nullptr; // a child of the window
 };
 
 } // namespace velkaran::ui

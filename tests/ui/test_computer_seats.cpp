@@ -277,6 +277,13 @@ class TestComputerSeats : public QObject {
         for (QWidget* w : w_->findChildren<QWidget*>()) {
             if (w == offer || offer->isAncestorOf(w) || w->isAncestorOf(offer)) continue;
             if (w->objectName().startsWith(QLatin1String("Igrac"))) continue; // tokens walk
+            // The history and the result lie over the board only when a player opens them; the
+            // offer panel stays above the history (test_history checks it).
+            bool overlay = false;
+            for (QWidget* a = w; a && !overlay; a = a->parentWidget())
+                overlay = a->objectName() == QLatin1String("Povijest") ||
+                          a->objectName() == QLatin1String("Rezultat");
+            if (overlay) continue;
             others << w;
         }
         QVERIFY(others.size() > 100);

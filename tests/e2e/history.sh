@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The game's history from the message bar: the real program under Xvfb, clicked with xdotool and
+# checked on screenshots. Usage: history.sh VELKARAN SHOT_DIR
+set -euo pipefail
+game=$1
+shots=$2
+mkdir -p "$shots"
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
+done
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+check() { # check "what" condition...
+  local what=$1; shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+"$game" &
+game_pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
+sleep 0.5
+position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
+read -r win_x win_y <<<"$position"
+
+# Window coordinates come in twips: 15 twips make one pixel.
+px() { echo $(( ($1 + 7) / 15 )); }
+click() { # click X_TWIPS Y_TWIPS (client area)
+  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click 1
+  sleep 0.3
+}
+shot() { import -window root "$shots/$1.png"; }
+pixel() { # pixel NAME X_TWIPS Y_TWIPS: "R,G,B" of a client-area pixel
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+near() { # near "R,G,B" R G B: each channel within 24
+  local IFS=, r g b d; read -r r g b <<<"$1"
+  for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
+}
+# Dark pixels (letters) in a client-area rectangle of a shot.
+ink() { # ink NAME X Y W H (twips)
+  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
+  convert "$shots/$1.png" -crop "$(px "$4")x$(px "$5")+$x+$y" -colorspace gray -threshold 40% \
+    -negate -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+more_than() { (( $1 > $2 )); }
+not_history() { ! near "$1" 255 255 224; }
+
+board_x=1166 board_y=1176
+setup_x=$((board_x + 675)) setup_y=$((board_y + 90))
+dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
+business_x=$((board_x + 4545)) business_y=$((board_y + 4395))
+bar_x=$((board_x + 64)) bar_y=$((board_y + 3000))
+# The history opens below the message bar, left of the business panel.
+history_x=$((board_x + 64)) history_y=$((board_y + 3660))
+lines_x=$((history_x + 60)) lines_y=$((history_y + 40)) lines_w=4200 lines_h=900
+blank_x=$((history_x + 4200)) blank_y=$((history_y + 4250))
+
+# Three players, OK, and a roll that walks to its end.
+click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
+click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
+sleep 0.5
+click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
+previous=""
+for _ in $(seq 1 120); do
+  sleep 0.4
+  shot walking
+  current=$(md5sum <"$shots/walking.png")
+  [ "$current" = "$previous" ] && break
+  previous=$current
+done
+
+# Whatever the dice did, player 2 gives up: a line that names the player.
+click $((5805 + 120 + 160)) $((1290 + 120 + 157))
+click $((business_x + 60 + 165 + 100)) $((business_y + 1095 + 2010 + 97))
+click $((business_x + 2265 + 427)) $((business_y + 2835 + 247))
+sleep 0.3
+shot 1-before
+check "the history is closed" not_history "$(pixel 1-before $blank_x $blank_y)"
+before_ink=$(ink 1-before $lines_x $lines_y $lines_w $lines_h)
+
+click $((bar_x + 4000)) $((bar_y + 300))
+sleep 0.3
+shot 2-history
+check "a click on the message bar opens the history in its pale yellow" \
+  near "$(pixel 2-history $blank_x $blank_y)" 255 255 224
+history_ink=$(ink 2-history $lines_x $lines_y $lines_w $lines_h)
+check "the history shows lines of text ($history_ink dark pixels, $before_ink before)" \
+  more_than "$history_ink" $((before_ink + 150))
+check "the business panel stays in sight" \
+  test "$(pixel 2-history $((business_x + 3400)) $((business_y + 3600)))" = \
+       "$(pixel 1-before $((business_x + 3400)) $((business_y + 3600)))"
+
+click $((bar_x + 4000)) $((bar_y + 300))
+sleep 0.3
+shot 3-closed
+check "a second click closes it" not_history "$(pixel 3-closed $blank_x $blank_y)"
+check "the board is as it was" test "$(ink 3-closed $lines_x $lines_y $lines_w $lines_h)" = "$before_ink"
+
+check "the game is still running" kill -0 "$game_pid"
+echo "screenshots in $shots"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,143 @@
+// The capital chart: axes with round numbers and amounts, a line per player and the legend.
+#include "capital_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace velkaran::ui {
+
+namespace {
+
+// A step for the axis marks that gives about `marks` marks up to `top`: 1, 2 or 5 times a power
+// of ten.
+double nice_step(double top, int marks) {
+    const double raw = std::max(1.0, top / marks);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= f * power) return f * power;
+    return 10 * power;
+}
+
+constexpr int legend_width = 78;
+
+} // namespace
+
+CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CapitalChart::set_data(std::vector<Capitals> capitals, int players,
+                            std::vector<QString> names) {
+    capitals_ = std::move(capitals);
+    players_ = players;
+    names_ = std::move(names);
+    update();
+}
+
+QColor CapitalChart::line_colour(int player) {
+    switch (player) {
+    case 1:
+        return QColor(210, 30, 30);
+    case 2:
+        return QColor(40, 90, 225);
+    case 3:
+        return QColor(20, 140, 50);
+    case 4:
+        return QColor(200, 145, 0);
+    case 5:
+        return QColor(0, 150, 175);
+    case 6:
+        return QColor(90, 90, 90);
+    default:
+        return Qt::black;
+    }
+}
+
+QRectF CapitalChart::plot_area() const {
+    const QFontMetrics fm(font());
+    // Room for the amounts on the left, the round numbers and the axis' name below, and the
+    // legend on the right.
+    const qreal left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
+    const qreal bottom = 2 * fm.height() + 6;
+    return QRectF(left, fm.height() / 2.0 + 2, width() - left - legend_width - 8,
+                  height() - bottom - fm.height() / 2.0 - 2);
+}
+
+// Painted afresh at every repaint, in the widget's own coordinates: Qt draws it at the screen's
+// device pixel ratio, so lines and letters stay sharp at any scale.
+void CapitalChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm(font());
+    const QRectF area = plot_area();
+    if (area.width() < 10 || area.height() < 10) return;
+
+    const int last_round = std::max(1, static_cast<int>(capitals_.size()) - 1);
+    std::int32_t top = 1;
+    for (const Capitals& c : capitals_)
+        for (int q = 1; q <= players_; ++q)
+            top = std::max(top, c[q]);
+    const double amount_step = nice_step(top, 4);
+    const double y_top = std::ceil(top / amount_step) * amount_step;
+    auto x_of = [&](double round) { return area.left() + area.width() * round / last_round; };
+    auto y_of = [&](double amount) { return area.bottom() - area.height() * amount / y_top; };
+
+    // Marks and the grid: amounts up the left, round numbers along the bottom.
+    p.setFont(font());
+    const QPen grid(QColor(225, 225, 225), 1);
+    const QPen ink(Qt::black, 1);
+    for (double a = 0; a <= y_top + 0.5; a += amount_step) {
+        const qreal y = y_of(a);
+        p.setPen(grid);
+        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        p.setPen(ink);
+        p.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 5, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<long long>(a)));
+    }
+    const double round_step = nice_step(last_round, 6);
+    for (double r = 0; r <= last_round + 0.5; r += round_step) {
+        const qreal x = x_of(r);
+        p.setPen(ink);
+        p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
+        p.drawText(QRectF(x - 20, area.bottom() + 3, 40, fm.height()), Qt::AlignCenter,
+                   QString::number(static_cast<int>(r)));
+    }
+    p.drawText(QRectF(area.left(), area.bottom() + 3 + fm.height(), area.width(), fm.height()),
+               Qt::AlignCenter, QStringLiteral("round"));
+    p.drawLine(area.bottomLeft(), area.topLeft());
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+
+    // One line per player, the first players drawn last so that they stay on top where lines
+    // meet.
+    for (int q = players_; q >= 1; --q) {
+        QPainterPath path;
+        for (std::size_t r = 0; r < capitals_.size(); ++r) {
+            const QPointF point(x_of(static_cast<double>(r)), y_of(capitals_[r][q]));
+            if (r == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        p.setPen(QPen(line_colour(q), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+
+    // The legend: a stroke of each colour and the player's name.
+    const qreal lx = area.right() + 12;
+    for (int q = 1; q <= players_; ++q) {
+        const qreal y = area.top() + (q - 1) * (fm.height() + 4) + fm.height() / 2.0;
+        p.setPen(QPen(line_colour(q), 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(lx, y), QPointF(lx + 16, y));
+        p.setPen(ink);
+        const QString name = q < static_cast<int>(names_.size()) ? names_[q] : QString();
+        p.drawText(QRectF(lx + 20, y - fm.height() / 2.0, legend_width - 22, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(name, Qt::ElideRight, legend_width - 22));
+    }
+}
+
+} // namespace velkaran::ui

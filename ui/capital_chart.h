@@ -1,0 +1,37 @@
+// The chart of every player's capital by round, drawn for the screen it is shown on.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "record.h"
+
+namespace velkaran::ui {
+
+class CapitalChart : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CapitalChart(QWidget* parent = nullptr);
+
+    // One line per player: capitals[r][p] is player p's capital at the end of round r, round 0
+    // being the setup.
+    void set_data(std::vector<Capitals> capitals, int players, std::vector<QString> names);
+
+    // The line colour of player p: the colour of the player's face and token, deepened where it
+    // is too pale to read on white (yellow to gold, light cyan to teal, light grey to dark grey).
+    static QColor line_colour(int player);
+    // Where the plot itself lies inside the widget: the axes run along its left and bottom.
+    QRectF plot_area() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<Capitals> capitals_;
+    int players_ = 0;
+    std::vector<QString> names_; // 1..players, [0] unused
+};
+
+} // namespace velkaran::ui

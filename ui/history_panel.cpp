@@ -1,0 +1,46 @@
+// The history panel: a read-only list of the record's lines that scrolls and follows the game.
+#include "history_panel.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "controls.h"
+#include "twips.h"
+
+namespace velkaran::ui {
+
+HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
+    setObjectName(QStringLiteral("Povijest"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_background(this, QColor(255, 255, 224));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Povijest_tekst"));
+    text_->setReadOnly(true);
+    text_->setFrameStyle(QFrame::NoFrame);
+    text_->setFont(font_of(QStringLiteral("Arial"), 8.25, false));
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setAccessibleName(QStringLiteral("History"));
+    QPalette palette = text_->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 224));
+    text_->setPalette(palette);
+    layout->addWidget(text_);
+    hide();
+}
+
+void HistoryPanel::catch_up(const GameState& s) {
+    const std::size_t n = s.record.lines.size();
+    if (n == shown_) return;
+    QString added;
+    s.record.lines.for_each_from(shown_, [&](const RecordLine& line) {
+        if (!added.isEmpty()) added += QLatin1Char('\n');
+        added += QString::fromStdString(line_text(line, s));
+    });
+    shown_ = n;
+    text_->appendPlainText(added);
+    text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+}
+
+} // namespace velkaran::ui

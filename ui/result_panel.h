@@ -1,0 +1,58 @@
+// The end of the game: the winner, the standings, the capital chart and the whole history.
+#pragma once
+
+#include <QFrame>
+
+#include "game.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velkaran::ui {
+
+class CapitalChart;
+class HistoryPanel;
+
+// Covers the whole inner board while it is open; the game stands still then, and the board ring
+// around it stays clickable.
+class ResultPanel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit ResultPanel(QWidget* board);
+
+    // Fills the panel from a game that stands still.
+    void show_result(const Game& game);
+    // Adds any lines the record gained since.
+    void catch_up(const GameState& s);
+
+    QLabel* title() const { return title_; }
+    QLabel* face() const { return face_; }
+    QTableWidget* standings() const { return standings_; }
+    CapitalChart* chart() const { return chart_; }
+    HistoryPanel* history() const { return history_; }
+    QPushButton* close_button() const { return close_; }
+
+  private:
+    QLabel* face_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QTableWidget* standings_ = nullptr;
+    CapitalChart* chart_ = nullptr;
+    HistoryPanel* history_ = nullptr;
+};
+
+// A player's place at the end: the players still in by capital, then the bankrupt ones, the
+// last to go out first. Equal players share a place.
+struct Standing {
+    int place = 0;
+    int player = 0;
+    Amount capital = 0;
+    Amount cash = 0;
+    int contracts = 0;
+    int houses = 0;
+    int hotels = 0;
+};
+std::vector<Standing> standings_of(const GameState& s);
+
+} // namespace velkaran::ui

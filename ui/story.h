@@ -1,0 +1,47 @@
+// The game's story in the window: the history opened from the message bar, and the result at
+// the end.
+#pragma once
+
+#include <QObject>
+
+#include "game.h"
+#include "qt_view.h"
+
+class QWidget;
+
+namespace velkaran::ui {
+
+class HistoryPanel;
+class ResultPanel;
+
+// A click on the message bar opens the history below it, left of the business panel; a second
+// click or Escape closes it. The history covers the info panels while it is open, and never
+// the offer panel. When the game comes to stand still, the result panel covers the inner board;
+// closed, it opens again from the message bar.
+class Story final : public QObject {
+    Q_OBJECT
+  public:
+    Story(QWidget& window, QWidget* board, const Game& game, QtView& view);
+
+    // After every event: new lines into whatever is open, and the result once the game ends.
+    void after_event();
+    void toggle();
+    // Escape: closes whatever of the story is open; false when nothing was.
+    bool close();
+
+    HistoryPanel* history() const { return history_; }
+    ResultPanel* result() const { return result_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& window_;
+    const Game& game_;
+    QtView& view_;
+    HistoryPanel* history_ = nullptr;
+    ResultPanel* result_ = nullptr;
+    bool ended_ = false;
+};
+
+} // namespace velkaran::ui
