@@ -57,11 +57,11 @@ std::vector<Standing> standings_of(const GameState& s) {
     return rows;
 }
 
-ResultPanel::ResultPanel(QWidget* board) : QFrame(board) {
+ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     setObjectName(QStringLiteral("Rezultat"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     set_background(this, QColor(255, 255, 255));
-    setGeometry(twips_rect(0, 0, 8205, 8205));
+    setGeometry(place);
     const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
     setFont(arial);
 

@@ -14,12 +14,13 @@ namespace velkaran::ui {
 class CapitalChart;
 class HistoryPanel;
 
-// Covers the whole inner board while it is open; the game stands still then, and the board ring
-// around it stays clickable.
+// Covers the whole inner board while it is open, the player panels on it included: the game
+// stands still then, and the board ring around it stays clickable.
 class ResultPanel : public QFrame {
     Q_OBJECT
   public:
-    explicit ResultPanel(QWidget* board);
+    // `window`: the game's window; `place`: the inner board's rectangle in it.
+    ResultPanel(QWidget* window, const QRect& place);
 
     // Fills the panel from a game that stands still.
     void show_result(const Game& game);

@@ -19,7 +19,7 @@ Story::Story(QWidget& window, QWidget* board, const Game& game, QtView& view)
     // An offer waiting for its answer stays in sight above the history.
     if (QWidget* offer = view_.widget(Control::Ponuda, 0); offer && offer->parentWidget() == board)
         history_->stackUnder(offer);
-    result_ = new ResultPanel(board);
+    result_ = new ResultPanel(&window, board->geometry());
     for (Control c : {Control::Poruke, Control::Tekst_poruke})
         if (QWidget* w = view_.widget(c, 0)) w->installEventFilter(this);
     // Installed after the keyboard's, this filter hears the window's keys first.

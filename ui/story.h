@@ -16,8 +16,8 @@ class ResultPanel;
 
 // A click on the message bar opens the history below it, left of the business panel; a second
 // click or Escape closes it. The history covers the info panels while it is open, and never
-// the offer panel. When the game comes to stand still, the result panel covers the inner board;
-// closed, it opens again from the message bar.
+// the offer panel. When the game comes to stand still, the result panel covers the inner board
+// and the player panels on it; closed, it opens again from the message bar.
 class Story final : public QObject {
     Q_OBJECT
   public:
