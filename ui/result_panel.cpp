@@ -111,6 +111,7 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     column->addWidget(chart_, 3);
 
     history_ = new HistoryPanel(this);
+    history_->setObjectName(QStringLiteral("Rezultat_povijest"));
     history_->show();
     column->addWidget(history_, 2);
     hide();

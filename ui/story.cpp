@@ -12,31 +12,43 @@
 namespace velkaran::ui {
 
 Story::Story(QWidget& window, QWidget* board, const Game& game, QtView& view)
-    : QObject(&window), window_(window), game_(game), view_(view) {
-    history_ = new HistoryPanel(board);
-    // Below the message bar (which ends at 3615), left of the business panel (from 4545).
-    history_->setGeometry(twips_rect(64, 3660, 4410, 4480));
-    // An offer waiting for its answer stays in sight above the history.
-    if (QWidget* offer = view_.widget(Control::Ponuda, 0); offer && offer->parentWidget() == board)
-        history_->stackUnder(offer);
-    result_ = new ResultPanel(&window, board->geometry());
+    : QObject(&window), window_(window), board_(board), game_(game), view_(view) {
     for (Control c : {Control::Poruke, Control::Tekst_poruke})
         if (QWidget* w = view_.widget(c, 0)) w->installEventFilter(this);
     // Installed after the keyboard's, this filter hears the window's keys first.
     window_.installEventFilter(this);
 }
 
+// The panels are made when first wanted: a game's start-up does not pay for them.
+HistoryPanel& Story::history_panel() {
+    if (!history_) {
+        history_ = new HistoryPanel(board_);
+        // Below the message bar (which ends at 3615), left of the business panel (from 4545).
+        history_->setGeometry(twips_rect(64, 3660, 4410, 4480));
+        // An offer waiting for its answer stays in sight above the history.
+        if (QWidget* offer = view_.widget(Control::Ponuda, 0);
+            offer && offer->parentWidget() == board_)
+            history_->stackUnder(offer);
+    }
+    return *history_;
+}
+
+ResultPanel& Story::result_panel() {
+    if (!result_) result_ = new ResultPanel(&window_, board_->geometry());
+    return *result_;
+}
+
 void Story::after_event() {
     const GameState& s = game_.state();
     if (!ended_ && game_.standing_still()) {
         ended_ = true;
-        history_->hide();
-        result_->show_result(game_);
+        if (history_) history_->hide();
+        result_panel().show_result(game_);
         result_->show();
         result_->raise();
     }
-    if (history_->isVisible()) history_->catch_up(s);
-    if (result_->isVisible()) result_->catch_up(s);
+    if (history_ && history_->isVisible()) history_->catch_up(s);
+    if (result_ && result_->isVisible()) result_->catch_up(s);
 }
 
 void Story::toggle() {
@@ -48,16 +60,17 @@ void Story::toggle() {
         }
         return;
     }
-    history_->setVisible(!history_->isVisible());
-    if (history_->isVisible()) history_->catch_up(game_.state());
+    HistoryPanel& history = history_panel();
+    history.setVisible(!history.isVisible());
+    if (history.isVisible()) history.catch_up(game_.state());
 }
 
 bool Story::close() {
-    if (result_->isVisible()) {
+    if (result_ && result_->isVisible()) {
         result_->hide();
         return true;
     }
-    if (history_->isVisible()) {
+    if (history_ && history_->isVisible()) {
         history_->hide();
         return true;
     }

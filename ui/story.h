@@ -29,6 +29,7 @@ class Story final : public QObject {
     // Escape: closes whatever of the story is open; false when nothing was.
     bool close();
 
+    // None until first opened.
     HistoryPanel* history() const { return history_; }
     ResultPanel* result() const { return result_; }
 
@@ -36,7 +37,11 @@ class Story final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    HistoryPanel& history_panel();
+    ResultPanel& result_panel();
+
     QWidget& window_;
+    QWidget* board_;
     const Game& game_;
     QtView& view_;
     HistoryPanel* history_ = nullptr;

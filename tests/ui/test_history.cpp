@@ -37,7 +37,7 @@ class TestHistory : public QObject, public WindowHarness {
 
     void the_bar_opens_the_history_which_follows_the_game_and_closes_again() {
         buy_roma();
-        QVERIFY(!history()->isVisible());
+        QVERIFY(!history() || !history()->isVisible());
         click(QStringLiteral("Tekst_poruke"));
         QVERIFY(history()->isVisible());
         QVERIFY(history_text().contains(QStringLiteral("Round 1 · Player 1: bought Roma for 60")));
@@ -104,7 +104,7 @@ class TestHistory : public QObject, public WindowHarness {
     void the_result_panel_shows_the_winner_and_the_standings() {
         buy_roma();
         const auto& s = w_->game().state();
-        QVERIFY(!result()->isVisible());
+        QVERIFY(!result() || !result()->isVisible());
         click(at("Slika_ID", 2));
         click(at("Posao_op", 5));
         click(QStringLiteral("Prihvati_p"));
@@ -138,7 +138,7 @@ class TestHistory : public QObject, public WindowHarness {
         // the result.
         QTest::mouseClick(ctl(QStringLiteral("Rezultat_zatvori")), Qt::LeftButton);
         QVERIFY(!result()->isVisible());
-        QVERIFY(!history()->isVisible());
+        QVERIFY(!history() || !history()->isVisible());
         click(QStringLiteral("Tekst_poruke"));
         QVERIFY(result()->isVisible());
         const QString told =
