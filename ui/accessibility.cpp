@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 #include "board.h"
 
@@ -65,6 +66,14 @@ QString group_words(int s) {
     if (k == SquareKind::Facility) return QStringLiteral("facility");
     if (k == SquareKind::Utility) return QStringLiteral("utility");
     return QStringLiteral("city in ") + QLatin1String(countries[(s - 1) / 5 + 1]);
+}
+
+// Just what a square is called: a contract's name, or what the square says.
+QString square_title(int s) {
+    if (s < 1 || s > square_count) return QString();
+    if (!has_contract(s)) return plain_square(s).section(QLatin1Char(','), 0, 0);
+    return QString::fromLatin1(board_table[s].name.data(),
+                               static_cast<qsizetype>(board_table[s].name.size()));
 }
 
 QWidget* square_widget(QWidget& window, int s) {
@@ -223,6 +232,16 @@ void Accessibility::refresh() {
 void Accessibility::refresh_board() {
     const GameState& st = game_.state();
     for (int s = 1; s <= square_count; ++s) {
+        // Only what a square's words are made of is compared, every event; the words are made
+        // again only when it changed.
+        const int o = st.Owner[s];
+        const std::size_t said =
+            std::hash<std::string>{}(o >= 1 && o <= max_players ? st.name[o] : "") ^
+            (static_cast<std::size_t>(o) << 1) ^ (static_cast<std::size_t>(st.Mortgage[s]) << 9) ^
+            (static_cast<std::size_t>(st.Buildings[s]) << 17) ^
+            (static_cast<std::size_t>(st.Game_on) << 21);
+        if (said_[s] == said + 1) continue;
+        said_[s] = said + 1;
         const QString words = square_words(st, s);
         name(squares_[s], words);
         if (!has_contract(s)) continue;
@@ -245,13 +264,14 @@ void Accessibility::refresh_board() {
 void Accessibility::refresh_players() {
     const GameState& st = game_.state();
     for (int p = 1; p <= max_players; ++p) {
+        // Seats left empty in the setup stay hidden all game.
+        if (st.Game_on != 0 && p > st.Players) break;
         const QString who = player_words(st, p);
         QString words = who + QStringLiteral(", capital ") + amount(st.Capital[p]);
         if (st.Bankrupt[p] == 1) words += QStringLiteral(", bankrupt");
         if (st.Game_on != 0 && st.Current == p) words += QStringLiteral(", on turn");
         name(at(Control::Picture1, p), words);
-        QStringList state{QStringLiteral("on ") +
-                              square_words(st, st.Position[p]).section(QLatin1Char(','), 0, 0),
+        QStringList state{QStringLiteral("on ") + square_title(st.Position[p]),
                           QStringLiteral("cash ") + amount(st.Cash[p]),
                           QStringLiteral("debt ") + amount(game_.Debt_total(p))};
         if (st.Jail_count[p] != 0) state << QStringLiteral("in jail");
@@ -260,8 +280,7 @@ void Accessibility::refresh_players() {
         name(at(Control::Kapital_l, p),
              QStringLiteral("Capital of %1: %2").arg(who, amount(st.Capital[p])));
         name(at(Control::Igrac, p),
-             QStringLiteral("Token of %1 on %2")
-                 .arg(who, square_words(st, st.Position[p]).section(QLatin1Char(','), 0, 0)));
+             QStringLiteral("Token of %1 on %2").arg(who, square_title(st.Position[p])));
     }
     if (st.Game_on != 0) {
         const QString current = player_words(st, st.Current);
@@ -290,9 +309,8 @@ void Accessibility::refresh_business() {
     const int p = st.Dialog_player;
     if (p < 1 || p > max_players) return;
     const QString who = player_words(st, p);
-    const QString chosen = st.chosen_square
-                               ? square_words(st, st.chosen_square).section(QLatin1Char(','), 0, 0)
-                               : QStringLiteral("none");
+    const QString chosen =
+        st.chosen_square ? square_title(st.chosen_square) : QStringLiteral("none");
     name(at(Control::Posao_podloga), QStringLiteral("Business of ") + who);
     QStringList state{QStringLiteral("cash ") + amount(st.Cash[p]),
                       QStringLiteral("debt ") + amount(game_.Debt_total(p)),

@@ -53,6 +53,8 @@ class Accessibility final : public ViewListener {
     QtView& view_;
     QLabel* announcer_ = nullptr;
     std::array<QWidget*, square_count + 1> squares_{};
+    // A digest of what each square's words were last made of; 0 before the first time.
+    std::array<std::size_t, square_count + 1> said_{};
     QStringList pending_;
     int dice_[2] = {0, 0};
     int announced_turn_ = 0;
