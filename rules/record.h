@@ -45,7 +45,8 @@ enum class LineKind : std::uint8_t {
 };
 
 struct RecordLine {
-    // The longest message of the game, with names of 8 letters of two bytes each, is 74 bytes.
+    // The longest fixed message of the game is 73 bytes; one with a name of 8 characters of up
+    // to four bytes each stays under 90.
     static constexpr std::size_t text_capacity = 96;
 
     int round = 0;

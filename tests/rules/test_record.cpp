@@ -399,4 +399,14 @@ TEST(SharedLog, ALogBuiltAgainWithOneItemChangedDoesNotExtendTheOld) {
     }
 }
 
+TEST(RecordLineText, AMessageTooLongForTheLineIsCutAtAWholeCharacter) {
+    RecordLine line;
+    std::string text(RecordLine::text_capacity - 1, 'a');
+    text += "čč"; // the room ends inside the first č
+    line.set_message(text);
+    EXPECT_EQ(line.message(), std::string(RecordLine::text_capacity - 1, 'a'));
+    line.set_message(" Pay debts!");
+    EXPECT_EQ(line.message(), " Pay debts!");
+}
+
 } // namespace velkaran::testing
