@@ -85,6 +85,12 @@ QWidget* square_widget(QWidget& window, int s) {
 
 } // namespace
 
+QString seat_words(int seat, bool computer) {
+    return QStringLiteral("Seat %1: %2")
+        .arg(seat)
+        .arg(computer ? QStringLiteral("computer") : QStringLiteral("person"));
+}
+
 QString player_words(const GameState& st, int p) {
     if (p < 1 || p > max_players) return QString();
     const QString n = text_of(st.name[p]);
@@ -135,7 +141,8 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
     // What never changes is said once.
     window_.setAccessibleDescription(
         QStringLiteral("Keys: Space or Enter rolls or passes the turn, 1 to 6 open a player's "
-                       "business, arrows move over the squares, Enter chooses, Escape closes"));
+                       "business, arrows move over the squares, Enter chooses, Escape closes, "
+                       "Ctrl+H opens the history"));
     name(at(Control::Poruke), QStringLiteral("Messages"));
     name(at(Control::Picture3), QStringLiteral("New game"));
     if (auto* title = window_.findChild<QWidget*>(QStringLiteral("Image52")))
@@ -144,7 +151,9 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
         name(at(Control::Odabir, i), QStringLiteral("%1 players").arg(i));
     for (int p = 1; p <= max_players; ++p) {
         name(at(Control::Ime_ID, p), QStringLiteral("Name of player %1").arg(p));
-        name(at(Control::Slicica, p), QStringLiteral("Picture of player %1").arg(p));
+        name(at(Control::Slicica, p), seat_words(p, game_.state().Computer[p] == 1));
+        describe(at(Control::Slicica, p),
+                 QStringLiteral("Space or Enter: a person or the computer plays this seat"));
     }
     describe(at(Control::Pocetak), QStringLiteral("start the game"));
     describe(at(Control::Baci_kocke), QStringLiteral("throw the dice (Space or Enter)"));
@@ -152,6 +161,10 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
     name(at(Control::Cifra), QStringLiteral("Amount"));
     describe(at(Control::Prihvati_p),
              QStringLiteral("carry out the chosen business (Enter); Escape closes the panel"));
+    name(at(Control::Ponuda), QStringLiteral("Offer"));
+    name(at(Control::Ponuda_tekst), QStringLiteral("Offer"));
+    describe(at(Control::Ponuda_da), QStringLiteral("sell the contract for the amount offered"));
+    describe(at(Control::Ponuda_ne), QStringLiteral("keep the contract (Enter)"));
     for (int s = 1; s <= square_count; ++s) {
         squares_[s] = square_widget(window_, s);
         describe(squares_[s], square_details(game_.state(), s));
@@ -167,8 +180,14 @@ void Accessibility::describe(QWidget* w, const QString& text) {
 }
 
 void Accessibility::caption_set(Control c, int, const QString& text) {
-    if (c != Control::Tekst_poruke) return;
     const QString words = text.trimmed();
+    if (c == Control::Ponuda_tekst && !words.isEmpty()) {
+        // A new offer is news: nothing moves until its seller answers.
+        name(at(Control::Ponuda_tekst), words);
+        pending_ << words;
+        return;
+    }
+    if (c != Control::Tekst_poruke) return;
     if (words.isEmpty()) return;
     pending_ << words;
     // The bar's own text changes as the reader watches it; an alert marks it as news.
@@ -178,7 +197,9 @@ void Accessibility::caption_set(Control c, int, const QString& text) {
     }
 }
 
-void Accessibility::picture_set(Control c, int, Picture picture) {
+void Accessibility::picture_set(Control c, int index, Picture picture) {
+    if (c == Control::Slicica)
+        name(at(Control::Slicica, index), seat_words(index, picture.source == Control::Racunalo));
     if (c == Control::Prva_kocka)
         dice_[0] = picture.source == Control::Zuta_kocka ? picture.index : 0;
     if (c == Control::Druga_kocka)

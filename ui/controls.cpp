@@ -46,13 +46,21 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     const QPixmap pm = pixmap();
     if (pm.isNull() || isEnabled()) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QSize size = pm.deviceIndependentSize().toSize();
+        painter.drawPixmap(
+            QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()), pm);
     }
-    QPainter painter(this);
-    drawFrame(&painter);
-    const QSize size = pm.deviceIndependentSize().toSize();
-    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()),
-                       pm);
+    // A picture that takes the keyboard's focus shows it as the board's ring does, yellow inside
+    // the black border; only once the keyboard is in use, as on the buttons.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(255, 255, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void FlatButton::paintEvent(QPaintEvent*) {

@@ -13,12 +13,17 @@ namespace velkaran::ui {
 HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
     setObjectName(QStringLiteral("Povijest"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAccessibleName(QStringLiteral("History of the game"));
+    setAccessibleDescription(QStringLiteral("every line of the game's record, newest at the "
+                                            "bottom; Ctrl+H or Escape closes it"));
     set_background(this, QColor(255, 255, 224));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Povijest_tekst"));
     text_->setReadOnly(true);
+    // A caret the arrow keys move line by line: a screen reader reads the line it stands on.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFrameStyle(QFrame::NoFrame);
     text_->setFont(font_of(QStringLiteral("Arial"), 8.25, false));
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -102,6 +102,8 @@ void MainWindow::build_setup_panel(QWidget* board) {
             make_image(setup, indexed_name("Slicica", p), tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
         face->setToolTip(QStringLiteral("Click: a person or the computer plays this seat"));
+        // Tab stops at the seat's picture just before its name; Space or Enter presses it.
+        face->setFocusPolicy(Qt::TabFocus);
         connect(face, &ClickLabel::pressed, this, [this, p] { send({EventKind::Slicica, p}); });
 
         QLineEdit* field = named(Control::Ime_ID, p,

@@ -1,16 +1,21 @@
 // Keys of the game: Space and Enter for "Roll" and "Next", 1 to 6 for a player's business, the
-// square ring for choosing, Enter and Escape in the business panel, 2 to 6 and Enter in the setup.
+// square ring for choosing, Enter and Escape in the business panel, 2 to 6 and Enter in the setup,
+// Space or Enter on a seat's picture, the offer's answers, Ctrl+H for the history.
 #include "keyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "accessibility.h"
 #include "board.h"
+#include "history_panel.h"
+#include "result_panel.h"
 #include "square_focus.h"
+#include "story.h"
 
 namespace velkaran::ui {
 
@@ -32,12 +37,13 @@ Keyboard::Keyboard(QWidget& window, Game& game, QtView& view, Send send)
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     if (watched != &window_) {
-        if (!keyboard_used_ && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
+            return false;
+        if (!keyboard_used_) {
             keyboard_used_ = true;
             window_.setAttribute(Qt::WA_KeyboardFocusChange);
         }
-        return false;
+        return control_key(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     }
     // Here come the keys no control of the window took for itself.
     keyboard_used_ = true;
@@ -48,6 +54,10 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Keyboard::key(QKeyEvent* k) {
+    if (k->key() == Qt::Key_H && k->modifiers() == Qt::ControlModifier) {
+        toggle_story();
+        return true;
+    }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const GameState& st = game_.state();
     const bool setup = shown(Control::Picture3);
@@ -89,6 +99,91 @@ bool Keyboard::key(QKeyEvent* k) {
         return true;
     }
     return false;
+}
+
+bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
+    const int key = k->key();
+    if (key == Qt::Key_H && k->modifiers() == Qt::ControlModifier) {
+        toggle_story();
+        return true;
+    }
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A seat's picture is pressed as it is clicked; the gate refuses it outside the setup.
+    for (int p = 1; press && p <= max_players; ++p) {
+        if (target != at(Control::Slicica, p)) continue;
+        send_({EventKind::Slicica, p});
+        return true;
+    }
+    // The two answers of an offer: Tab and the arrows go from one to the other and stay there,
+    // since nothing else in the game moves until the answer.
+    QWidget* sell = at(Control::Ponuda_da);
+    QWidget* keep = at(Control::Ponuda_ne);
+    if (target && (target == sell || target == keep)) {
+        switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            QWidget* other = target == sell ? keep : sell;
+            if (other->isVisible() && other->isEnabled()) other->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    if (key != Qt::Key_Escape) return false;
+    // Escape belongs to what has the focus: an open history or result closes, a business panel
+    // (its options, its amount, or the ring on the board) closes as OK with no option does.
+    // With the focus elsewhere it goes to the window: the business panel first, then the story.
+    if (Story* s = story()) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())}) {
+            if (!panel || !panel->isVisible() || !panel->isAncestorOf(target)) continue;
+            s->close();
+            want_home_ = true;
+            focus_home();
+            return true;
+        }
+    }
+    QWidget* business = at(Control::Posao_podloga);
+    if (shown(Control::Posao_podloga) && business &&
+        (target == squares_ || business->isAncestorOf(target))) {
+        if (escape()) focus_home();
+        return true;
+    }
+    return false;
+}
+
+bool Keyboard::offer_for_a_person() const {
+    return game_.offer_waiting() && open(Control::Ponuda_ne);
+}
+
+Story* Keyboard::story() {
+    if (!story_) story_ = window_.findChild<Story*>(QString(), Qt::FindDirectChildrenOnly);
+    return story_;
+}
+
+// Ctrl+H opens the history (or, once the game is over, the result) with the focus in it, so that
+// a reader can go through its lines; closing it brings the focus home.
+void Keyboard::toggle_story() {
+    Story* s = story();
+    if (!s) return;
+    s->toggle();
+    QWidget* inside = nullptr;
+    if (s->result() && s->result()->isVisible())
+        inside = s->result()->close_button();
+    else if (s->history() && s->history()->isVisible())
+        inside = s->history()->text();
+    if (inside) {
+        inside->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    want_home_ = true;
+    focus_home();
 }
 
 bool Keyboard::enter() {
@@ -162,6 +257,12 @@ void Keyboard::after_event(const Event& e) {
     // Tab reaches the board only while a business panel can take a square from it.
     squares_->setFocusPolicy(shown(Control::Posao_podloga) ? Qt::TabFocus : Qt::NoFocus);
     options_tab_entry();
+    // An offer waiting for a person's answer takes the focus once, on "Keep": the answer Enter
+    // gives by mistake must be the safe one.
+    const bool offer = offer_for_a_person();
+    if (offer && !offer_focused_)
+        if (QWidget* keep = at(Control::Ponuda_ne)) keep->setFocus(Qt::OtherFocusReason);
+    offer_focused_ = offer;
     if (!keyboard_used_) return;
     if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||
         e.kind == EventKind::Pocetak)
@@ -193,9 +294,18 @@ void Keyboard::focus_home() {
     if (!keyboard_used_ || game_.state().timer_interval != 0) return;
     QWidget* focus = window_.focusWidget();
     const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
-    if (!lost && !want_home_) return;
+    // A player reading the history or the result stays there while the game goes on.
+    if (Story* s = story(); !lost && s) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())})
+            if (panel && panel->isVisible() && panel->isAncestorOf(focus)) return;
+    }
+    if (!lost && !want_home_ && !offer_for_a_person()) return;
     QWidget* home = nullptr;
-    if (shown(Control::Picture3)) {
+    if (offer_for_a_person()) {
+        QWidget* offer = at(Control::Ponuda);
+        if (lost || !(offer && offer->isAncestorOf(focus))) home = at(Control::Ponuda_ne);
+    } else if (shown(Control::Picture3)) {
         const int n = game_.state().Players;
         home = at(Control::Odabir, n >= 2 ? n : 2);
         if (!lost) home = nullptr;

@@ -14,6 +14,7 @@ class QWidget;
 namespace velkaran::ui {
 
 class SquareFocus;
+class Story;
 
 class Keyboard final : public QObject {
     Q_OBJECT
@@ -31,6 +32,12 @@ class Keyboard final : public QObject {
 
   private:
     bool key(QKeyEvent* k);
+    // Keys a control would otherwise take for itself: a seat's picture, the offer's answers,
+    // Escape in the business panel or in an open story, Ctrl+H anywhere.
+    bool control_key(QWidget* target, QKeyEvent* k);
+    bool offer_for_a_person() const;
+    void toggle_story();
+    Story* story();
     bool enter();
     bool escape();
     bool roll_or_next();
@@ -47,8 +54,10 @@ class Keyboard final : public QObject {
     QtView& view_;
     Send send_;
     SquareFocus* squares_ = nullptr;
+    Story* story_ = nullptr;
     bool keyboard_used_ = false;
     bool want_home_ = false;
+    bool offer_focused_ = false;
 };
 
 } // namespace velkaran::ui

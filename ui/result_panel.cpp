@@ -59,6 +59,7 @@ std::vector<Standing> standings_of(const GameState& s) {
 
 ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     setObjectName(QStringLiteral("Rezultat"));
+    setAccessibleName(QStringLiteral("Result of the game"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     set_background(this, QColor(255, 255, 255));
     setGeometry(place);
@@ -148,6 +149,11 @@ void ResultPanel::show_result(const Game& game) {
             standings_->setItem(i, c, item);
         }
     }
+
+    // A reader on the panel hears who won before the table.
+    setAccessibleDescription(title_->text());
+    standings_->setAccessibleName(QStringLiteral("Standings"));
+    chart_->setAccessibleName(QStringLiteral("Capital of every player by round"));
 
     std::vector<Capitals> capitals;
     s.record.capitals.for_each_from(0, [&](const Capitals& c) { capitals.push_back(c); });
