@@ -15,7 +15,8 @@ Story::Story(QWidget& window, QWidget* board, const Game& game, QtView& view)
     : QObject(&window), window_(window), board_(board), game_(game), view_(view) {
     for (Control c : {Control::Poruke, Control::Tekst_poruke})
         if (QWidget* w = view_.widget(c, 0)) w->installEventFilter(this);
-    // Installed after the keyboard's, this filter hears the window's keys first.
+    // The window's keys come here after the keyboard's own handling: Escape closes an open
+    // business panel first, and the story once no business panel is left to close.
     window_.installEventFilter(this);
 }
 

@@ -74,6 +74,14 @@ class TestHistory : public QObject, public WindowHarness {
         QVERIFY(history()->isVisible());
         press_escape();
         QVERIFY(!history()->isVisible());
+        // With both open, Escape closes the business panel first, then the history.
+        click(QStringLiteral("Tekst_poruke"));
+        click(at("Slika_ID", 2));
+        press_escape();
+        QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
+        QVERIFY(history()->isVisible());
+        press_escape();
+        QVERIFY(!history()->isVisible());
         // Escape with the history closed is the business panel's, as before.
         click(at("Slika_ID", 2));
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
