@@ -135,6 +135,9 @@ bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
             break;
         }
     }
+    // Space and Enter in the history's lines are the game's: it goes on while a player reads.
+    if (press && story() && story()->history() && target == story()->history()->text())
+        return roll_or_next();
     if (key != Qt::Key_Escape) return false;
     // Escape belongs to what has the focus: an open history or result closes, a business panel
     // (its options, its amount, or the ring on the board) closes as OK with no option does.

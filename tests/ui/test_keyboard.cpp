@@ -1,10 +1,17 @@
 // The game from the keyboard alone: setup, a purchase, a mortgage and "Next" by keys; keys the game
-// refuses change nothing; Escape leaves a selected business undone; the focus is always visible.
+// refuses change nothing; Escape leaves a selected business undone; the focus is always visible;
+// the seats switched, an offer answered and the history opened and closed by keys.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
+#include <vector>
 
+#include "computer_seats.h"
+#include "invariants.h"
 #include "keyboard.h"
+#include "policy.h"
 #include "square_focus.h"
 #include "window_harness.h"
 
@@ -22,6 +29,9 @@ QString fingerprint(const GameState& s, const velkaran::Game& g, const QtView& v
     for (int p = 1; p <= 6; ++p)
         parts << QString::number(s.Cash[p]) + "/" + QString::number(s.Capital[p]) + "/" +
                      QString::number(s.Position[p]);
+    for (int p = 1; p <= 6; ++p)
+        parts << QString::number(s.Computer[p]) + "/" + QString::fromStdString(s.name_field[p]);
+    parts << QString::number(g.offer_waiting()) << QString::number(s.Offer_seller);
     parts << QString::number(s.Players) << QString::number(s.Current) << QString::number(s.Game_on)
           << QString::number(s.Dialog_player) << QString::number(s.chosen_square)
           << QString::number(s.selected_option) << QString::number(s.Info_square)
@@ -29,6 +39,20 @@ QString fingerprint(const GameState& s, const velkaran::Game& g, const QtView& v
           << QString::number(g.visible(Control::Posao_podloga, 0)) << QString::number(v.beeps());
     return parts.join(QLatin1Char(' '));
 }
+
+// A computer seat that makes the moves it is given, one each time it is asked, and then nothing.
+class MovesOnly final : public velkaran::ai::Policy {
+  public:
+    explicit MovesOnly(std::vector<Event> moves) : moves_(std::move(moves)) {}
+    std::optional<Event> next(const velkaran::Game& game, int seat) override {
+        if (game.offer_waiting() || done_ == moves_.size()) return std::nullopt;
+        return moves_[done_++].by(seat);
+    }
+
+  private:
+    std::vector<Event> moves_;
+    std::size_t done_ = 0;
+};
 
 } // namespace
 
@@ -52,6 +76,57 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key(Qt::Key_0 + players));
         press(Qt::Key_Return);
         QCOMPARE(st().Game_on, 1);
+    }
+
+    // Tab from wherever the focus is until it reaches `name`; false if it never does.
+    bool tab_to(const QString& name) {
+        for (int n = 0; n < 30 && focus_name() != name; ++n)
+            press(Qt::Key_Tab);
+        return focus_name() == name;
+    }
+    bool shown(const QString& name) const {
+        QWidget* w = ctl(name);
+        return w && w->isVisible();
+    }
+    // Two players, the computer at seat 2 (switched by keys), holding Zadar; Player 1 holds
+    // Zagreb, which would complete the computer's Croatia. Player 1 walks to Roma and passes;
+    // the computer asks 981 for Zagreb: the offer waits for Player 1's answer.
+    void an_offer_waits_for_player_1() {
+        press(Qt::Key_2);
+        QVERIFY(tab_to(at("Slicica", 2)));
+        press(Qt::Key_Space);
+        QCOMPARE(st().Computer[2], 1);
+        // Enter on the picture would switch it back: the name's Enter starts the game.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        QCOMPARE(st().Game_on, 1);
+        auto& seats = w_->computer_seats();
+        seats.set_pace_ms(24 * 3600 * 1000);
+        GameState& s = w_->game().state();
+        s.Owner[38] = 2;
+        s.Owner[40] = 1;
+        s.Cash[2] = 2500;
+        for (int p = 1; p <= 2; ++p)
+            s.Capital[p] = velkaran::expected_capital(s, p);
+        w_->game().Show_owners();
+        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        seats.use_policy(
+            2, std::make_unique<MovesOnly>(std::vector<Event>{{EventKind::Slika_ID, 2},
+                                                              {EventKind::Zastava, 40},
+                                                              {EventKind::Posao_op, 1},
+                                                              {EventKind::Cifra_text, 0, "981"},
+                                                              {EventKind::Prihvati_p}}));
+        rng_.dice(1, 2);
+        press(Qt::Key_Space);
+        walk();
+        press(Qt::Key_Space);
+        QCOMPARE(st().Current, 2);
+        seats.set_pace_ms(0);
+        for (int n = 0; n < 50 && !w_->game().offer_waiting() && seats.waiting(); ++n)
+            QCoreApplication::processEvents();
+        QVERIFY2(w_->game().offer_waiting(), "the computer made no offer for Zagreb");
+        QCOMPARE(st().Offer_seller, 1);
+        QCOMPARE(st().Offer_amount, 981);
     }
 
   private slots:
@@ -199,6 +274,204 @@ class TestKeyboard : public QObject, public WindowHarness {
         QCOMPARE(st().Cash[1], cash);
         // The focus comes home to the button that is shown.
         QCOMPARE(focus_name(), QStringLiteral("Slijedeci"));
+    }
+
+    void tab_reaches_each_seat_before_its_name_and_space_or_enter_switches_it() {
+        press(Qt::Key_3);
+        const QStringList order{at("Slicica", 1),         at("Ime_ID", 1),  at("Slicica", 2),
+                                at("Ime_ID", 2),          at("Slicica", 3), at("Ime_ID", 3),
+                                QStringLiteral("Pocetak")};
+        QVERIFY(tab_to(order.first()));
+        for (const QString& next : order.mid(1)) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focus_name(), next);
+        }
+        // Back to seat 2's picture: Space makes it the computer's, Enter a person's again, and
+        // the untyped name follows; the focus stays on the picture.
+        QVERIFY(tab_to(at("Slicica", 2)));
+        auto* name = ctl<QLineEdit>(at("Ime_ID", 2));
+        press(Qt::Key_Space);
+        QCOMPARE(st().Computer[2], 1);
+        QCOMPARE(name->text(), QStringLiteral("Robot 2"));
+        QCOMPARE(focus_name(), at("Slicica", 2));
+        QCOMPARE(st().Game_on, 0);
+        press(Qt::Key_Return);
+        QCOMPARE(st().Computer[2], 0);
+        QCOMPARE(name->text(), QStringLiteral("Player 2"));
+        QCOMPARE(st().Computer[1], 0);
+        QCOMPARE(st().Computer[3], 0);
+        // Enter from a name still starts the game, with the seats as they are.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        QCOMPARE(st().Game_on, 1);
+        QCOMPARE(w_->computer_seats().seated(), 0);
+    }
+
+    void the_seat_in_focus_shows_it() {
+        press(Qt::Key_2);
+        QVERIFY(tab_to(at("Slicica", 1)));
+        auto* picture = ctl(at("Slicica", 1));
+        auto yellow = [](const QImage& img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += close_colour(img.pixelColor(x, y), QColor(255, 255, 0), 8);
+            return n;
+        };
+        const int focused = yellow(shot(picture));
+        press(Qt::Key_Tab);
+        const int unfocused = yellow(shot(picture));
+        QVERIFY2(focused >= 4 * (picture->width() - 4) + unfocused,
+                 qPrintable(QStringLiteral("%1 yellow pixels with the focus, %2 without")
+                                .arg(focused)
+                                .arg(unfocused)));
+    }
+
+    void a_seat_key_the_game_refuses_changes_nothing_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("switches");
+        QTest::newRow("a seat of the setup") << 3 << 2 << false << true;
+        QTest::newRow("a seat beyond the players") << 3 << 5 << false << false;
+        QTest::newRow("a seat once the game is on") << 3 << 2 << true << false;
+    }
+    void a_seat_key_the_game_refuses_changes_nothing() {
+        QFETCH(int, players);
+        QFETCH(int, seat);
+        QFETCH(bool, started);
+        QFETCH(bool, switches);
+        press(Qt::Key(Qt::Key_0 + players));
+        if (started) press(Qt::Key_Return);
+        const QString before = fingerprint(st(), w_->game(), w_->view());
+        // The key goes straight to the picture, shown or not: the gate alone decides.
+        QTest::keyClick(ctl(at("Slicica", seat)), Qt::Key_Space);
+        QCOMPARE(st().Computer[seat], switches ? 1 : 0);
+        if (!switches) QCOMPARE(fingerprint(st(), w_->game(), w_->view()), before);
+    }
+
+    void an_offer_is_answered_by_keys_data() {
+        QTest::addColumn<bool>("sell");
+        QTest::newRow("Enter keeps") << false;
+        QTest::newRow("Tab to Sell, Space sells") << true;
+    }
+    void an_offer_is_answered_by_keys() {
+        QFETCH(bool, sell);
+        an_offer_waits_for_player_1();
+        // The safe answer has the focus; Tab and the arrows go between the two and stay there.
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_da"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
+        press(Qt::Key_Left);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_da"));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
+        // Nothing else moves while the offer waits: keys for other things change nothing.
+        const QString waiting = fingerprint(st(), w_->game(), w_->view());
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Escape})
+            press(key);
+        QCOMPARE(fingerprint(st(), w_->game(), w_->view()), waiting);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
+
+        const auto cash = st().Cash[1];
+        if (sell) {
+            press(Qt::Key_Tab);
+            press(Qt::Key_Space);
+        } else {
+            press(Qt::Key_Return);
+        }
+        QVERIFY(!w_->game().offer_waiting());
+        QVERIFY(!shown(QStringLiteral("Ponuda")));
+        QCOMPARE(st().Owner[40], sell ? 2 : 1);
+        QCOMPARE(st().Cash[1] - cash, sell ? 981 : 0);
+        // The focus leaves the hidden panel for a control in sight.
+        QVERIFY(w_->focusWidget() && w_->focusWidget()->isVisible());
+        QVERIFY(!focus_name().startsWith(QLatin1String("Ponuda")));
+    }
+
+    void ctrl_h_opens_and_closes_the_history_and_escape_closes_it() {
+        start_by_keys(2);
+        QVERIFY(!shown(QStringLiteral("Povijest")));
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(shown(QStringLiteral("Povijest")));
+        // The focus goes into the lines, the newest last, for a reader to go through.
+        QCOMPARE(focus_name(), QStringLiteral("Povijest_tekst"));
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!shown(QStringLiteral("Povijest")));
+        QCOMPARE(focus_name(), QStringLiteral("Baci_kocke"));
+        press(Qt::Key_H, Qt::ControlModifier);
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Povijest")));
+        QCOMPARE(focus_name(), QStringLiteral("Baci_kocke"));
+        // Space in the lines is the game's: it goes on while the history is open.
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(shown(QStringLiteral("Povijest")));
+        rng_.dice(1, 2);
+        press(Qt::Key_Space);
+        walk();
+        QCOMPARE(st().Position[1], 4);
+        QVERIFY(shown(QStringLiteral("Povijest")));
+        // The reader stays in the lines while the game goes on.
+        QCOMPARE(focus_name(), QStringLiteral("Povijest_tekst"));
+    }
+
+    void escape_goes_to_what_has_the_focus_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("history_closes");
+        QTest::addColumn<bool>("business_closes");
+        QTest::newRow("the ring") << QStringLiteral("Fokus_polja") << false << true;
+        QTest::newRow("an option") << at("Posao_op", 5) << false << true;
+        QTest::newRow("the history") << QStringLiteral("Povijest_tekst") << true << false;
+    }
+    void escape_goes_to_what_has_the_focus() {
+        QFETCH(QString, focus);
+        QFETCH(bool, history_closes);
+        QFETCH(bool, business_closes);
+        start_by_keys(2);
+        rng_.dice(1, 2);
+        press(Qt::Key_Space);
+        walk();
+        press(Qt::Key_1);
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(shown(QStringLiteral("Povijest")) && shown(QStringLiteral("Posao_podloga")));
+        ctl(focus)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(focus_name(), focus);
+        press(Qt::Key_Escape);
+        QCOMPARE(shown(QStringLiteral("Povijest")), !history_closes);
+        QCOMPARE(shown(QStringLiteral("Posao_podloga")), !business_closes);
+        // The focus stays in sight, and a second Escape closes the other one.
+        QVERIFY(w_->focusWidget() && w_->focusWidget()->isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Povijest")));
+        QVERIFY(!shown(QStringLiteral("Posao_podloga")));
+        QCOMPARE(st().Owner[4], 7);
+        QCOMPARE(w_->view().beeps(), 0);
+    }
+
+    void ctrl_h_reopens_the_result_at_the_end() {
+        start_by_keys(2);
+        // Player 1 walks, then gives up by keys: the game stands still with the result in view.
+        rng_.dice(1, 2);
+        press(Qt::Key_Space);
+        walk();
+        press(Qt::Key_1);
+        press(Qt::Key_Tab);
+        for (int n = 0; n < 6 && focus_name() != at("Posao_op", 5); ++n)
+            press(Qt::Key_Down);
+        QCOMPARE(focus_name(), at("Posao_op", 5));
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        QVERIFY(w_->game().standing_still());
+        QVERIFY(shown(QStringLiteral("Rezultat")));
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!shown(QStringLiteral("Rezultat")));
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(shown(QStringLiteral("Rezultat")));
+        QCOMPARE(focus_name(), QStringLiteral("Rezultat_zatvori"));
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Rezultat")));
     }
 
     void the_focus_shows() {
