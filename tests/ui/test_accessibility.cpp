@@ -1,9 +1,13 @@
 // What a screen reader is told: names and descriptions of squares, player panels and dice that
-// follow the game, and the announcements of a message, a new turn and the game's end.
+// follow the game, and the announcements of a message, a new turn and the game's end; the seats,
+// the offer and the story panels named, and the offer announced.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "accessibility.h"
+#include "computer_seats.h"
+#include "invariants.h"
 #include "window_harness.h"
 
 #ifdef VELKARAN_HEAR_ACCESSIBILITY_EVENTS
@@ -193,6 +197,82 @@ class TestAccessibility : public QObject, public WindowHarness {
         click(at("Vlasnik", 2));
         QVERIFY(!heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
         QVERIFY(!heard_about(QAccessible::Alert, QStringLiteral("Najava")));
+    }
+
+    void a_seat_says_who_plays_it() {
+        click(at("Odabir", 3));
+        for (int p = 1; p <= 3; ++p)
+            QCOMPARE(name_of(at("Slicica", p)), QStringLiteral("Seat %1: person").arg(p));
+        click(at("Slicica", 2));
+        QCOMPARE(name_of(at("Slicica", 2)), QStringLiteral("Seat 2: computer"));
+        QCOMPARE(read_name(ctl(at("Slicica", 2))), QStringLiteral("Seat 2: computer"));
+        QCOMPARE(name_of(at("Slicica", 1)), QStringLiteral("Seat 1: person"));
+        QVERIFY(!description_of(at("Slicica", 2)).isEmpty());
+        click(at("Slicica", 2));
+        QCOMPARE(read_name(ctl(at("Slicica", 2))), QStringLiteral("Seat 2: person"));
+    }
+
+    void an_offer_is_named_and_announced() {
+        click(at("Odabir", 2));
+        click(at("Slicica", 2));
+        click(QStringLiteral("Pocetak"));
+        // The computer answers only when a test lets it.
+        w_->computer_seats().set_pace_ms(24 * 3600 * 1000);
+        auto& s = w_->game().state();
+        s.Owner[38] = 2;
+        s.Capital[2] = velkaran::expected_capital(s, 2);
+        rng_.dice(1, 2);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 38));
+        click(at("Posao_op", 1));
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClicks(amount, QStringLiteral("50"));
+        heard.clear();
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().offer_waiting());
+
+        const QString offer = QStringLiteral("Player 1 offers 50 for Zadar of Robot 2.");
+        QCOMPARE(name_of(QStringLiteral("Ponuda")), QStringLiteral("Offer"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_tekst"))), offer);
+        QVERIFY2(announced().contains(offer), qPrintable(announced()));
+        QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_da"))), QStringLiteral("Sell"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_ne"))), QStringLiteral("Keep"));
+        QVERIFY(!description_of(QStringLiteral("Ponuda_ne")).isEmpty());
+        if (QAccessible::isActive()) {
+            QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+            QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Najava")));
+        }
+    }
+
+    void the_history_and_the_result_have_names() {
+        start_game(2);
+        roll(1, 3);
+        click(QStringLiteral("Tekst_poruke"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Povijest"))), QStringLiteral("History of the game"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Povijest_tekst"))), QStringLiteral("History"));
+        // Its lines are text a reader reads line by line.
+        QAccessibleInterface* lines =
+            QAccessible::queryAccessibleInterface(ctl(QStringLiteral("Povijest_tekst")));
+        QVERIFY(lines && lines->textInterface());
+        const int count = lines->textInterface()->characterCount();
+        QVERIFY2(lines->textInterface()->text(0, count).contains(
+                     QStringLiteral("Pay 200 for the property tax.")),
+                 qPrintable(lines->textInterface()->text(0, count)));
+        click(QStringLiteral("Tekst_poruke"));
+
+        click(at("Slika_ID", 1));
+        click(at("Posao_op", 5));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().standing_still());
+        QWidget* result = ctl(QStringLiteral("Rezultat"));
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(read_name(result), QStringLiteral("Result of the game"));
+        QCOMPARE(result->accessibleDescription(), QStringLiteral("Player 2 wins the game!"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Poredak"))), QStringLiteral("Standings"));
     }
 
     void a_purchase_is_heard_on_the_square() {
