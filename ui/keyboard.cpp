@@ -174,7 +174,8 @@ Story* Keyboard::story() {
 // a reader can go through its lines; closing it brings the focus home.
 void Keyboard::toggle_story() {
     Story* s = story();
-    if (!s) return;
+    // As a click, it needs the message bar in sight: not in the setup.
+    if (!s || !shown(Control::Poruke)) return;
     s->toggle();
     QWidget* inside = nullptr;
     if (s->result() && s->result()->isVisible())

@@ -392,6 +392,9 @@ class TestKeyboard : public QObject, public WindowHarness {
     }
 
     void ctrl_h_opens_and_closes_the_history_and_escape_closes_it() {
+        // In the setup there is no message bar to click, and no history to open.
+        press(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!shown(QStringLiteral("Povijest")));
         start_by_keys(2);
         QVERIFY(!shown(QStringLiteral("Povijest")));
         press(Qt::Key_H, Qt::ControlModifier);
