@@ -3,11 +3,13 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
 
 #include "board.h"
+#include "controls.h"
 
 namespace velkaran::ui {
 
@@ -76,6 +78,23 @@ QString square_title(int s) {
                                static_cast<qsizetype>(board_table[s].name.size()));
 }
 
+// A picture that takes the keyboard's focus (a seat's picture in the setup) is a button to a
+// reader, and a reader's press is its click: the same signal, the same gate.
+class PressablePicture final : public QAccessibleWidget {
+  public:
+    explicit PressablePicture(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit static_cast<ClickLabel*>(widget())->pressed();
+    }
+};
+
+QAccessibleInterface* pressable_pictures(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String(ClickLabel::staticMetaObject.className())) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    return w->focusPolicy() & Qt::TabFocus ? new PressablePicture(w) : nullptr;
+}
+
 QWidget* square_widget(QWidget& window, int s) {
     const char* kind = s % 10 == 1                      ? "Rub_polje"
                        : (s < 11 || (s > 21 && s < 31)) ? "Hor_polje"
@@ -130,6 +149,11 @@ QString square_details(const GameState& st, int s) {
 
 Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
     : window_(window), game_(game), view_(view) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(pressable_pictures);
+        return true;
+    }();
+    (void)factory_installed;
     // Zero pixels wide, it covers nothing; it is there to be heard.
     announcer_ = new QLabel(&window);
     announcer_->setObjectName(QStringLiteral("Najava"));

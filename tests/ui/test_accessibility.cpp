@@ -210,6 +210,22 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(!description_of(at("Slicica", 2)).isEmpty());
         click(at("Slicica", 2));
         QCOMPARE(read_name(ctl(at("Slicica", 2))), QStringLiteral("Seat 2: person"));
+
+        // To a reader the picture is a button, and pressing it is a click, refused as a click is
+        // once the game is on.
+        QAccessibleInterface* seat = QAccessible::queryAccessibleInterface(ctl(at("Slicica", 3)));
+        QVERIFY(seat);
+        QCOMPARE(seat->role(), QAccessible::Button);
+        QVERIFY(seat->actionInterface());
+        seat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w_->game().state().Computer[3], 1);
+        QCOMPARE(read_name(ctl(at("Slicica", 3))), QStringLiteral("Seat 3: computer"));
+        click(QStringLiteral("Pocetak"));
+        seat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w_->game().state().Computer[3], 1);
+        // A picture the keyboard does not reach stays a picture.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ctl(QStringLiteral("Image52")))->role(),
+                 QAccessible::Graphic);
     }
 
     void an_offer_is_named_and_announced() {
