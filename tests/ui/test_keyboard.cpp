@@ -281,7 +281,10 @@ class TestKeyboard : public QObject, public WindowHarness {
         const QStringList order{at("Slicica", 1),         at("Ime_ID", 1),  at("Slicica", 2),
                                 at("Ime_ID", 2),          at("Slicica", 3), at("Ime_ID", 3),
                                 QStringLiteral("Pocetak")};
-        QVERIFY(tab_to(order.first()));
+        // The number chosen has the focus; the first Tab goes on to seat 1's picture.
+        QCOMPARE(focus_name(), at("Odabir", 3));
+        press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), order.first());
         for (const QString& next : order.mid(1)) {
             press(Qt::Key_Tab);
             QCOMPARE(focus_name(), next);
