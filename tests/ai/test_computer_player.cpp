@@ -2,6 +2,7 @@
 // waits for people at the business panel, and ends its games.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "arena.h"
@@ -135,6 +136,7 @@ struct AnswerCase {
     int square;
     Amount amount;
     bool sells;
+    friend std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.what; }
 };
 
 class Answers : public Table, public ::testing::WithParamInterface<AnswerCase> {};
