@@ -4,42 +4,15 @@
 # the screen; active there, it shows the keyboard's focus once keys are pressed.
 # Usage: frame_place.sh VELKARAN
 set -euo pipefail
+# From session.sh: need, start_x, start_wm (wm_pid), start_game (game_pid, win), failures.
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "$0")/session.sh"
 game=$1
-for tool in Xvfb xdotool xwininfo xprop openbox; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
-done
+need Xvfb xdotool xwininfo xprop openbox
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-wm_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-# The manager is up once it has claimed the screen.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-"$game" &
-game_pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
+start_x
+start_wm
+start_game "$game"
 
 # The frame's corner: the client's corner less the frame's left and top extents.
 frame() {
@@ -60,7 +33,6 @@ done
 echo "frame left, top and title bar height: $place"
 [ -n "$place" ] || { xwininfo -id "$win" | grep -E 'Absolute|Map State'; xprop -id "$win" | grep -i frame; }
 read -r left top title <<<"$place"
-failures=0
 [ "$left $top" = "139 -7" ] && echo "ok   the frame stands at 139, -7" ||
   { echo "FAIL the frame stands at $left, $top, not 139, -7"; failures=1; }
 (( title + top > 0 )) && echo "ok   $((title + top)) px of the title bar are on the screen" ||

@@ -2,59 +2,14 @@
 # The game's history from the message bar: the real program under Xvfb, clicked with xdotool and
 # checked on screenshots. Usage: history.sh VELKARAN SHOT_DIR
 set -euo pipefail
+# From session.sh: need, start_x, start_game (game_pid, win), locate_window (win_x, win_y), check,
+# shots_in, px, click, shot, pixel, near, and the layout's board_, setup_, dice_, business_x/_y.
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "$0")/session.sh"
 game=$1
-shots=$2
-mkdir -p "$shots"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
-done
+shots_in "$2"
+need Xvfb xdotool import convert
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-failures=0
-check() { # check "what" condition...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
-
-"$game" &
-game_pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
-sleep 0.5
-position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
-read -r win_x win_y <<<"$position"
-
-# Window coordinates come in twips: 15 twips make one pixel.
-px() { echo $(( ($1 + 7) / 15 )); }
-click() { # click X_TWIPS Y_TWIPS (client area)
-  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click 1
-  sleep 0.3
-}
-shot() { import -window root "$shots/$1.png"; }
-pixel() { # pixel NAME X_TWIPS Y_TWIPS: "R,G,B" of a client-area pixel
-  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
-  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
-}
-near() { # near "R,G,B" R G B: each channel within 24
-  local IFS=, r g b d; read -r r g b <<<"$1"
-  for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
-}
 # Dark pixels (letters) in a client-area rectangle of a shot.
 ink() { # ink NAME X Y W H (twips)
   local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
@@ -64,15 +19,16 @@ ink() { # ink NAME X Y W H (twips)
 more_than() { (( $1 > $2 )); }
 not_history() { ! near "$1" 255 255 224; }
 
-board_x=1166 board_y=1176
-setup_x=$((board_x + 675)) setup_y=$((board_y + 90))
-dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
-business_x=$((board_x + 4545)) business_y=$((board_y + 4395))
 bar_x=$((board_x + 64)) bar_y=$((board_y + 3000))
 # The history opens below the message bar, left of the business panel.
 history_x=$((board_x + 64)) history_y=$((board_y + 3660))
 lines_x=$((history_x + 60)) lines_y=$((history_y + 40)) lines_w=4200 lines_h=900
 blank_x=$((history_x + 4200)) blank_y=$((history_y + 4250))
+
+start_x
+start_game "$game"
+sleep 0.5
+locate_window
 
 # Three players, OK, and a roll that walks to its end.
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))

@@ -2,50 +2,16 @@
 # The real program played with the keyboard alone (xdotool keys, no mouse), its button faces
 # checked on screenshots in the layout's colours. Usage: keys_and_faces.sh VELKARAN SHOT_DIR
 set -euo pipefail
+# From session.sh: need, start_x, start_game (game_pid, win), locate_window (win_x, win_y), check,
+# shots_in, px, shot, pixel, and the layout's board_x/_y and dice_x/_y.
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "$0")/session.sh"
 game=$1
-shots=$2
-mkdir -p "$shots"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
-done
+shots_in "$2"
+need Xvfb xdotool import convert
+pixel_round=0.5 # flat faces are compared within 3, so the channels are rounded, not cut
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-failures=0
-check() { # check "what" condition...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
-
-"$game" &
-game_pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
-position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
-read -r win_x win_y <<<"$position"
-
-px() { echo $(( ($1 + 7) / 15 )); }
 key() { xdotool key --window "$win" "$@"; sleep 0.2; }
-shot() { import -window root "$shots/$1.png"; }
-pixel() { # pixel NAME X_TWIPS Y_TWIPS: "R,G,B" of a client-area point
-  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
-  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
-}
 exactly() { # exactly "R,G,B" R G B: each channel within 3 (a flat face, no gradient)
   local IFS=, r g b d; read -r r g b <<<"$1"
   for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 4 && d > -4 )) || return 1; done
@@ -63,9 +29,11 @@ settle() {
   return 1
 }
 
+start_x
+start_game "$game"
+locate_window
+
 # Faces, sampled 8 px inside the left edge at mid-height: clear of the caption and of the focus.
-board_x=1166 board_y=1176
-dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
 roll_at() { pixel "$1" $((dice_x + 165 + 120)) $((dice_y + 1290 + 202)); }
 next_at() { pixel "$1" $((dice_x + 255 + 120)) $((dice_y + 1800 + 202)); }
 setup_ok_at() { pixel "$1" $((board_x + 675 + 5025 + 120)) $((board_y + 90 + 2820 + 345)); }

@@ -3,66 +3,21 @@
 # by clicking their pictures, a few rounds played as the person, offers answered, and the
 # computers' walks and capital checked on screenshots. Usage: play_with_computers.sh VELKARAN SHOT_DIR
 set -euo pipefail
+# From session.sh: need, start_x, start_game (game_pid, win), locate_window (win_x, win_y), check,
+# shots_in, px, click, shot, pixel, near, red, and the layout's board_, setup_, dice_, business_x/_y.
+# shellcheck source=SCRIPTDIR/session.sh
+source "$(dirname "$0")/session.sh"
 game=$1
-shots=$2
-mkdir -p "$shots"
-for tool in Xvfb xdotool import convert md5sum; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
-done
+shots_in "$2"
+need Xvfb xdotool import convert md5sum
+click_pause=0.2
 
-# A private X server on a free display.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-failures=0
-check() { # check "what" condition...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
-
-"$game" &
-game_pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
-sleep 0.5
-
-# Window coordinates come in twips: 15 twips make one pixel.
-px() { echo $(( ($1 + 7) / 15 )); }
-click() { # click X_TWIPS Y_TWIPS (client area)
-  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click 1
-  sleep 0.2
-}
-shot() { import -window root "$shots/$1.png"; }
-# The colour of a client-area pixel as "R,G,B", read off a screenshot of the whole screen.
-pixel() { # pixel NAME X_TWIPS Y_TWIPS
-  local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
-  convert "$shots/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
-}
 # A digest of the pixels of a client-area rectangle.
 crop() { # crop NAME X Y W H (twips)
   local x=$(( $(px "$2") + win_x )) y=$(( $(px "$3") + win_y ))
   local w=$(( $(px $(( $2 + $4 ))) - $(px "$2") )) h=$(( $(px $(( $3 + $5 ))) - $(px "$3") ))
   convert "$shots/$1.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- | md5sum | cut -c1-32
 }
-near() { # near "R,G,B" R G B: each channel within 24
-  local IFS=, r g b d; read -r r g b <<<"$1"
-  for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
-}
-red() { local IFS=,; read -r r g b <<<"$1"; (( r > 180 && g < 90 && b < 90 )); }
 blue() { local IFS=,; read -r r g b <<<"$1"; (( b > 150 && r < 120 )); }
 green() { local IFS=,; read -r r g b <<<"$1"; (( g > 120 && r < 110 && b < 130 )); }
 dark() { local IFS=,; read -r r g b <<<"$1"; (( r < 80 && g < 80 && b < 80 )); }
@@ -78,19 +33,16 @@ lettered() { # lettered NAME X Y W H (twips)
   (( n > 5 ))
 }
 
-# Layout of the window (twips): the inner board, and the panels in it.
-board_x=1166 board_y=1176
-setup_x=$((board_x + 675)) setup_y=$((board_y + 90))
-dice_x=$((board_x + 120)) dice_y=$((board_y + 90))
-business_x=$((board_x + 4545)) business_y=$((board_y + 4395))
 offer_x=$((board_x + 120)) offer_y=$((board_y + 3840))
 seat_y=(0 150 525 885) # the pictures of seats 1 to 3 in the setup panel
 capital_2=(6285 1410 990 255) capital_3=(7680 1395 990 255) # Kapital_l(2), Kapital_l(3)
 # On square 1 the tokens of players 1 to 3 stand side by side; a point in each, in its colour.
 token_x=(0 758 502 246) token_y=697
 
-position=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')
-read -r win_x win_y <<<"$position"
+start_x
+start_game "$game"
+sleep 0.5
+locate_window
 
 # Three players; seats 2 and 3 to the computer by a click on their pictures.
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))

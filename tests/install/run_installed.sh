@@ -5,27 +5,16 @@
 # removed afterwards.
 # Usage: run_installed.sh DEB_DIR APP_ID
 set -euo pipefail
+# From the end-to-end scripts' session.sh: need, start_x, check (failures), and on exit the game
+# (game_pid) and the X server stopped before on_exit.
+# shellcheck source=SCRIPTDIR/../e2e/session.sh
+source "$(dirname "$0")/../e2e/session.sh"
 debs=$1
 app_id=$2
-for tool in Xvfb xdotool xprop dpkg-deb; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps --test)"; exit 1; }
-done
+need Xvfb xdotool xprop dpkg-deb
 deb=$(ls "$debs"/velkaran_*.deb | head -n 1)
 root=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-failures=0
-check() { # check "what" condition...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+on_exit() { rm -rf "$root"; }
 
 dpkg-deb -x "$deb" "$root"
 entry=$root/usr/share/applications/$app_id.desktop
@@ -50,14 +39,7 @@ check "Exec=$exec_line names a program of the package" test -n "$installed"
 check "the icon $(key Icon) is in the package" \
   test -f "$root/usr/share/icons/hicolor/scalable/apps/$(key Icon).svg"
 
-# A private X server on a free display.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "FAIL Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$root/run}
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+start_x "$root/run"
 
 QT_QPA_PLATFORM=xcb "$installed" "${argv[@]:1}" &
 game_pid=$!
