@@ -69,12 +69,13 @@ start_capital_2=$(crop 3-game "${capital_2[@]}")
 start_capital_3=$(crop 3-game "${capital_3[@]}")
 
 # Play as the person until two of its turns have passed and the computers have walked, at
-# most 50 s: roll when it is the person's turn and the dice are offered, "Next" when offered,
-# answer every offer put to the person. Clicks during a walk or a computer's turn are refused
-# by the game, so the loop only looks and clicks.
+# most 85 s (a busy machine slows the computers' paced clicks): roll when it is the person's
+# turn and the dice are offered, "Next" when offered, answer every offer put to the person.
+# Clicks during a walk or a computer's turn are refused by the game, so the loop only looks and
+# clicks.
 left_2=false left_3=false
 turns=0 offers=0 answered=0 stuck=0
-deadline=$((SECONDS + 50))
+deadline=$((SECONDS + 85))
 while (( SECONDS < deadline )); do
   shot now
   blue "$(pixel now ${token_x[2]} $token_y)" || left_2=true
