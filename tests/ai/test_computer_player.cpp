@@ -7,6 +7,7 @@
 
 #include "arena.h"
 #include "computer_player.h"
+#include "fixture.h"
 #include "invariants.h"
 #include "panel.h"
 #include "recording_view.h"
@@ -16,12 +17,8 @@ namespace {
 
 // A game of `players` seats under way, the seats in `computers` played by the computer; player 1
 // has walked 4 + 6 onto the jail corner so that the panels are live.
-class Table : public ::testing::Test {
+class Table : public testing::GameTest {
   protected:
-    RecordingView view;
-    ScriptedRandom rng;
-    Game game{view, rng};
-    GameState& s = game.state();
     ComputerPlayer computer;
 
     void begin(int players, std::initializer_list<int> computers) {
@@ -35,19 +32,16 @@ class Table : public ::testing::Test {
         rng.dice(4, 6);
         game.apply(s.Computer[1] == 1 ? Event{EventKind::Baci_kocke}.by(1)
                                       : Event{EventKind::Baci_kocke});
-        while (s.timer_interval != 0)
-            game.apply({EventKind::Timer1});
+        walk();
     }
     void lay(int q, int owner, int buildings = 0, int mortgaged = 0) {
-        s.Owner[q] = owner;
-        s.Buildings[q] = buildings;
-        s.Mortgage[q] = mortgaged;
+        give(q, owner, buildings, mortgaged);
         for (int p = 1; p <= s.Players; ++p)
-            s.Capital[p] = expected_capital(s, p);
+            recount_capital(p);
     }
     void set_cash(int p, Amount cash) {
         s.Cash[p] = cash;
-        s.Capital[p] = expected_capital(s, p);
+        recount_capital(p);
     }
     // Lets seat p act until it has nothing more to do (or `limit` events); every event must be
     // taken. Returns the events applied.

@@ -240,13 +240,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         rng_.dice(1, 2);
         click(QStringLiteral("Baci_kocke"));
         walk();
-        click(at("Slika_ID", 1));
-        click(at("Zastava", 38));
-        click(at("Posao_op", 1));
-        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
-        for (int i = 0; i < 6; ++i)
-            QTest::keyClick(amount, Qt::Key_Backspace);
-        QTest::keyClicks(amount, QStringLiteral("50"));
+        type_an_offer_for_zadar();
         heard.clear();
         click(QStringLiteral("Prihvati_p"));
         QVERIFY(w_->game().offer_waiting());

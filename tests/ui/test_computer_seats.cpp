@@ -62,21 +62,12 @@ QList<QPair<QWidget*, QRect>> placed(QWidget* window, const QList<QWidget*>& wid
 
 } // namespace
 
-class TestComputerSeats : public QObject {
+// A seeded generator: the computers' games need dice that vary.
+class TestComputerSeats : public QObject, public WindowControls {
     Q_OBJECT
 
     SeededRandom rng_{0};
-    std::unique_ptr<MainWindow> w_;
 
-    template <typename T = QWidget> T* ctl(const QString& name) const {
-        return w_->findChild<T*>(name);
-    }
-    static QString at(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
-    void click(const QString& name) {
-        QWidget* w = ctl(name);
-        QVERIFY2(w, qPrintable(name));
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
     void open_window(std::uint64_t seed) {
         rng_ = SeededRandom(seed);
         w_ = std::make_unique<MainWindow>(rng_);
@@ -303,14 +294,8 @@ class TestComputerSeats : public QObject {
         QFETCH(bool, sell);
         set_up(2, {2});
         // Zagreb (40) would complete the computer's Croatia: it holds Zadar (38).
-        GameState& s = w_->game().state();
-        s.Owner[38] = 2;
-        s.Owner[40] = 1;
-        s.Cash[2] = 2500;
-        for (int p = 1; p <= 2; ++p)
-            s.Capital[p] = velkaran::expected_capital(s, p);
-        w_->game().Show_owners();
-        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        croatia_one_purchase_away(2, 1);
+        const GameState& s = state();
         // On its turn the computer asks for Zagreb through its business panel.
         seats().use_policy(2, std::make_unique<ScriptedComputer>(
                                   std::vector<Event>{{EventKind::Slika_ID, 2},
@@ -367,13 +352,7 @@ class TestComputerSeats : public QObject {
         click(QStringLiteral("Baci_kocke"));
         run([] { return false; }, 4000);
         QCOMPARE(state().Current, 1);
-        click(at("Slika_ID", 1));
-        click(at("Zastava", 38));
-        click(at("Posao_op", 1));
-        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
-        for (int i = 0; i < 6; ++i)
-            QTest::keyClick(amount, Qt::Key_Backspace);
-        QTest::keyClicks(amount, QStringLiteral("50"));
+        type_an_offer_for_zadar();
         click(QStringLiteral("Prihvati_p"));
 
         QVERIFY(w_->game().offer_waiting());

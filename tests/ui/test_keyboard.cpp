@@ -102,14 +102,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         QCOMPARE(st().Game_on, 1);
         auto& seats = w_->computer_seats();
         seats.set_pace_ms(24 * 3600 * 1000);
-        GameState& s = w_->game().state();
-        s.Owner[38] = 2;
-        s.Owner[40] = 1;
-        s.Cash[2] = 2500;
-        for (int p = 1; p <= 2; ++p)
-            s.Capital[p] = velkaran::expected_capital(s, p);
-        w_->game().Show_owners();
-        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        croatia_one_purchase_away(2, 1);
         seats.use_policy(
             2, std::make_unique<MovesOnly>(std::vector<Event>{{EventKind::Slika_ID, 2},
                                                               {EventKind::Zastava, 40},

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QtTest>
 #include <memory>
 
+#include "invariants.h"
 #include "main_window.h"
 #include "random.h"
 
@@ -82,10 +84,9 @@ inline QImage source_image(Picture p, QWidget* target) {
 
 } // namespace window_test
 
-// Owns the window of one test function: built and loaded in init(), dropped in cleanup().
-class WindowHarness {
+// Finding and clicking the controls of a window under test, whatever generator it was built with.
+class WindowControls {
   protected:
-    ScriptedRandom rng_;
     std::unique_ptr<MainWindow> w_;
 
     template <typename T = QWidget> T* ctl(const QString& name) const {
@@ -98,6 +99,36 @@ class WindowHarness {
         QVERIFY2(w, qPrintable(name));
         QTest::mouseClick(w, Qt::LeftButton);
     }
+
+    // Croatia one purchase from seat `computer`'s: it holds Zadar (38) and 2500 in cash, the
+    // person in seat `person` holds Zagreb (40).
+    void croatia_one_purchase_away(int computer, int person) {
+        velkaran::GameState& s = w_->game().state();
+        s.Owner[38] = computer;
+        s.Owner[40] = person;
+        s.Cash[computer] = 2500;
+        for (int p : {computer, person})
+            s.Capital[p] = velkaran::expected_capital(s, p);
+        w_->game().Show_owners();
+        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+    }
+    // Player 1 clicks an offer of 50 for Zadar (38) up to OK, without pressing it.
+    void type_an_offer_for_zadar() {
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 38));
+        click(at("Posao_op", 1));
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        QVERIFY(amount);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClicks(amount, QStringLiteral("50"));
+    }
+};
+
+// Owns the window of one test function: built and loaded in init(), dropped in cleanup().
+class WindowHarness : public WindowControls {
+  protected:
+    ScriptedRandom rng_;
     void start_game(int players) {
         click(at("Odabir", players));
         click(QStringLiteral("Pocetak"));
