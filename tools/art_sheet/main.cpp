@@ -1,7 +1,7 @@
 // Draws every picture of the game onto contact sheets (ratio 1 blown up 4x, and ratio 3) to look at.
 #include "art.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -122,7 +122,7 @@ void save_sheet(qreal dpr, int blow_up, const QString& path)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString(argv[1]) : QStringLiteral("/tmp");
     save_sheet(1, 1, dir + "/art_sheet_dpr1.png");
     save_sheet(1, 4, dir + "/art_sheet_dpr1_x4.png");

@@ -10,6 +10,7 @@
 
 #include "board.h"
 #include "controls.h"
+#include "object_names.h"
 
 namespace velkaran::ui {
 
@@ -156,7 +157,7 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
     (void)factory_installed;
     // Zero pixels wide, it covers nothing; it is there to be heard.
     announcer_ = new QLabel(&window);
-    announcer_->setObjectName(QStringLiteral("Najava"));
+    announcer_->setObjectName(QLatin1String(names::announcer));
     announcer_->setGeometry(0, 0, 0, 0);
     announcer_->setAccessibleDescription(QStringLiteral("what just happened in the game"));
     announcer_->show();
@@ -169,7 +170,7 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
                        "Ctrl+H opens the history"));
     name(at(Control::Poruke), QStringLiteral("Messages"));
     name(at(Control::Picture3), QStringLiteral("New game"));
-    if (auto* title = window_.findChild<QWidget*>(QStringLiteral("Image52")))
+    if (auto* title = window_.findChild<QWidget*>(QLatin1String(names::title_picture)))
         name(title, QStringLiteral("Velkaran"));
     for (int i = 2; i <= max_players; ++i)
         name(at(Control::Odabir, i), QStringLiteral("%1 players").arg(i));

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include "board.h"
+#include "controls.h"
+#include "object_names.h"
 
 namespace velkaran::ui {
 
@@ -17,8 +19,9 @@ QString square_title(int s) {
 }
 
 QWidget* square_widget(QWidget* window, int s) {
-    const char* kind = (s < 11 || (s > 21 && s < 31)) ? "Hor_polje" : "Label1";
-    return window->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(s));
+    const char* kind =
+        (s < 11 || (s > 21 && s < 31)) ? names::lying_square : names::standing_square;
+    return window->findChild<QWidget*>(indexed_name(kind, s));
 }
 
 } // namespace
@@ -34,7 +37,7 @@ int contract_square_after(int s, int n) {
 }
 
 SquareFocus::SquareFocus(QWidget* window) : QWidget(window) {
-    setObjectName(QStringLiteral("Fokus_polja"));
+    setObjectName(QLatin1String(names::square_focus));
     // Only a ring: the squares under it keep every click.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -6,12 +6,13 @@
 #include <QVBoxLayout>
 
 #include "controls.h"
+#include "object_names.h"
 #include "twips.h"
 
 namespace velkaran::ui {
 
 HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
-    setObjectName(QStringLiteral("Povijest"));
+    setObjectName(QLatin1String(names::history));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAccessibleName(QStringLiteral("History of the game"));
     setAccessibleDescription(QStringLiteral("every line of the game's record, newest at the "
@@ -20,7 +21,7 @@ HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     text_ = new QPlainTextEdit(this);
-    text_->setObjectName(QStringLiteral("Povijest_tekst"));
+    text_->setObjectName(QLatin1String(names::history_text));
     text_->setReadOnly(true);
     // A caret the arrow keys move line by line: a screen reader reads the line it stands on.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls.h"
+#include "object_names.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -14,15 +15,17 @@ OfferPanel::OfferPanel(QWidget* board, const Game& game, QtView& view, const Sen
     // Below the message bar (which ends at 3615) and clear of the setup panel's lower edge
     // (3810), above the info panels (from 5760) and left of the business panel (from 4545): it
     // covers nothing, whatever else is open when a computer makes its offer.
-    QFrame* panel = make_panel(board, QStringLiteral("Ponuda"), tw(120, 3840, 4305, 1860), grey);
+    QFrame* panel =
+        make_panel(board, object_name(Control::Ponuda), tw(120, 3840, 4305, 1860), grey);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     view.add(Control::Ponuda, 0, panel);
 
-    buyer_face_ = make_image(panel, QStringLiteral("Ponuda_kupac"), tw(120, 120, 300, 300), true);
+    buyer_face_ =
+        make_image(panel, QLatin1String(names::offer_buyer), tw(120, 120, 300, 300), true);
 
     const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
-    QLabel* text =
-        make_label(panel, QStringLiteral("Ponuda_tekst"), tw(540, 120, 3645, 960), QString(), true);
+    QLabel* text = make_label(panel, object_name(Control::Ponuda_tekst), tw(540, 120, 3645, 960),
+                              QString(), true);
     set_background(text, light_grey);
     text->setFont(arial);
     text->setWordWrap(true);
@@ -32,20 +35,18 @@ OfferPanel::OfferPanel(QWidget* board, const Game& game, QtView& view, const Sen
     const QFont comic = font_of(QStringLiteral("Comic Sans MS"), 9.75, true);
     struct Answer {
         Control control;
-        const char* name;
         const char* caption;
         int x;
         QColor colour;
         EventKind kind;
     };
     const Answer answers[] = {
-        {Control::Ponuda_da, "Ponuda_da", "Sell", 900, QColor(192, 255, 192), EventKind::Ponuda_da},
-        {Control::Ponuda_ne, "Ponuda_ne", "Keep", 2490, QColor(255, 192, 192),
-         EventKind::Ponuda_ne},
+        {Control::Ponuda_da, "Sell", 900, QColor(192, 255, 192), EventKind::Ponuda_da},
+        {Control::Ponuda_ne, "Keep", 2490, QColor(255, 192, 192), EventKind::Ponuda_ne},
     };
     for (const Answer& a : answers) {
-        QPushButton* button = make_button(panel, QString::fromLatin1(a.name),
-                                          tw(a.x, 1245, 1335, 465), QString::fromLatin1(a.caption));
+        QPushButton* button = make_button(panel, object_name(a.control), tw(a.x, 1245, 1335, 465),
+                                          QString::fromLatin1(a.caption));
         set_background(button, a.colour);
         button->setFont(comic);
         const EventKind kind = a.kind;

@@ -14,6 +14,7 @@
 #include "capital_chart.h"
 #include "controls.h"
 #include "history_panel.h"
+#include "object_names.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -58,7 +59,7 @@ std::vector<Standing> standings_of(const GameState& s) {
 }
 
 ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
-    setObjectName(QStringLiteral("Rezultat"));
+    setObjectName(QLatin1String(names::result));
     setAccessibleName(QStringLiteral("Result of the game"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     set_background(this, QColor(255, 255, 255));
@@ -72,16 +73,16 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
 
     auto* top = new QHBoxLayout;
     face_ = new QLabel(this);
-    face_->setObjectName(QStringLiteral("Rezultat_slika"));
+    face_->setObjectName(QLatin1String(names::result_face));
     face_->setFixedSize(44, 44);
     top->addWidget(face_);
     title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("Rezultat_naslov"));
+    title_->setObjectName(QLatin1String(names::result_title));
     title_->setFont(font_of(QStringLiteral("Comic Sans MS"), 14.25, true));
     title_->setWordWrap(true);
     top->addWidget(title_, 1);
     close_ =
-        make_button(this, QStringLiteral("Rezultat_zatvori"), QRect(), QStringLiteral("Close"));
+        make_button(this, QLatin1String(names::result_close), QRect(), QStringLiteral("Close"));
     set_background(close_, light_grey);
     close_->setFixedSize(76, 28);
     close_->setToolTip(QStringLiteral("Close the result to look at the board (Escape); the "
@@ -91,7 +92,7 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     column->addLayout(top);
 
     standings_ = new QTableWidget(0, 7, this);
-    standings_->setObjectName(QStringLiteral("Poredak"));
+    standings_->setObjectName(QLatin1String(names::standings));
     standings_->setHorizontalHeaderLabels({QStringLiteral("Place"), QStringLiteral("Name"),
                                            QStringLiteral("Capital"), QStringLiteral("Cash"),
                                            QStringLiteral("Contracts"), QStringLiteral("Houses"),
@@ -107,12 +108,12 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     column->addWidget(standings_);
 
     chart_ = new CapitalChart(this);
-    chart_->setObjectName(QStringLiteral("Kapital_graf"));
+    chart_->setObjectName(QLatin1String(names::capital_chart));
     chart_->setFont(font_of(QStringLiteral("Arial"), 7.5, false));
     column->addWidget(chart_, 3);
 
     history_ = new HistoryPanel(this);
-    history_->setObjectName(QStringLiteral("Rezultat_povijest"));
+    history_->setObjectName(QLatin1String(names::result_history));
     history_->show();
     column->addWidget(history_, 2);
     hide();

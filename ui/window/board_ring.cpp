@@ -5,6 +5,7 @@
 #include "board.h"
 #include "controls.h"
 #include "main_window.h"
+#include "object_names.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -129,14 +130,14 @@ void MainWindow::build_board_ring() {
 void MainWindow::build_square(int s) {
     const QRect r = square_rect(s);
     if (s % 10 == 1) {
-        ClickLabel* corner = make_image(this, indexed_name("Rub_polje", s), r, true);
+        ClickLabel* corner = make_image(this, indexed_name(names::corner_square, s), r, true);
         corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
                                       corner->devicePixelRatioF()));
         return;
     }
 
     const Side side = side_of(s);
-    const char* kind = lying(side) ? "Hor_polje" : "Label1";
+    const char* kind = lying(side) ? names::lying_square : names::standing_square;
     QLabel* square = make_label(this, indexed_name(kind, s), r, QString(), true);
     set_background(square, grey);
     square->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25, false));
@@ -165,17 +166,17 @@ void MainWindow::build_square(int s) {
     if (k == SquareKind::City) {
         const int group = (s - 1) / 5 + 1;
         ClickLabel* flag = named(Control::Zastava, s,
-                                 make_image(square, indexed_name("Zastava", s),
+                                 make_image(square, object_name(Control::Zastava, s),
                                             at(L.flag, along(side, 615, 420)), true));
         flag->setPixmap(art::flag(group, flag->contentsRect().size(), turn, dpr));
         flag->setCursor(Qt::PointingHandCursor);
         connect(flag, &ClickLabel::pressed, this, [this, s] { send({EventKind::Zastava, s}); });
         named(Control::Objekti, s,
-              make_image(square, indexed_name("Objekti", s), at(L.buildings, along(side, 615, 160)),
-                         false));
+              make_image(square, object_name(Control::Objekti, s),
+                         at(L.buildings, along(side, 615, 160)), false));
     } else if (k == SquareKind::Facility || k == SquareKind::Utility) {
         ClickLabel* pic = named(Control::Nezastava, s,
-                                make_image(square, indexed_name("Nezastava", s),
+                                make_image(square, object_name(Control::Nezastava, s),
                                            at(L.facility, L.facility_size), false));
         set_background(pic, grey);
         pic->setPixmap(art::facility(s, QSize(40, 40), dpr));
@@ -185,13 +186,13 @@ void MainWindow::build_square(int s) {
 
     if (has_contract(s)) {
         const QSize owner_size(255, s == 22 ? 285 : 255);
-        ClickLabel* owner =
-            named(Control::Vlasnik, s,
-                  make_image(square, indexed_name("Vlasnik", s), at(L.owner, owner_size), true));
+        ClickLabel* owner = named(
+            Control::Vlasnik, s,
+            make_image(square, object_name(Control::Vlasnik, s), at(L.owner, owner_size), true));
         connect(owner, &ClickLabel::pressed, this, [this, s] { send({EventKind::Vlasnik, s}); });
-        named(
-            Control::Hipoteka, s,
-            make_image(square, indexed_name("Hipoteka", s), at(L.mortgage, QSize(255, 255)), true));
+        named(Control::Hipoteka, s,
+              make_image(square, object_name(Control::Hipoteka, s), at(L.mortgage, QSize(255, 255)),
+                         true));
     }
 }
 

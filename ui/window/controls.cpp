@@ -94,6 +94,14 @@ void FlatButton::paintEvent(QPaintEvent*) {
     }
 }
 
+QString object_name(Control c) {
+    return QLatin1String(control_name(c));
+}
+
+QString object_name(Control c, int index) {
+    return indexed_name(control_name(c), index);
+}
+
 QString indexed_name(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }

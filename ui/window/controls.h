@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "view.h"
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -43,7 +45,11 @@ class FlatButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// objectName of a control of an indexed array: "Zastava(2)".
+// objectName of a control the rules drive, from the rules' own name for it: "Baci_kocke", or
+// "Zastava(2)" for square 2's control of an indexed array.
+QString object_name(Control c);
+QString object_name(Control c, int index);
+// objectName of an object of an indexed array that only the window knows: "Hor_polje(2)".
 QString indexed_name(const char* name, int index);
 
 // Every helper takes the rectangle in twips, relative to the parent.

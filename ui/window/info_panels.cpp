@@ -13,7 +13,6 @@ namespace {
 struct Row {
     const char* caption;
     Control value;
-    const char* value_name;
     int y;
 };
 
@@ -43,61 +42,56 @@ void MainWindow::build_info_panels(QWidget* board) {
 void MainWindow::build_city_panel(QWidget* board) {
     QFrame* panel =
         named(Control::Info_terena, 0,
-              make_panel(board, QStringLiteral("Info_terena"), tw(0, 5760, 4215, 2415), grey));
+              make_panel(board, object_name(Control::Info_terena), tw(0, 5760, 4215, 2415), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     named(Control::Grad_ID, 0,
-          square_name_label(panel, QStringLiteral("Grad_ID"), tw(120, 120, 1215, 375)));
+          square_name_label(panel, object_name(Control::Grad_ID), tw(120, 120, 1215, 375)));
     named(Control::Vlasnik_ID, 0,
-          make_image(panel, QStringLiteral("Vlasnik_ID"), tw(1560, 120, 300, 300), true));
+          make_image(panel, object_name(Control::Vlasnik_ID), tw(1560, 120, 300, 300), true));
     named(Control::Hipoteka_ID, 0,
-          make_image(panel, QStringLiteral("Hipoteka_ID"), tw(1560, 480, 300, 300), true));
+          make_image(panel, object_name(Control::Hipoteka_ID), tw(1560, 480, 300, 300), true));
 
     // The fixed labels carry plain numbered names; the game never touches them.
     int label_number = 20;
     QGroupBox* costs = make_frame(panel, QStringLiteral("Frame2"), tw(120, 960, 1815, 1215),
                                   QStringLiteral("Cost in a city:"));
     static const Row cost_rows[] = {
-        {" Contract", Control::Teren_v, "Teren_v", 360},
-        {"   House", Control::Kuca_v, "Kuca_v", 600},
-        {"   Hotel", Control::Hotel_v, "Hotel_v", 840},
+        {" Contract", Control::Teren_v, 360},
+        {"   House", Control::Kuca_v, 600},
+        {"   Hotel", Control::Hotel_v, 840},
     };
     for (const Row& r : cost_rows) {
         make_label(costs, QStringLiteral("Label%1").arg(label_number++), tw(120, r.y, 855, 255),
                    QString::fromLatin1(r.caption), false);
-        named(r.value, 0,
-              value_label(costs, QString::fromLatin1(r.value_name), tw(960, r.y, 735, 255)));
+        named(r.value, 0, value_label(costs, object_name(r.value), tw(960, r.y, 735, 255)));
     }
 
     QGroupBox* rents = make_frame(panel, QStringLiteral("Frame3"), tw(2040, 120, 2055, 2175),
                                   QStringLiteral("Rents in a city :"));
     static const Row rent_rows[] = {
-        {" Ground", Control::Teren_r, "Teren_r", 360},
-        {" Group", Control::Grupa_r, "Grupa_r", 600},
-        {" 1 house", Control::Kuca1_r, "Kuca1_r", 840},
-        {" 2 houses", Control::Kuca2_r, "Kuca2_r", 1080},
-        {" 3 houses", Control::Kuca3_r, "Kuca3_r", 1320},
-        {" 4 houses", Control::Kuca4_r, "Kuca4_r", 1560},
-        {"  Hotel", Control::Hotel_r, "Hotel_r", 1800},
+        {" Ground", Control::Teren_r, 360},    {" Group", Control::Grupa_r, 600},
+        {" 1 house", Control::Kuca1_r, 840},   {" 2 houses", Control::Kuca2_r, 1080},
+        {" 3 houses", Control::Kuca3_r, 1320}, {" 4 houses", Control::Kuca4_r, 1560},
+        {"  Hotel", Control::Hotel_r, 1800},
     };
     for (const Row& r : rent_rows) {
         make_label(rents, QStringLiteral("Label%1").arg(label_number++), tw(120, r.y, 975, 255),
                    QString::fromLatin1(r.caption), false);
-        named(r.value, 0,
-              value_label(rents, QString::fromLatin1(r.value_name), tw(1080, r.y, 855, 255)));
+        named(r.value, 0, value_label(rents, object_name(r.value), tw(1080, r.y, 855, 255)));
     }
 }
 
 void MainWindow::build_facility_panel(QWidget* board) {
-    QFrame* panel =
-        named(Control::Info_sredstva, 0,
-              make_panel(board, QStringLiteral("Info_sredstva"), tw(0, 5760, 3495, 2415), grey));
+    QFrame* panel = named(
+        Control::Info_sredstva, 0,
+        make_panel(board, object_name(Control::Info_sredstva), tw(0, 5760, 3495, 2415), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     named(Control::Sredstvo_SR, 0,
-          square_name_label(panel, QStringLiteral("Sredstvo_SR"), tw(120, 120, 1575, 375)));
+          square_name_label(panel, object_name(Control::Sredstvo_SR), tw(120, 120, 1575, 375)));
     named(Control::Vlasnik_SR, 0,
-          make_image(panel, QStringLiteral("Vlasnik_SR"), tw(1800, 120, 300, 300), true));
+          make_image(panel, object_name(Control::Vlasnik_SR), tw(1800, 120, 300, 300), true));
     named(Control::Hipoteka_SR, 0,
-          make_image(panel, QStringLiteral("Hipoteka_SR"), tw(1800, 480, 300, 300), true));
+          make_image(panel, object_name(Control::Hipoteka_SR), tw(1800, 480, 300, 300), true));
     make_label(panel, QStringLiteral("Label40"), tw(2160, 120, 1095, 255),
                QStringLiteral("  Facility"), true);
     make_label(panel, QStringLiteral("Label41"), tw(2760, 480, 495, 255), QStringLiteral("  200"),
@@ -123,14 +117,14 @@ void MainWindow::build_facility_panel(QWidget* board) {
 void MainWindow::build_utility_panel(QWidget* board) {
     QFrame* panel =
         named(Control::Info_VS, 0,
-              make_panel(board, QStringLiteral("Info_VS"), tw(0, 6600, 2535, 1575), grey));
+              make_panel(board, object_name(Control::Info_VS), tw(0, 6600, 2535, 1575), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     named(Control::Naziv_VS, 0,
-          square_name_label(panel, QStringLiteral("Naziv_VS"), tw(120, 120, 1095, 375)));
+          square_name_label(panel, object_name(Control::Naziv_VS), tw(120, 120, 1095, 375)));
     named(Control::Vlasnik_VS, 0,
-          make_image(panel, QStringLiteral("Vlasnik_VS"), tw(1320, 120, 300, 300), true));
+          make_image(panel, object_name(Control::Vlasnik_VS), tw(1320, 120, 300, 300), true));
     named(Control::Hipoteka_VS, 0,
-          make_image(panel, QStringLiteral("Hipoteka_VS"), tw(1320, 480, 300, 300), true));
+          make_image(panel, object_name(Control::Hipoteka_VS), tw(1320, 480, 300, 300), true));
     make_label(panel, QStringLiteral("Label51"), tw(1800, 120, 495, 255), QStringLiteral("  150"),
                true);
     QLabel* rule =

@@ -9,6 +9,7 @@
 #include "art.h"
 #include "controls.h"
 #include "main_window.h"
+#include "object_names.h"
 #include "offer_panel.h"
 #include "twips.h"
 
@@ -26,7 +27,7 @@ QFont comic_bold(double points) {
 } // namespace
 
 void MainWindow::build_inner_board() {
-    QFrame* board = make_panel(this, QStringLiteral("Podloga"), tw(1166, 1176, 8205, 8205),
+    QFrame* board = make_panel(this, QLatin1String(names::inner_board), tw(1166, 1176, 8205, 8205),
                                QColor(255, 255, 255));
     board->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25, false));
     build_dice_panel(board);
@@ -41,31 +42,31 @@ void MainWindow::build_inner_board() {
 void MainWindow::build_dice_panel(QWidget* board) {
     QFrame* dice =
         named(Control::Picture2, 0,
-              make_panel(board, QStringLiteral("Picture2"), tw(120, 90, 2115, 2385), grey));
+              make_panel(board, object_name(Control::Picture2), tw(120, 90, 2115, 2385), grey));
     dice->setFrameStyle(QFrame::Box | QFrame::Plain);
     keep_look_when_disabled(dice);
 
     named(Control::Slika_tekuceg, 0,
-          make_image(dice, QStringLiteral("Slika_tekuceg"), tw(120, 150, 300, 300), true));
-    QLabel* name = named(
-        Control::Ime_tekuceg, 0,
-        make_label(dice, QStringLiteral("Ime_tekuceg"), tw(585, 150, 1335, 255), QString(), true));
+          make_image(dice, object_name(Control::Slika_tekuceg), tw(120, 150, 300, 300), true));
+    QLabel* name = named(Control::Ime_tekuceg, 0,
+                         make_label(dice, object_name(Control::Ime_tekuceg),
+                                    tw(585, 150, 1335, 255), QString(), true));
     set_background(name, light_grey);
     name->setFont(arial_bold());
     named(Control::Prva_kocka, 0,
-          make_image(dice, QStringLiteral("Prva_kocka"), tw(330, 600, 480, 480), false));
+          make_image(dice, object_name(Control::Prva_kocka), tw(330, 600, 480, 480), false));
     named(Control::Druga_kocka, 0,
-          make_image(dice, QStringLiteral("Druga_kocka"), tw(1065, 600, 480, 480), false));
+          make_image(dice, object_name(Control::Druga_kocka), tw(1065, 600, 480, 480), false));
 
     QPushButton* roll = named(Control::Baci_kocke, 0,
-                              make_button(dice, QStringLiteral("Baci_kocke"),
+                              make_button(dice, object_name(Control::Baci_kocke),
                                           tw(165, 1290, 1695, 405), QStringLiteral("Roll")));
     set_background(roll, QColor(255, 255, 128));
     roll->setFont(comic_bold(9.75));
     connect(roll, &QPushButton::clicked, this, [this] { send({EventKind::Baci_kocke}); });
 
     QPushButton* next = named(Control::Slijedeci, 0,
-                              make_button(dice, QStringLiteral("Slijedeci"),
+                              make_button(dice, object_name(Control::Slijedeci),
                                           tw(255, 1800, 1455, 405), QStringLiteral("Next")));
     set_background(next, QColor(128, 255, 255));
     next->setFont(comic_bold(9.75));
@@ -75,10 +76,11 @@ void MainWindow::build_dice_panel(QWidget* board) {
 void MainWindow::build_setup_panel(QWidget* board) {
     QFrame* setup =
         named(Control::Picture3, 0,
-              make_panel(board, QStringLiteral("Picture3"), tw(675, 90, 6660, 3720), grey));
+              make_panel(board, object_name(Control::Picture3), tw(675, 90, 6660, 3720), grey));
     setup->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    ClickLabel* title = make_image(setup, QStringLiteral("Image52"), tw(75, 75, 4560, 2010), true);
+    ClickLabel* title =
+        make_image(setup, QLatin1String(names::title_picture), tw(75, 75, 4560, 2010), true);
     title->setPixmap(art::title(title->contentsRect().size(), title->devicePixelRatioF()));
 
     QGroupBox* frame = make_frame(setup, QStringLiteral("Frame1"), tw(240, 2100, 2655, 1455),
@@ -90,16 +92,16 @@ void MainWindow::build_setup_panel(QWidget* board) {
     for (int i = 2; i <= max_players; ++i) {
         QRadioButton* option =
             named(Control::Odabir, i,
-                  make_option(frame, indexed_name("Odabir", i),
+                  make_option(frame, object_name(Control::Odabir, i),
                               tw(option_xy[i][0], option_xy[i][1], 495, 405), QString::number(i)));
         connect(option, &QRadioButton::clicked, this, [this, i] { send({EventKind::Odabir, i}); });
     }
 
     static constexpr int row_y[7] = {0, 150, 525, 885, 1245, 1605, 1965};
     for (int p = 1; p <= max_players; ++p) {
-        ClickLabel* face = named(
-            Control::Slicica, p,
-            make_image(setup, indexed_name("Slicica", p), tw(4740, row_y[p], 300, 300), true));
+        ClickLabel* face = named(Control::Slicica, p,
+                                 make_image(setup, object_name(Control::Slicica, p),
+                                            tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
         face->setToolTip(QStringLiteral("Click: a person or the computer plays this seat"));
         // Tab stops at the seat's picture just before its name; Space or Enter presses it.
@@ -107,7 +109,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
         connect(face, &ClickLabel::pressed, this, [this, p] { send({EventKind::Slicica, p}); });
 
         QLineEdit* field = named(Control::Ime_ID, p,
-                                 make_field(setup, indexed_name("Ime_ID", p),
+                                 make_field(setup, object_name(Control::Ime_ID, p),
                                             tw(p == 4 ? 5145 : 5160, row_y[p], 1335, 285), 8));
         field->setFont(arial_bold());
         field->setText(QStringLiteral("Player %1").arg(p));
@@ -117,38 +119,38 @@ void MainWindow::build_setup_panel(QWidget* board) {
     }
 
     QPushButton* ok = named(Control::Pocetak, 0,
-                            make_button(setup, QStringLiteral("Pocetak"), tw(5025, 2820, 1215, 690),
-                                        QStringLiteral("OK")));
+                            make_button(setup, object_name(Control::Pocetak),
+                                        tw(5025, 2820, 1215, 690), QStringLiteral("OK")));
     set_background(ok, light_grey);
     connect(ok, &QPushButton::clicked, this, [this] { send({EventKind::Pocetak}); });
 }
 
 void MainWindow::build_message_bar(QWidget* board) {
     QFrame* bar = named(Control::Poruke, 0,
-                        make_panel(board, QStringLiteral("Poruke"), tw(64, 3000, 8055, 615),
+                        make_panel(board, object_name(Control::Poruke), tw(64, 3000, 8055, 615),
                                    QApplication::palette().color(QPalette::Window)));
     bar->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QLabel* text = named(
-        Control::Tekst_poruke, 0,
-        make_label(bar, QStringLiteral("Tekst_poruke"), tw(120, 152, 7695, 255), QString(), true));
+    QLabel* text = named(Control::Tekst_poruke, 0,
+                         make_label(bar, object_name(Control::Tekst_poruke),
+                                    tw(120, 152, 7695, 255), QString(), true));
     text->setFont(arial_bold());
 }
 
 void MainWindow::build_business_panel(QWidget* board) {
-    QFrame* panel =
-        named(Control::Posao_podloga, 0,
-              make_panel(board, QStringLiteral("Posao_podloga"), tw(4545, 4395, 3525, 3690), grey));
+    QFrame* panel = named(
+        Control::Posao_podloga, 0,
+        make_panel(board, object_name(Control::Posao_podloga), tw(4545, 4395, 3525, 3690), grey));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setFont(arial_bold());
 
     named(Control::Vlasnik_p, 0,
-          make_image(panel, QStringLiteral("Vlasnik_p"), tw(30, 60, 300, 300), true));
-    QLabel* name =
-        named(Control::Ime_l, 0,
-              make_label(panel, QStringLiteral("Ime_l"), tw(405, 60, 1335, 255), QString(), true));
+          make_image(panel, object_name(Control::Vlasnik_p), tw(30, 60, 300, 300), true));
+    QLabel* name = named(
+        Control::Ime_l, 0,
+        make_label(panel, object_name(Control::Ime_l), tw(405, 60, 1335, 255), QString(), true));
     set_background(name, light_grey);
     QLabel* chosen = named(Control::Odabir_terena, 0,
-                           make_label(panel, QStringLiteral("Odabir_terena"),
+                           make_label(panel, object_name(Control::Odabir_terena),
                                       tw(2070, 135, 1215, 375), QString(), true));
     set_background(chosen, QColor(255, 255, 255));
     chosen->setFont(comic_bold(8.25));
@@ -156,15 +158,15 @@ void MainWindow::build_business_panel(QWidget* board) {
     QLabel* cash_caption = make_label(panel, QStringLiteral("Label10"), tw(45, 480, 975, 255),
                                       QStringLiteral("     Cash"), true);
     set_background(cash_caption, grey);
-    QLabel* cash = named(
-        Control::Gotovina_l, 0,
-        make_label(panel, QStringLiteral("Gotovina_l"), tw(1020, 465, 990, 255), QString(), true));
+    QLabel* cash = named(Control::Gotovina_l, 0,
+                         make_label(panel, object_name(Control::Gotovina_l),
+                                    tw(1020, 465, 990, 255), QString(), true));
     set_background(cash, pale_yellow);
     QLabel* debt_caption = make_label(panel, QStringLiteral("Label12"), tw(30, 795, 990, 255),
                                       QStringLiteral("     Debt"), true);
     set_background(debt_caption, grey);
     QLabel* debt = named(Control::Dug_l, 0,
-                         make_label(panel, QStringLiteral("Dug_l"), tw(1020, 780, 990, 255),
+                         make_label(panel, object_name(Control::Dug_l), tw(1020, 780, 990, 255),
                                     QStringLiteral(" "), true));
     set_background(debt, pale_yellow);
 
@@ -192,8 +194,8 @@ void MainWindow::build_business_panel(QWidget* board) {
     auto* group = new QButtonGroup(frame);
     for (const OptionPlace& o : options) {
         QRadioButton* option = named(Control::Posao_op, o.index,
-                                     make_option(frame, indexed_name("Posao_op", o.index), o.twips,
-                                                 QString::fromLatin1(o.caption)));
+                                     make_option(frame, object_name(Control::Posao_op, o.index),
+                                                 o.twips, QString::fromLatin1(o.caption)));
         group->addButton(option, o.index);
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.
@@ -203,7 +205,7 @@ void MainWindow::build_business_panel(QWidget* board) {
     }
 
     cifra_ = named(Control::Cifra, 0,
-                   make_field(frame, QStringLiteral("Cifra"), tw(1890, 480, 975, 315), 10));
+                   make_field(frame, object_name(Control::Cifra), tw(1890, 480, 975, 315), 10));
     cifra_->installEventFilter(this);
     // Composed characters would slip past the key filter; an amount needs none.
     cifra_->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -213,7 +215,7 @@ void MainWindow::build_business_panel(QWidget* board) {
     });
 
     QPushButton* ok = named(Control::Prihvati_p, 0,
-                            make_button(panel, QStringLiteral("Prihvati_p"),
+                            make_button(panel, object_name(Control::Prihvati_p),
                                         tw(2265, 2835, 855, 495), QStringLiteral("OK")));
     set_background(ok, grey);
     ok->setFont(board->font());

@@ -10,6 +10,7 @@
 #include "computer_seats.h"
 #include "controls.h"
 #include "keyboard.h"
+#include "object_names.h"
 #include "offer_panel.h"
 #include "story.h"
 #include "twips.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       game_(view_, rng) {
     install_font_substitutes();
-    setObjectName(QStringLiteral("Velkaran"));
+    setObjectName(QLatin1String(names::window));
     setWindowTitle(QStringLiteral("Velkaran v1.0"));
     setWindowIcon(art::icon());
     setFixedSize(px(window_width), px(window_height));
@@ -111,14 +112,14 @@ void MainWindow::build_player_panels() {
     for (int p = 1; p <= max_players; ++p) {
         const PlayerPanelPlace& place = player_panels[p];
         QFrame* panel = named(Control::Picture1, p,
-                              make_panel(this, indexed_name("Picture1", p),
+                              make_panel(this, object_name(Control::Picture1, p),
                                          tw(place.x, place.y, 1695, 1095), place.background));
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         keep_look_when_disabled(panel);
 
-        QPushButton* face = named(
-            Control::Slika_ID, p,
-            make_button(panel, indexed_name("Slika_ID", p), tw(120, 120, 320, 315), QString()));
+        QPushButton* face = named(Control::Slika_ID, p,
+                                  make_button(panel, object_name(Control::Slika_ID, p),
+                                              tw(120, 120, 320, 315), QString()));
         face->setIconSize(face->size() - QSize(4, 4));
         const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
         QIcon icon(pm);
@@ -128,7 +129,7 @@ void MainWindow::build_player_panels() {
 
         const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
         QLabel* capital = named(Control::Kapital_l, p,
-                                make_label(panel, indexed_name("Kapital_l", p),
+                                make_label(panel, object_name(Control::Kapital_l, p),
                                            tw(place.capital_x, 120, 990, 255), QString(), true));
         set_background(capital, pale_yellow);
         capital->setFont(arial);
@@ -137,7 +138,7 @@ void MainWindow::build_player_panels() {
         capital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         capital->setIndent(3);
         QLabel* name = named(Control::Ime, p,
-                             make_label(panel, indexed_name("Ime", p),
+                             make_label(panel, object_name(Control::Ime, p),
                                         tw(place.name_x, 600, 1335, 255), QString(), true));
         set_background(name, light_grey);
         name->setFont(arial);
@@ -150,7 +151,9 @@ void MainWindow::build_player_panels() {
 void MainWindow::build_tokens() {
     for (int p = 1; p <= max_players; ++p) {
         auto* token = new QLabel(this);
-        token->setObjectName(QStringLiteral("Igrac%1").arg(p * 10 + 1));
+        // Player p's token is Igrac<p>1: Igrac11 to Igrac61.
+        token->setObjectName(QLatin1String(control_name(Control::Igrac)) +
+                             QString::number(p * 10 + 1));
         token->setGeometry(twips_rect(0, 0, 255, 255));
         token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
         // Outside its disc a token is transparent, to the eye and to the mouse.

@@ -1,0 +1,108 @@
+# The layers of the game and the one direction they depend in. Each library says which layer it
+# is; the build refuses a library that links, or a file that includes, anything above it:
+#   rules  plain C++, nothing but the standard library
+#   art    Qt GUI only: the pictures know nothing of the game and nothing of widgets
+#   ai     on rules, no Qt
+#   ui     on rules, ai and art, with Qt Widgets
+include_guard(GLOBAL)
+
+set(VELKARAN_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_layer.cmake)
+get_filename_component(VELKARAN_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+# The libraries each layer may link, and the layers whose headers it may not include.
+set(velkaran_layer_rules_links "")
+set(velkaran_layer_rules_above ai art ui)
+set(velkaran_layer_art_links Qt6::Gui)
+set(velkaran_layer_art_above rules ai ui)
+set(velkaran_layer_ai_links velkaran_rules)
+set(velkaran_layer_ai_above art ui)
+set(velkaran_layer_ui_links velkaran_rules velkaran_ai velkaran_art Qt6::Widgets)
+set(velkaran_layer_ui_above "")
+
+# velkaran_layer(<target> <layer> [LINKS libraries...])
+# Links the target to what its layer allows and checks, at every build where one of its files
+# changed, that none of them includes a header of a layer above it or of a Qt module it may not use.
+function(velkaran_layer target layer)
+  cmake_parse_arguments(L "" "" "LINKS" ${ARGN})
+  foreach(lib ${L_LINKS})
+    if(NOT lib IN_LIST velkaran_layer_${layer}_links)
+      message(FATAL_ERROR "${target} is in the ${layer} layer and may not link ${lib}: "
+                          "it may link only ${velkaran_layer_${layer}_links}")
+    endif()
+  endforeach()
+  target_link_libraries(${target} PUBLIC ${L_LINKS})
+  set_property(GLOBAL APPEND PROPERTY VELKARAN_LAYERED_TARGETS ${target})
+  set_property(TARGET ${target} PROPERTY VELKARAN_LAYER ${layer})
+
+  # The headers of the layers above, by file name.
+  set(forbidden "")
+  foreach(above ${velkaran_layer_${layer}_above})
+    file(GLOB above_headers ${VELKARAN_ROOT}/${above}/*.h ${VELKARAN_ROOT}/${above}/*/*.h)
+    foreach(h ${above_headers})
+      get_filename_component(name ${h} NAME)
+      list(APPEND forbidden ${name})
+    endforeach()
+  endforeach()
+  # Qt: none below the window but art's GUI classes; art may not reach for widgets.
+  if(layer STREQUAL "rules" OR layer STREQUAL "ai")
+    set(qt_rule "any")
+  elseif(layer STREQUAL "art")
+    set(qt_rule "widgets")
+  else()
+    set(qt_rule "none")
+  endif()
+  set(widget_headers "")
+  if(qt_rule STREQUAL "widgets" AND TARGET Qt6::Widgets)
+    get_target_property(widget_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir ${widget_dirs})
+      if(dir MATCHES "QtWidgets$")
+        file(GLOB names RELATIVE ${dir} ${dir}/Q*)
+        list(APPEND widget_headers ${names})
+      endif()
+    endforeach()
+  endif()
+
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(files "")
+  foreach(s ${sources})
+    if(NOT IS_ABSOLUTE ${s})
+      set(s ${source_dir}/${s})
+    endif()
+    list(APPEND files ${s})
+  endforeach()
+  set(rules_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.cmake)
+  file(WRITE ${rules_file}
+       "set(LAYER ${layer})\nset(FORBIDDEN_HEADERS \"${forbidden}\")\n"
+       "set(QT_RULE ${qt_rule})\nset(WIDGET_HEADERS \"${widget_headers}\")\n")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DRULES=${rules_file} "-DFILES=${files}"
+                             -P ${VELKARAN_LAYER_CHECK}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                     DEPENDS ${files} ${rules_file} ${VELKARAN_LAYER_CHECK}
+                     COMMENT "Checking that ${target} includes nothing above the ${layer} layer"
+                     VERBATIM)
+  add_custom_target(${target}_layer DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_layer)
+endfunction()
+
+# After every library is made: nobody added a link behind velkaran_layer's back.
+function(velkaran_check_layer_links)
+  get_property(targets GLOBAL PROPERTY VELKARAN_LAYERED_TARGETS)
+  foreach(target ${targets})
+    get_target_property(layer ${target} VELKARAN_LAYER)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    foreach(lib ${links})
+      if(lib MATCHES "^\\$<" OR lib MATCHES "^-")
+        continue() # generator expressions and flags (coverage, sanitizers) are not layers
+      endif()
+      if(NOT lib IN_LIST velkaran_layer_${layer}_links)
+        message(FATAL_ERROR "${target} is in the ${layer} layer and may not link ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

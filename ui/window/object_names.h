@@ -1,0 +1,30 @@
+// The names of the window's objects that the rules never address, in one place: pieces of the
+// layout that the game leaves as drawn, and what the window shows beyond the layout. The controls
+// the rules drive are named by the rules' own control_name (controls.h: object_name).
+#pragma once
+
+namespace velkaran::ui::names {
+
+// Pieces of the layout
+inline constexpr char window[] = "Velkaran";
+inline constexpr char inner_board[] = "Podloga";
+inline constexpr char corner_square[] = "Rub_polje"; // (s): the four corners
+inline constexpr char lying_square[] = "Hor_polje";  // (s): squares of the top and bottom rows
+inline constexpr char standing_square[] = "Label1";  // (s): squares of the side columns
+inline constexpr char title_picture[] = "Image52";
+
+// Beyond the layout
+inline constexpr char offer_buyer[] = "Ponuda_kupac"; // the buyer's face on the offer panel
+inline constexpr char square_focus[] = "Fokus_polja"; // the keyboard's ring round a square
+inline constexpr char announcer[] = "Najava";         // what the screen reader is told
+inline constexpr char history[] = "Povijest";
+inline constexpr char history_text[] = "Povijest_tekst";
+inline constexpr char result[] = "Rezultat";
+inline constexpr char result_face[] = "Rezultat_slika";
+inline constexpr char result_title[] = "Rezultat_naslov";
+inline constexpr char result_close[] = "Rezultat_zatvori";
+inline constexpr char standings[] = "Poredak";
+inline constexpr char capital_chart[] = "Kapital_graf";
+inline constexpr char result_history[] = "Rezultat_povijest";
+
+} // namespace velkaran::ui::names
