@@ -20,7 +20,7 @@ set(VELKARAN_ICON_THEME ${CMAKE_BINARY_DIR}/icons/hicolor)
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/icons ${CMAKE_BINARY_DIR}/tools/icons)
 
 # Debian keeps games in /usr/games, on every user's PATH; a home install (~/.local) may want bin.
-set(VELKARAN_INSTALL_GAMESDIR games CACHE PATH "Where the game installs, under the prefix")
+set(VELKARAN_INSTALL_GAMESDIR games CACHE STRING "Where the game installs, under the prefix")
 install(TARGETS velkaran RUNTIME DESTINATION ${VELKARAN_INSTALL_GAMESDIR})
 # Every symbol bound at start, so that the table of them can be read-only while the game runs.
 target_link_options(velkaran PRIVATE LINKER:-z,now)
