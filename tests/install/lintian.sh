@@ -2,7 +2,7 @@
 # Runs Debian's own judge, lintian, on the built package and fails on any error, warning or info
 # it reports: what Debian's archive would reject, what it asks to mend, and what its packaging
 # tools would have done (a stripped binary's notes, hardening). Pedantic and experimental remarks
-# are shown but pass: lintian itself calls them nitpicks that are often wrong. Overridden tags,
+# are shown but pass: lintian itself says to expect false positives from them. Overridden tags,
 # if the package ever carries an override file, are listed with an O: and pass.
 # Usage: lintian.sh DEB_DIR
 set -euo pipefail
