@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder and checks what it holds and what it
-# asks for: the game, its menu entry, icons and metainfo; as dependencies the packages of every
+# asks for: the game in /usr/games, its menu entry, icons, metainfo, manual page, changelog and
+# copyright; as dependencies the packages of every
 # library the game links, the Qt platform plugins and the fonts, and nothing that is only needed
 # to build. Leaves the package for the end-to-end test.
 # Usage: check_deb.sh BUILD_DIR OUT_DIR APP_ID METAINFO
@@ -9,7 +10,7 @@ build=$1
 out=$2
 app_id=$3
 metainfo=$4
-for tool in cpack dpkg-deb dpkg-shlibdeps objdump file appstreamcli; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog objdump file appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps)"; exit 1; }
 done
 rm -rf "$out"
@@ -29,14 +30,18 @@ check "the package $(basename "$deb") is built" test -s "$deb"
 dpkg-deb --info "$deb"
 dpkg-deb -c "$deb" >"$out/files.txt"
 has() { grep -Eq " \./$1\$" "$out/files.txt"; }
-check "it holds the game in /usr/bin" has usr/bin/velkaran
+check "it holds the game in /usr/games" has usr/games/velkaran
+check "nothing in /usr/bin" bash -c "! grep -q ' \./usr/bin/' '$out/files.txt'"
+check "it holds the manual page velkaran(6)" has "usr/share/man/man6/velkaran\.6\.gz"
+check "it holds the changelog" has "usr/share/doc/velkaran/changelog\.gz"
+check "it holds the copyright" has "usr/share/doc/velkaran/copyright"
 check "it holds the menu entry" has "usr/share/applications/$app_id\.desktop"
 check "it holds the metainfo" has "usr/share/metainfo/$app_id\.metainfo\.xml"
 for side in 16 32 48 64 128 256; do
   check "it holds the $side px icon" has "usr/share/icons/hicolor/${side}x$side/apps/$app_id\.png"
 done
 check "it holds the scalable icon" has "usr/share/icons/hicolor/scalable/apps/$app_id\.svg"
-check "the game is executable" grep -Eq '^-rwxr-xr-x .* \./usr/bin/velkaran$' "$out/files.txt"
+check "the game is executable" grep -Eq '^-rwxr-xr-x .* \./usr/games/velkaran$' "$out/files.txt"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "package velkaran" test "$(field Package)" = velkaran
@@ -69,7 +74,17 @@ tree_says=$(appstreamcli validate-tree --no-net "$out/root" 2>&1) || true
 check "appstreamcli validate-tree finds the record and its menu entry" \
   grep -q 'Validation was successful' <<<"$tree_says"
 grep -Eq '^ *[EWI]: ' <<<"$tree_says" && { echo "$tree_says"; check "no remarks on the installed record" false; }
-game=$out/root/usr/bin/velkaran
+# The changelog's latest entry is this version (lintian judges the rest of the changelog, the
+# copyright and the manual page, but not this, nor whether the copyright is machine-readable).
+doc=$out/root/usr/share/doc/velkaran
+changelog_version=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+check "the changelog's latest entry is $version (it says ${changelog_version:-nothing})" \
+  test "$changelog_version" = "$version"
+dep5='^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$'
+check "the copyright is machine-readable" grep -q "$dep5" "$doc/copyright"
+check "the copyright points to /usr/share/common-licenses/GPL-3" \
+  grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
+game=$out/root/usr/games/velkaran
 ldd_out=$(ldd "$game")
 for lib in $(objdump -p "$game" | awk '/NEEDED/ { print $2 }'); do
   path=$(awk -v l="$lib" '$1 == l && $2 == "=>" { print $3 }' <<<"$ldd_out")

@@ -18,14 +18,17 @@ check() { # check "what" condition...
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
 root=$staging$prefix
-check "the game in bin/" test -x "$root/bin/velkaran"
+check "the game in games/" test -x "$root/games/velkaran"
 check "the menu entry in share/applications/" test -f "$root/share/applications/$app_id.desktop"
 check "the metainfo in share/metainfo/" test -f "$root/share/metainfo/$app_id.metainfo.xml"
 for side in 16 32 48 64 128 256; do
   check "the ${side} px icon" test -s "$root/share/icons/hicolor/${side}x${side}/apps/$app_id.png"
 done
 check "the scalable icon" test -s "$root/share/icons/hicolor/scalable/apps/$app_id.svg"
-check "the licence as the package's copyright" test -s "$root/share/doc/velkaran/copyright"
+check "the package's copyright" test -s "$root/share/doc/velkaran/copyright"
+check "the changelog, compressed" bash -c "gzip -t '$root/share/doc/velkaran/changelog.gz'"
+check "the manual page in share/man/man6/, compressed" \
+  bash -c "gzip -t '$root/share/man/man6/velkaran.6.gz'"
 outside=$(find "$staging" -type f -not -path "$root/*")
 check "nothing outside DESTDIR + prefix${outside:+: $outside}" test -z "$outside"
 [ "$failures" -eq 0 ]

@@ -21,8 +21,9 @@ entry=$root/usr/share/applications/$app_id.desktop
 [ -f "$entry" ] || { echo "FAIL no menu entry $entry in the package"; exit 1; }
 key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 
-# The Exec line: a program name looked up on the installed system's PATH, or an absolute path;
-# field codes (%f, %u, ...) stand for files the game does not take.
+# The Exec line: a program name looked up on the installed system's PATH (a Debian user's PATH,
+# which holds the games' /usr/games), or an absolute path; field codes (%f, %u, ...) stand for
+# files the game does not take.
 exec_line=$(key Exec)
 read -r -a argv <<<"$(sed 's/ %[fFuUick]//g' <<<"$exec_line")"
 program=${argv[0]}
