@@ -454,6 +454,14 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
         return std::nullopt;
 
     const bool on_turn = s.Current == seat;
+    // On a person's turn it does only what the table waits for (above) and buys an offered
+    // contract before the next roll, as anybody may; its building, redeeming and offers wait for
+    // its own turn, so that the person's turn stays the person's.
+    if (!on_turn && s.Computer[s.Current] != 1) {
+        if (auto e = carry_out(t, buy_offered(t, false))) return e;
+        if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
+        return std::nullopt;
+    }
     if (on_turn && s.Jail_count[seat] == 1 && !game.can_click(Control::Baci_kocke, 0)) {
         // The tries are spent: out, by paying, after raising the fee if need be.
         if (auto out = leave_jail(t, true)) return carry_out(t, out);

@@ -20,7 +20,9 @@ namespace velkaran::ai {
 // - on its turn it offers for the contracts that would complete a country, at a price the seller
 //   can be expected to take, never twice for the same or less;
 // - it leaves the jail at once while contracts are still for sale, and stays in while the board
-//   is built up and its tries last.
+//   is built up and its tries last;
+// - on a person's turn it only pays what it owes, answers offers and buys offered contracts:
+//   the rest of its business waits for its own turn.
 //
 // Its level changes how it trades:
 // - easy makes no offers and sells for a fair price, one and a half times the printed one;

@@ -36,7 +36,9 @@ QPixmap die(int colour, int face, QSize size, qreal dpr);
 // Player p's smiling face, a disc in the player's colour on white.
 QPixmap face(int player, QSize size, qreal dpr);
 // The computer playing seat p: a robot head in the seat's colour on white, in place of the face.
-QPixmap robot(int seat, QSize size, qreal dpr);
+// Its level (1 easy, 2 normal, 3 hard) shows as as many antennas and in its face; 0 draws the
+// robot of no level (one antenna, smiling).
+QPixmap robot(int seat, QSize size, qreal dpr, int level = 0);
 // Player p's token: the face cut to a disc, transparent outside it.
 QPixmap token(int player, QSize size, qreal dpr);
 // Owner marker: 0 nobody (plain mid-grey), 1..6 a disc in the player's colour with a black outline.

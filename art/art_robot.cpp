@@ -20,8 +20,11 @@ qreal luminance(const QColor& c) {
 
 // The head in a square of side d at `box`, coordinates in parts of d. Everything is bold enough
 // to read at 18 pixels, where the setup panel shows it: a dark visor with two bright eyes tells
-// a robot from a smiling person even at a glance, on every seat's colour.
-void draw_robot(QPainter& p, const QRectF& box, const QColor& colour) {
+// a robot from a smiling person even at a glance, on every seat's colour. Its strength shows as
+// antennas, one for each level, standing out against the white above the head; the face follows
+// suit, a broad grin at the first level, a smile at the second, a firm straight mouth under
+// narrowed eyes at the third. Level 0 is the robot of no level: one antenna and the smile.
+void draw_robot(QPainter& p, const QRectF& box, const QColor& colour, int level) {
     const qreal d = box.width();
     auto at = [&](qreal x, qreal y) { return box.topLeft() + QPointF(x * d, y * d); };
     auto rect = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
@@ -29,14 +32,27 @@ void draw_robot(QPainter& p, const QRectF& box, const QColor& colour) {
     };
     const QColor line = colour.darker(260);
     const qreal pen = std::max(0.055 * d, 0.7);
+    const int antennas = std::clamp(level, 1, 3);
 
     p.save();
-    // Antenna: a stalk and a ball, in the outline's colour so it shows above any head.
-    p.setPen(QPen(line, std::max(0.07 * d, 0.8), Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(at(0.5, 0.1), at(0.5, 0.27));
-    p.setPen(QPen(line, pen));
-    p.setBrush(colour.lighter(130));
-    p.drawEllipse(at(0.5, 0.1), 0.075 * d, 0.075 * d);
+    // Antennas: stalks and balls in the outline's colour so they show above any head; two or
+    // three fan out from the crown so that each ball stands clear of its neighbour.
+    struct Antenna {
+        qreal foot, tip;
+    };
+    static constexpr Antenna one[] = {{0.5, 0.5}};
+    static constexpr Antenna two[] = {{0.42, 0.31}, {0.58, 0.69}};
+    static constexpr Antenna three[] = {{0.38, 0.2}, {0.5, 0.5}, {0.62, 0.8}};
+    const Antenna* stalks = antennas == 1 ? one : antennas == 2 ? two : three;
+    const qreal ball = (antennas == 3 ? 0.068 : 0.075) * d;
+    for (int i = 0; i < antennas; ++i) {
+        const Antenna& a = stalks[i];
+        p.setPen(QPen(line, std::max(0.07 * d, 0.8), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(at(a.foot, 0.27), at(a.tip, 0.11));
+        p.setPen(QPen(line, pen));
+        p.setBrush(colour.lighter(130));
+        p.drawEllipse(at(a.tip, 0.1), ball, ball);
+    }
 
     // Ears: bolts on both sides.
     p.setBrush(colour.darker(150));
@@ -52,36 +68,58 @@ void draw_robot(QPainter& p, const QRectF& box, const QColor& colour) {
     p.setBrush(shade);
     p.drawRoundedRect(head, 0.14 * d, 0.14 * d);
 
-    // Visor and eyes.
+    // Visor and eyes; the third level's eyes narrowed to slits.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 34, 44));
     p.drawRoundedRect(rect(0.2, 0.38, 0.8, 0.62), 0.1 * d, 0.1 * d);
     const QColor glow = luminance(colour) > 0.6 ? QColor(120, 230, 255) : QColor(255, 255, 255);
     p.setBrush(glow);
     const qreal eye = 0.075 * d;
-    p.drawEllipse(at(0.36, 0.5), eye, eye);
-    p.drawEllipse(at(0.64, 0.5), eye, eye);
+    if (level == 3) {
+        for (qreal x : {0.36, 0.64}) {
+            // Slanted inward, like a frown of concentration.
+            const qreal inward = x < 0.5 ? 1 : -1;
+            QPolygonF slit;
+            slit << at(x - 0.11, 0.46 - 0.035 * inward) << at(x + 0.11, 0.46 + 0.035 * inward)
+                 << at(x + 0.11, 0.56 + 0.01 * inward) << at(x - 0.11, 0.56 - 0.01 * inward);
+            p.drawPolygon(slit);
+        }
+    } else {
+        p.drawEllipse(at(0.36, 0.5), eye, eye);
+        p.drawEllipse(at(0.64, 0.5), eye, eye);
+    }
 
-    // A smiling grille for a mouth: friendly, and still a machine's.
+    // A grille for a mouth: friendly, and still a machine's.
     const QColor ink = luminance(colour) < 0.2 ? QColor(255, 255, 255) : QColor(25, 25, 25);
-    QPainterPath smile;
-    smile.moveTo(at(0.32, 0.72));
-    smile.quadTo(at(0.5, 0.86), at(0.68, 0.72));
+    QPainterPath mouth;
+    if (level == 3) {
+        mouth.moveTo(at(0.34, 0.76));
+        mouth.lineTo(at(0.66, 0.76));
+    } else if (level == 1) {
+        mouth.moveTo(at(0.28, 0.7));
+        mouth.quadTo(at(0.5, 0.9), at(0.72, 0.7));
+    } else {
+        mouth.moveTo(at(0.32, 0.72));
+        mouth.quadTo(at(0.5, 0.86), at(0.68, 0.72));
+    }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ink, std::max(0.07 * d, 0.8), Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(smile);
+    p.drawPath(mouth);
     p.restore();
 }
 
 } // namespace
 
-QPixmap robot(int seat, QSize size, qreal dpr) {
-    return cached(QString("robot/%1").arg(seat), size, dpr, [seat](QPainter& p, const QSizeF& s) {
-        p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
-        const qreal margin = std::max(1.0, 0.04 * std::min(s.width(), s.height()));
-        const qreal d = std::min(s.width(), s.height()) - 2 * margin;
-        draw_robot(p, QRectF((s.width() - d) / 2, (s.height() - d) / 2, d, d), player_colour(seat));
-    });
+QPixmap robot(int seat, QSize size, qreal dpr, int level) {
+    return cached(QString("robot/%1/%2").arg(seat).arg(level), size, dpr,
+                  [seat, level](QPainter& p, const QSizeF& s) {
+                      p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
+                      const qreal side = std::min(s.width(), s.height());
+                      const qreal margin = std::max(1.0, 0.04 * side);
+                      const qreal d = side - 2 * margin;
+                      draw_robot(p, QRectF((s.width() - d) / 2, (s.height() - d) / 2, d, d),
+                                 player_colour(seat), level);
+                  });
 }
 
 } // namespace velkaran::art

@@ -1,6 +1,7 @@
 // Computer seats: who may act for which seat, and the offers between a computer and anybody.
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "game.h"
@@ -101,12 +102,16 @@ void Game::seat_played_by(int p, int level) {
     s_.Computer[p] = level != 0 ? 1 : 0;
     s_.Level[p] = level;
     picture(Control::Slicica, p, {s_.Computer[p] == 1 ? Control::Racunalo : Control::Slika_ID, p});
-    // A name nobody typed follows the seat; a typed one stays.
-    const std::string person = default_name("Player", p);
-    const std::string computer = default_name("Robot", p);
+    // A name nobody typed follows the seat and the computer's level; a typed one stays. Each
+    // fits the name field's 8 characters.
+    static constexpr const char* words[] = {"Player", "Rookie", "Robot", "Master"};
+    const std::string next = default_name(words[s_.Computer[p] == 1 ? level : 0], p);
     const std::string& now = s_.name_field[p];
-    const std::string& next = s_.Computer[p] == 1 ? computer : person;
-    if (now == person || now == computer || trim(now).empty()) {
+    const bool untyped = trim(now).empty() || std::any_of(std::begin(words), std::end(words),
+                                                          [&](const char* word) {
+                                                              return now == default_name(word, p);
+                                                          });
+    if (untyped) {
         s_.name_field[p] = next;
         caption(Control::Ime_ID, p, next);
     }

@@ -124,6 +124,29 @@ TEST_F(Table, BuildsEvenlyOnAWholeCountryKeepingAReserve) {
     EXPECT_GE(s.Cash[2], valuation::reserve(s, 2));
 }
 
+// On a person's turn a computer buys an offered contract but leaves its building and redeeming
+// for its own turn; on another computer's turn it does all of its business as before.
+class OffTurn : public Table, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OffTurn, OnAPersonsTurnItBuysButBuildsAndRedeemsOnItsOwnTurn) {
+    const bool person_on_turn = GetParam();
+    begin(3, person_on_turn ? std::initializer_list<int>{2} : std::initializer_list<int>{1, 2});
+    ASSERT_EQ(s.Current, 1);
+    lay(2, 2);
+    lay(4, 2);
+    lay(9, 2, 0, 1); // Bonn, mortgaged, of a country it does not hold whole
+    set_cash(2, 3000);
+    s.Owner[40] = offered; // Zagreb, as a bankrupt player left it
+    act(2);
+    EXPECT_EQ(s.Owner[40], 2) << "an offered contract is anybody's before the next roll";
+    EXPECT_EQ(s.Buildings[2] + s.Buildings[4] == 0, person_on_turn);
+    EXPECT_EQ(s.Mortgage[9] == 1, person_on_turn);
+    EXPECT_FALSE(panel_open(game, 2)) << "its business done, its panel is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OffTurn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Person" : "Computer"; });
+
 struct AnswerCase {
     const char* what;
     std::vector<std::pair<int, int>> board; // square, owner

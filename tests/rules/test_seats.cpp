@@ -62,11 +62,11 @@ TEST_F(SeatSetup, TheLevelClickGoesRoundTheLevelsAndBackToAPerson) {
         Control picture;
         const char* name;
     };
-    const Step round[] = {{1, level_easy, Control::Racunalo, "Robot 2"},
+    const Step round[] = {{1, level_easy, Control::Racunalo, "Rookie 2"},
                           {1, level_normal, Control::Racunalo, "Robot 2"},
-                          {1, level_hard, Control::Racunalo, "Robot 2"},
+                          {1, level_hard, Control::Racunalo, "Master 2"},
                           {0, 0, Control::Slika_ID, "Player 2"},
-                          {1, level_easy, Control::Racunalo, "Robot 2"}};
+                          {1, level_easy, Control::Racunalo, "Rookie 2"}};
     for (const Step& step : round) {
         ASSERT_TRUE(game.apply({EventKind::Razina, 2}));
         EXPECT_EQ(s.Computer[2], step.computer) << step.level;
@@ -76,6 +76,22 @@ TEST_F(SeatSetup, TheLevelClickGoesRoundTheLevelsAndBackToAPerson) {
     }
     EXPECT_EQ(s.Level[1], 0) << "the other seats stay as they were";
     EXPECT_EQ(s.Level[3], 0);
+}
+
+// A typed name stays whatever the level; a default one follows the level even from the plain
+// switch's "Robot".
+TEST_F(SeatSetup, ATypedNameStaysThroughTheLevels) {
+    ASSERT_TRUE(game.apply({EventKind::Ime_ID, 2, "Ana"}));
+    ASSERT_TRUE(game.apply({EventKind::Ime_ID, 3, "Robot 2"}));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(game.apply({EventKind::Razina, 2}));
+        ASSERT_TRUE(game.apply({EventKind::Razina, 3}));
+        EXPECT_EQ(s.name_field[2], "Ana") << i;
+        EXPECT_EQ(s.name_field[3], "Robot 2") << "another seat's default is typed here: " << i;
+    }
+    ASSERT_TRUE(game.apply({EventKind::Slicica, 1}));
+    ASSERT_TRUE(game.apply({EventKind::Razina, 1}));
+    EXPECT_EQ(s.name_field[1], "Master 1");
 }
 
 TEST_F(SeatSetup, ThePlainSwitchTakesTheNormalLevelAndGivesAnyLevelBack) {

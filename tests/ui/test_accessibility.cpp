@@ -203,11 +203,15 @@ class TestAccessibility : public QObject, public WindowHarness {
         click(at("Odabir", 3));
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(name_of(at("Slicica", p)), QStringLiteral("Seat %1: person").arg(p));
-        click(at("Slicica", 2));
-        QCOMPARE(name_of(at("Slicica", 2)), QStringLiteral("Seat 2: computer"));
-        QCOMPARE(read_name(ctl(at("Slicica", 2))), QStringLiteral("Seat 2: computer"));
-        QCOMPARE(name_of(at("Slicica", 1)), QStringLiteral("Seat 1: person"));
-        QVERIFY(!description_of(at("Slicica", 2)).isEmpty());
+        // Each click a step round the levels, and the reader hears the level.
+        for (const char* level : {"easy", "normal", "hard"}) {
+            click(at("Slicica", 2));
+            const QString words = QStringLiteral("Seat 2: computer, %1").arg(level);
+            QCOMPARE(name_of(at("Slicica", 2)), words);
+            QCOMPARE(read_name(ctl(at("Slicica", 2))), words);
+            QCOMPARE(name_of(at("Slicica", 1)), QStringLiteral("Seat 1: person"));
+            QVERIFY(!description_of(at("Slicica", 2)).isEmpty());
+        }
         click(at("Slicica", 2));
         QCOMPARE(read_name(ctl(at("Slicica", 2))), QStringLiteral("Seat 2: person"));
 
@@ -219,7 +223,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(seat->actionInterface());
         seat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(w_->game().state().Computer[3], 1);
-        QCOMPARE(read_name(ctl(at("Slicica", 3))), QStringLiteral("Seat 3: computer"));
+        QCOMPARE(read_name(ctl(at("Slicica", 3))), QStringLiteral("Seat 3: computer, easy"));
         click(QStringLiteral("Pocetak"));
         seat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(w_->game().state().Computer[3], 1);
@@ -230,6 +234,8 @@ class TestAccessibility : public QObject, public WindowHarness {
 
     void an_offer_is_named_and_announced() {
         click(at("Odabir", 2));
+        // The computer at the normal level, "Robot 2".
+        click(at("Slicica", 2));
         click(at("Slicica", 2));
         click(QStringLiteral("Pocetak"));
         // The computer answers only when a test lets it.

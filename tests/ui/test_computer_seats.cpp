@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -16,6 +19,9 @@
 #include "window_harness.h"
 
 using velkaran::GameState;
+using velkaran::level_easy;
+using velkaran::level_hard;
+using velkaran::level_normal;
 using velkaran::SeededRandom;
 using velkaran::ui::ComputerSeats;
 using namespace window_test;
@@ -27,9 +33,9 @@ QImage icon_image(QWidget* w) {
     return b ? b->icon().pixmap(b->iconSize(), b->devicePixelRatioF()).toImage() : QImage();
 }
 
-QImage button_source(Picture p, QWidget* w) {
+QImage button_source(Picture p, QWidget* w, int level = 0) {
     auto* b = qobject_cast<QAbstractButton*>(w);
-    return QtView::picture_pixmap(p, b->iconSize(), b->devicePixelRatioF()).toImage();
+    return QtView::picture_pixmap(p, b->iconSize(), b->devicePixelRatioF(), 0, level).toImage();
 }
 
 // The computer player, but on its turn it first makes the moves it is given: an offer the tests
@@ -52,6 +58,36 @@ class ScriptedComputer final : public velkaran::ai::Policy {
     std::unique_ptr<velkaran::ai::Policy> rest_;
 };
 
+// A computer seat's player that thinks until the test lets it go: asked the first time, it waits
+// at its gate and then wants `move`; after that it wants nothing.
+class SlowPlayer final : public velkaran::ai::Policy {
+  public:
+    struct Gate {
+        std::mutex m;
+        std::condition_variable cv;
+        bool open = false;
+        std::atomic<int> asked{0};
+        void release() {
+            {
+                std::lock_guard lock(m);
+                open = true;
+            }
+            cv.notify_all();
+        }
+    };
+    SlowPlayer(std::shared_ptr<Gate> gate, Event move) : gate_(std::move(gate)), move_(move) {}
+    std::optional<Event> next(const velkaran::Game&, int seat) override {
+        if (gate_->asked++ > 0) return std::nullopt;
+        std::unique_lock lock(gate_->m);
+        gate_->cv.wait(lock, [this] { return gate_->open; });
+        return Event(move_).by(seat);
+    }
+
+  private:
+    std::shared_ptr<Gate> gate_;
+    Event move_;
+};
+
 // Every widget of the window with its rectangle in the window's coordinates.
 QList<QPair<QWidget*, QRect>> placed(QWidget* window, const QList<QWidget*>& widgets) {
     QList<QPair<QWidget*, QRect>> out;
@@ -67,6 +103,7 @@ class TestComputerSeats : public QObject, public WindowControls {
     Q_OBJECT
 
     SeededRandom rng_{0};
+    std::shared_ptr<SlowPlayer::Gate> gate_;
 
     void open_window(std::uint64_t seed) {
         rng_ = SeededRandom(seed);
@@ -75,11 +112,13 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         w_->load();
     }
-    // `players` seats, the computer at those in `computers`, and OK.
-    void set_up(int players, std::initializer_list<int> computers) {
+    // `players` seats, the computer at those in `computers` at `level` (each click on a seat's
+    // picture one step round person, easy, normal, hard), and OK.
+    void set_up(int players, std::initializer_list<int> computers, int level = level_normal) {
         click(at("Odabir", players));
         for (int p : computers)
-            click(at("Slicica", p));
+            for (int i = 0; i < level; ++i)
+                click(at("Slicica", p));
         click(QStringLiteral("Pocetak"));
     }
     const GameState& state() const { return w_->game().state(); }
@@ -94,12 +133,19 @@ class TestComputerSeats : public QObject, public WindowControls {
             if (ticks.isActive()) {
                 QMetaObject::invokeMethod(&ticks, "timeout");
             } else if (seats().waiting()) {
-                QCoreApplication::processEvents();
+                let_computers_act(seats());
             } else {
                 break;
             }
         }
         return n;
+    }
+    // Ticks through the window's own timer until the token stands.
+    void walk_to_the_end() {
+        QTimer& ticks = w_->view().timer();
+        for (int i = 0; i < 4000 && ticks.isActive(); ++i)
+            QMetaObject::invokeMethod(&ticks, "timeout");
+        QVERIFY(!ticks.isActive());
     }
     // The person on turn rolls until the dice let go, walks, and passes the turn.
     void play_persons_turn() {
@@ -125,9 +171,16 @@ class TestComputerSeats : public QObject, public WindowControls {
         // A computer acts only when a test lets it.
         seats().set_pace_ms(24 * 3600 * 1000);
     }
-    void cleanup() { w_.reset(); }
+    void cleanup() {
+        // A slow player a failed test left waiting is let go, so that the window can close.
+        if (gate_) gate_->release();
+        gate_.reset();
+        w_.reset();
+    }
 
-    void the_seat_picture_switches_the_picture_and_the_name() {
+    // Each click on a seat's picture is a step round: the computer easy, normal, hard, and a
+    // person again; the picture shows the robot of the level and the untyped name follows it.
+    void the_seat_picture_goes_round_the_levels() {
         click(at("Odabir", 3));
         QWidget* setup = ctl(QStringLiteral("Picture3"));
         QList<QRect> before;
@@ -137,18 +190,30 @@ class TestComputerSeats : public QObject, public WindowControls {
         auto* picture = ctl<QLabel>(at("Slicica", 2));
         auto* name = ctl<QLineEdit>(at("Ime_ID", 2));
         const QImage face = label_image(picture);
-        click(at("Slicica", 2));
-        QCOMPARE(state().Computer[2], 1);
-        QCOMPARE(label_image(picture), source_image({Control::Racunalo, 2}, picture));
-        QVERIFY(label_image(picture) != face);
-        QCOMPARE(name->text(), QStringLiteral("Robot 2"));
-        QCOMPARE(state().Computer[1], 0);
-        QCOMPARE(state().Computer[3], 0);
-
-        click(at("Slicica", 2));
-        QCOMPARE(state().Computer[2], 0);
-        QCOMPARE(label_image(picture), face);
-        QCOMPARE(name->text(), QStringLiteral("Player 2"));
+        struct Step {
+            int computer, level;
+            const char* name;
+        };
+        const Step round[] = {{1, level_easy, "Rookie 2"},
+                              {1, level_normal, "Robot 2"},
+                              {1, level_hard, "Master 2"},
+                              {0, 0, "Player 2"}};
+        QList<QImage> seen;
+        for (const Step& step : round) {
+            click(at("Slicica", 2));
+            QCOMPARE(state().Computer[2], step.computer);
+            QCOMPARE(state().Level[2], step.level);
+            QCOMPARE(name->text(), QString::fromLatin1(step.name));
+            const QImage now = label_image(picture);
+            if (step.computer == 1)
+                QCOMPARE(now, source_image({Control::Racunalo, 2}, picture, step.level));
+            else
+                QCOMPARE(now, face);
+            QVERIFY2(!seen.contains(now), step.name);
+            seen << now;
+            QCOMPARE(state().Computer[1], 0);
+            QCOMPARE(state().Computer[3], 0);
+        }
 
         // Nothing in the panel moves.
         QList<QRect> after;
@@ -157,17 +222,91 @@ class TestComputerSeats : public QObject, public WindowControls {
         QCOMPARE(after, before);
     }
 
+    // The setup's levels are the levels the seats play at, and their robots show them in play.
+    void each_computer_plays_at_its_seats_level() {
+        QList<QPair<int, int>> made;
+        seats().set_policy_factory([&made](int seat, int level) {
+            made << qMakePair(seat, level);
+            return velkaran::ai::make_policy(velkaran::ai::level_policy(level));
+        });
+        click(at("Odabir", 4));
+        for (int p = 2; p <= 4; ++p)
+            for (int i = 0; i < p - 1; ++i)
+                click(at("Slicica", p));
+        click(QStringLiteral("Pocetak"));
+        QCOMPARE(made, (QList<QPair<int, int>>{
+                           {2, level_easy}, {3, level_normal}, {4, level_hard}}));
+        QCOMPARE(seats().seated(), 3);
+        for (int p = 2; p <= 4; ++p) {
+            QWidget* button = ctl(at("Slika_ID", p));
+            QCOMPARE(icon_image(button), button_source({Control::Racunalo, p}, button, p - 1));
+        }
+        QCOMPARE(ctl<QLabel>(at("Ime", 4))->text(), QStringLiteral(" Master 4"));
+    }
+
+    // The computers think on their own copy of the game beside the window: the window takes
+    // a person's clicks meanwhile, and an answer thought out on a game that has moved on since
+    // is thrown away, never sent.
+    void a_think_on_a_game_that_moved_on_is_thrown_away() {
+        auto gate = gate_ = std::make_shared<SlowPlayer::Gate>();
+        // Seat 2 would open its business panel; the stale answer must never reach the game.
+        seats().set_policy_factory([gate](int, int) {
+            return std::make_unique<SlowPlayer>(gate, Event{EventKind::Slika_ID, 2});
+        });
+        set_up(2, {2}, level_hard);
+        seats().set_pace_ms(0);
+        QVERIFY(seats().thinking());
+        // The window is free while the computer thinks: a timer fires, the person rolls and walks.
+        bool fired = false;
+        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+        QVERIFY(seats().thinking());
+        QTRY_COMPARE_WITH_TIMEOUT(gate->asked.load(), 1, 5000);
+        click(QStringLiteral("Baci_kocke"));
+        QVERIFY(w_->view().timer().isActive());
+        QMetaObject::invokeMethod(&w_->view().timer(), "timeout");
+        QVERIFY(seats().thinking());
+
+        gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!seats().thinking(), 5000);
+        QCOMPARE(seats().thoughts_discarded(), 1);
+        QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
+        QVERIFY2(!seats().waiting(), "no think starts while the token walks");
+        // The walk's end asks the computer again, on the game as it stands now.
+        walk_to_the_end();
+        QTRY_VERIFY_WITH_TIMEOUT(!seats().waiting(), 5000);
+        QCOMPARE(gate->asked.load(), 2);
+        QCOMPARE(seats().thoughts_discarded(), 1);
+        QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
+    }
+
+    // An answer that is still good is sent: the same slow player, nothing moving meanwhile.
+    void a_think_on_the_game_as_it_stands_is_sent() {
+        auto gate = gate_ = std::make_shared<SlowPlayer::Gate>();
+        seats().set_policy_factory([gate](int, int) {
+            return std::make_unique<SlowPlayer>(gate, Event{EventKind::Baci_kocke});
+        });
+        set_up(2, {1}, level_hard);
+        seats().set_pace_ms(0);
+        QVERIFY(seats().thinking());
+        gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(w_->view().timer().isActive(), 5000);
+        QCOMPARE(state().Rolls, 1);
+        QCOMPARE(seats().thoughts_discarded(), 0);
+    }
+
     void a_computer_seat_shows_its_robot_wherever_its_face_shows() {
         set_up(3, {1, 3});
         QCOMPARE(seats().seated(), 2);
         for (int p = 1; p <= 3; ++p) {
             QWidget* button = ctl(at("Slika_ID", p));
             const Control source = p == 2 ? Control::Slika_ID : Control::Racunalo;
-            QCOMPARE(icon_image(button), button_source({source, p}, button));
+            QCOMPARE(icon_image(button),
+                     button_source({source, p}, button, p == 2 ? 0 : level_normal));
         }
         // Seat 1 is on turn: the dice panel's picture is its robot.
         QWidget* current = ctl(QStringLiteral("Slika_tekuceg"));
-        QCOMPARE(label_image(current), source_image({Control::Racunalo, 1}, current));
+        QCOMPARE(label_image(current), source_image({Control::Racunalo, 1}, current, level_normal));
         QCOMPARE(ctl<QLabel>(at("Ime", 1))->text(), QStringLiteral(" Robot 1"));
     }
 
@@ -216,6 +355,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         play_persons_turn();
         click(at("Slika_ID", 1));
         QVERIFY(!seats().waiting());
+        QVERIFY(!seats().thinking());
     }
 
     void a_computer_with_nothing_to_do_leaves_no_timer_running() {
@@ -228,7 +368,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
         const GameState before = state();
         for (int i = 0; i < 5 && seats().waiting(); ++i)
-            QCoreApplication::processEvents();
+            let_computers_act(seats());
         QVERIFY(!seats().waiting());
         QCOMPARE(state().Cash, before.Cash);
         QCOMPARE(state().Dialog_player, 1);
@@ -237,8 +377,14 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(seats().waiting());
     }
 
+    void three_computers_play_a_game_to_its_end_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("normal") << level_normal;
+        QTest::newRow("hard") << level_hard;
+    }
     void three_computers_play_a_game_to_its_end() {
-        set_up(3, {1, 2, 3});
+        QFETCH(int, level);
+        set_up(3, {1, 2, 3}, level);
         seats().set_pace_ms(0);
         QVERIFY(seats().waiting());
         const int steps = run([this] { return w_->game().standing_still(); }, 200'000);
@@ -318,7 +464,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         // The computer asks once more, finds the answer is the person's, and waits without a
         // timer.
         for (int i = 0; i < 5 && seats().waiting(); ++i)
-            QCoreApplication::processEvents();
+            let_computers_act(seats());
         QVERIFY(!seats().waiting());
         QVERIFY(w_->game().offer_waiting());
         const QString text = ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text();
@@ -327,9 +473,9 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
         QCOMPARE(ctl<QLineEdit>(QStringLiteral("Cifra"))->text().toStdString(), s.cifra_text);
         QWidget* owner = ctl(QStringLiteral("Vlasnik_p"));
-        QCOMPARE(label_image(owner), source_image({Control::Racunalo, 2}, owner));
+        QCOMPARE(label_image(owner), source_image({Control::Racunalo, 2}, owner, level_normal));
         QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
-        QCOMPARE(label_image(buyer), source_image({Control::Racunalo, 2}, buyer));
+        QCOMPARE(label_image(buyer), source_image({Control::Racunalo, 2}, buyer, level_normal));
 
         const velkaran::Amount cash1 = s.Cash[1];
         click(QString::fromLatin1(sell ? "Ponuda_da" : "Ponuda_ne"));

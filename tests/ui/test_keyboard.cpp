@@ -116,7 +116,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         QCOMPARE(st().Current, 2);
         seats.set_pace_ms(0);
         for (int n = 0; n < 50 && !w_->game().offer_waiting() && seats.waiting(); ++n)
-            QCoreApplication::processEvents();
+            let_computers_act(seats);
         QVERIFY2(w_->game().offer_waiting(), "the computer made no offer for Zagreb");
         QCOMPARE(st().Offer_seller, 1);
         QCOMPARE(st().Offer_amount, 981);
@@ -282,18 +282,28 @@ class TestKeyboard : public QObject, public WindowHarness {
             press(Qt::Key_Tab);
             QCOMPARE(focus_name(), next);
         }
-        // Back to seat 2's picture: Space makes it the computer's, Enter a person's again, and
-        // the untyped name follows; the focus stays on the picture.
+        // Back to seat 2's picture: Space or Enter is a step round the levels, the computer
+        // easy, normal, hard and a person's again, as a click is, and the untyped name follows;
+        // the focus stays on the picture.
         QVERIFY(tab_to(at("Slicica", 2)));
         auto* name = ctl<QLineEdit>(at("Ime_ID", 2));
-        press(Qt::Key_Space);
-        QCOMPARE(st().Computer[2], 1);
-        QCOMPARE(name->text(), QStringLiteral("Robot 2"));
-        QCOMPARE(focus_name(), at("Slicica", 2));
-        QCOMPARE(st().Game_on, 0);
-        press(Qt::Key_Return);
-        QCOMPARE(st().Computer[2], 0);
-        QCOMPARE(name->text(), QStringLiteral("Player 2"));
+        struct Step {
+            Qt::Key key;
+            int level;
+            const char* name;
+        };
+        const Step round[] = {{Qt::Key_Space, velkaran::level_easy, "Rookie 2"},
+                              {Qt::Key_Return, velkaran::level_normal, "Robot 2"},
+                              {Qt::Key_Space, velkaran::level_hard, "Master 2"},
+                              {Qt::Key_Return, 0, "Player 2"}};
+        for (const Step& step : round) {
+            press(step.key);
+            QCOMPARE(st().Computer[2], step.level != 0 ? 1 : 0);
+            QCOMPARE(st().Level[2], step.level);
+            QCOMPARE(name->text(), QString::fromLatin1(step.name));
+            QCOMPARE(focus_name(), at("Slicica", 2));
+            QCOMPARE(st().Game_on, 0);
+        }
         QCOMPARE(st().Computer[1], 0);
         QCOMPARE(st().Computer[3], 0);
         // Enter from a name still starts the game, with the seats as they are.

@@ -18,6 +18,7 @@
 using velkaran::Control;
 using velkaran::Game;
 using velkaran::SeededRandom;
+using velkaran::ui::ComputerSeats;
 using velkaran::ui::MainWindow;
 
 namespace {
@@ -67,14 +68,21 @@ class TestMonkey : public QObject {
     void initTestCase() { previous_handler = qInstallMessageHandler(record_warnings); }
     void cleanupTestCase() { qInstallMessageHandler(previous_handler); }
 
-    void twenty_thousand_random_events() { play(20261212, 20000, false); }
+    void twenty_thousand_random_events() { play(20261212, 20000, Computers::none); }
 
-    // Seats switched to the computer at random in the setup panel; the computers act whenever
-    // their pace (zero) is due, between the monkey's clicks, and the monkey answers offers.
-    void with_computer_seats() { play(20261213, 20000, true); }
+    // Seats switched round the computer's levels at random in the setup panel; the computers
+    // act whenever their pace (zero) is due, between the monkey's clicks, and the monkey answers
+    // offers.
+    void with_computer_seats() { play(20261213, 20000, Computers::random_levels); }
+
+    // The monkey alone at seat 1 against Hard computers at every other seat, whichever number
+    // of players it picks.
+    void against_hard_computers() { play(20261216, 20000, Computers::hard); }
 
   private:
-    void play(std::uint64_t seed, int event_count, bool computers) {
+    enum class Computers { none, random_levels, hard };
+    void play(std::uint64_t seed, int event_count, Computers seated) {
+        const bool computers = seated != Computers::none;
         SeededRandom rng(seed);
         std::unique_ptr<MainWindow> window;
         QTimer* timer = nullptr;
@@ -105,8 +113,21 @@ class TestMonkey : public QObject {
             for (int i = 1; i <= 6; ++i)
                 add(Control::Ime_ID, "Ime_ID", i, 3);
             add(Control::Pocetak, "Pocetak", 0, 3, false);
+            if (seated == Computers::hard) {
+                // With six seats shown, each click a step round the levels: three make a seat
+                // Hard. The monkey's own choice of players then leaves out whom it will.
+                QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Odabir(6)")),
+                                  Qt::LeftButton);
+                for (int i = 2; i <= 6; ++i)
+                    for (int k = 0; k < 3; ++k)
+                        QTest::mouseClick(window->findChild<QWidget*>(
+                                              QStringLiteral("Slicica(%1)").arg(i)),
+                                          Qt::LeftButton);
+                for (int i = 2; i <= 6; ++i)
+                    QCOMPARE(window->game().state().Level[i], velkaran::level_hard);
+            }
             if (computers) {
-                for (int i = 1; i <= 6; ++i)
+                for (int i = 1; i <= 6 && seated == Computers::random_levels; ++i)
                     add(Control::Slicica, "Slicica", i, 8);
                 add(Control::Ponuda_da, "Ponuda_da", 0, 4, false);
                 add(Control::Ponuda_ne, "Ponuda_ne", 0, 4, false);
@@ -163,9 +184,16 @@ class TestMonkey : public QObject {
             const int current = game.state().Current;
             const bool computer_on_turn = game.state().Computer[current] == 1;
             QString what;
-            if (computers && window->computer_seats().waiting() && unit() < 0.6) {
+            // The computers think beside the window; their answer is in before the monkey moves,
+            // so that a seed plays the same game whatever the thread's timing.
+            ComputerSeats& seats = window->computer_seats();
+            while (seats.thinking())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (computers && seats.waiting() && unit() < 0.6) {
                 what = QStringLiteral("the computers");
-                QCoreApplication::processEvents();
+                // Their event is sent when their pace is due.
+                while (seats.waiting() && !seats.thinking())
+                    QCoreApplication::processEvents();
             } else if (timer->isActive() && unit() < 0.85) {
                 what = QStringLiteral("tick");
                 ++ticks;

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "computer_seats.h"
 #include "invariants.h"
 #include "main_window.h"
 #include "random.h"
@@ -77,9 +78,18 @@ inline QImage label_image(QWidget* w) {
     return l ? l->pixmap().toImage() : QImage();
 }
 
-inline QImage source_image(Picture p, QWidget* target) {
-    return QtView::picture_pixmap(p, target->contentsRect().size(), target->devicePixelRatioF())
+// A robot is drawn at `level`.
+inline QImage source_image(Picture p, QWidget* target, int level = 0) {
+    return QtView::picture_pixmap(p, target->contentsRect().size(), target->devicePixelRatioF(), 0,
+                                  level)
         .toImage();
+}
+
+// Lets the window handle what is due; while the computers think, it waits for their answer
+// (or anything else that comes first) instead of spinning.
+inline void let_computers_act(velkaran::ui::ComputerSeats& seats) {
+    QCoreApplication::processEvents(seats.thinking() ? QEventLoop::WaitForMoreEvents
+                                                     : QEventLoop::AllEvents);
 }
 
 } // namespace window_test

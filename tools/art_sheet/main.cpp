@@ -89,6 +89,12 @@ void draw_sheet(QPainter& p, qreal dpr)
     for (int pl = 1; pl <= 6; ++pl)
         put(token(pl, QSize(17, 17), dpr), QColor(60, 90, 60));
     next_row();
+    for (int pl = 1; pl <= 6; ++pl)
+        for (int level = 1; level <= 3; ++level)
+            put(robot(pl, QSize(20, 20), dpr, level));
+    for (int level = 1; level <= 3; ++level)
+        put(robot(level, QSize(48, 48), dpr, level));
+    next_row();
     for (int o = 0; o <= 6; ++o)
         put(owner_marker(o, QSize(17, 17), dpr));
     for (int m = 0; m <= 1; ++m)

@@ -105,10 +105,15 @@ QWidget* square_widget(QWidget& window, int s) {
 
 } // namespace
 
-QString seat_words(int seat, bool computer) {
-    return QStringLiteral("Seat %1: %2")
-        .arg(seat)
-        .arg(computer ? QStringLiteral("computer") : QStringLiteral("person"));
+// "Seat 2: person", "Seat 2: computer, hard".
+QString seat_words(const GameState& st, int seat) {
+    if (seat < 1 || seat > max_players || st.Computer[seat] != 1)
+        return QStringLiteral("Seat %1: person").arg(seat);
+    const int level = st.Level[seat];
+    const QString strength = level == level_easy   ? QStringLiteral("easy")
+                             : level == level_hard ? QStringLiteral("hard")
+                                                   : QStringLiteral("normal");
+    return QStringLiteral("Seat %1: computer, %2").arg(seat).arg(strength);
 }
 
 QString player_words(const GameState& st, int p) {
@@ -176,9 +181,10 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
         name(at(Control::Odabir, i), QStringLiteral("%1 players").arg(i));
     for (int p = 1; p <= max_players; ++p) {
         name(at(Control::Ime_ID, p), QStringLiteral("Name of player %1").arg(p));
-        name(at(Control::Slicica, p), seat_words(p, game_.state().Computer[p] == 1));
+        name(at(Control::Slicica, p), seat_words(game_.state(), p));
         describe(at(Control::Slicica, p),
-                 QStringLiteral("Space or Enter: a person or the computer plays this seat"));
+                 QStringLiteral("Space or Enter: a person, or the computer easy, normal or hard, "
+                                "plays this seat"));
     }
     describe(at(Control::Pocetak), QStringLiteral("start the game"));
     describe(at(Control::Baci_kocke), QStringLiteral("throw the dice (Space or Enter)"));
@@ -224,7 +230,7 @@ void Accessibility::caption_set(Control c, int, const QString& text) {
 
 void Accessibility::picture_set(Control c, int index, Picture picture) {
     if (c == Control::Slicica)
-        name(at(Control::Slicica, index), seat_words(index, picture.source == Control::Racunalo));
+        name(at(Control::Slicica, index), seat_words(game_.state(), index));
     if (c == Control::Prva_kocka)
         dice_[0] = picture.source == Control::Zuta_kocka ? picture.index : 0;
     if (c == Control::Druga_kocka)

@@ -18,8 +18,8 @@ namespace velkaran::ui {
 // a reader hears it whenever the square is reached; the description carries the fixed prices.
 QString square_words(const GameState& s, int square);
 QString square_details(const GameState& s, int square);
-// A seat of the setup and who plays it: "Seat 2: computer".
-QString seat_words(int seat, bool computer);
+// A seat of the setup and who plays it: "Seat 2: person", "Seat 2: computer, hard".
+QString seat_words(const GameState& s, int seat);
 // A player's name as the game shows it, without its leading space.
 QString player_words(const GameState& s, int p);
 

@@ -109,10 +109,11 @@ bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
     }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    // A seat's picture is pressed as it is clicked; the gate refuses it outside the setup.
+    // A seat's picture is pressed as it is clicked, a step round the levels; the gate refuses it
+    // outside the setup.
     for (int p = 1; press && p <= max_players; ++p) {
         if (target != at(Control::Slicica, p)) continue;
-        send_({EventKind::Slicica, p});
+        send_({EventKind::Razina, p});
         return true;
     }
     // The two answers of an offer: Tab and the arrows go from one to the other and stay there,

@@ -60,9 +60,11 @@ void OfferPanel::after_event() {
     const int buyer = s.Offer_buyer;
     if (buyer == buyer_shown_ || buyer < 1 || buyer > max_players) return;
     buyer_shown_ = buyer;
-    const Picture face{s.Computer[buyer] == 1 ? Control::Racunalo : Control::Slika_ID, buyer};
+    const bool computer = s.Computer[buyer] == 1;
+    const Picture face{computer ? Control::Racunalo : Control::Slika_ID, buyer};
+    const int level = !computer ? 0 : s.Level[buyer] != 0 ? s.Level[buyer] : level_normal;
     buyer_face_->setPixmap(QtView::picture_pixmap(face, buyer_face_->contentsRect().size(),
-                                                  buyer_face_->devicePixelRatioF()));
+                                                  buyer_face_->devicePixelRatioF(), 0, level));
 }
 
 } // namespace velkaran::ui

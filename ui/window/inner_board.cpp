@@ -103,10 +103,12 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                  make_image(setup, object_name(Control::Slicica, p),
                                             tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
-        face->setToolTip(QStringLiteral("Click: a person or the computer plays this seat"));
+        face->setToolTip(
+            QStringLiteral("Click: a person, or the computer easy, normal or hard, plays this seat"));
         // Tab stops at the seat's picture just before its name; Space or Enter presses it.
         face->setFocusPolicy(Qt::TabFocus);
-        connect(face, &ClickLabel::pressed, this, [this, p] { send({EventKind::Slicica, p}); });
+        // Each click a step round: a person, the computer easy, normal, hard, a person again.
+        connect(face, &ClickLabel::pressed, this, [this, p] { send({EventKind::Razina, p}); });
 
         QLineEdit* field = named(Control::Ime_ID, p,
                                  make_field(setup, object_name(Control::Ime_ID, p),

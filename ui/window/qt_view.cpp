@@ -89,7 +89,7 @@ int building_turn(Control source, int s) {
 
 } // namespace
 
-QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square) {
+QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square, int level) {
     const int i = picture.index;
     if (square != 0 &&
         (picture.source == Control::Objekti_h || picture.source == Control::Objekti_v))
@@ -114,7 +114,7 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
     case Control::Igrac:
         return art::face(i, size, dpr);
     case Control::Racunalo:
-        return art::robot(i, size, dpr);
+        return art::robot(i, size, dpr, level);
     default:
         return {};
     }
@@ -123,18 +123,22 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
 void QtView::set_picture(Control c, int index, Picture picture) {
     QWidget* w = widget(c, index);
     if (!w) return;
-    if (picture.source == Control::Slika_ID && computer_ && computer_(picture.index))
-        picture.source = Control::Racunalo;
+    const int level = level_ && (picture.source == Control::Slika_ID ||
+                                 picture.source == Control::Racunalo)
+                          ? level_(picture.index)
+                          : 0;
+    if (picture.source == Control::Slika_ID && level != 0) picture.source = Control::Racunalo;
+    const Shown now{picture, picture.source == Control::Racunalo ? level : 0};
     const auto shown = shown_pictures_.find(w);
-    if (shown != shown_pictures_.end() && shown->second == picture) return;
-    shown_pictures_[w] = picture;
+    if (shown != shown_pictures_.end() && shown->second == now) return;
+    shown_pictures_[w] = now;
     if (listener_) listener_->picture_set(c, index, picture);
 
     // The picture fills the target inside its border, drawn for the target's own screen.
     auto* button = qobject_cast<QAbstractButton*>(w);
     const QSize size = button ? button->iconSize() : w->contentsRect().size();
-    const QPixmap pm =
-        picture_pixmap(picture, size, w->devicePixelRatioF(), c == Control::Objekti ? index : 0);
+    const QPixmap pm = picture_pixmap(picture, size, w->devicePixelRatioF(),
+                                      c == Control::Objekti ? index : 0, now.level);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setPixmap(pm);
     } else if (button) {

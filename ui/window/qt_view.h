@@ -34,9 +34,10 @@ class QtView final : public View {
     QWidget* widget(Control c, int index) const;
     void set_window(QWidget* window) { window_ = window; }
     void set_listener(ViewListener* listener) { listener_ = listener; }
-    // Whether the computer plays seat p: the face of such a seat is drawn as its robot wherever
-    // the game shows that seat's face.
-    void set_computer_seats(std::function<bool(int)> computer) { computer_ = std::move(computer); }
+    // The level at which the computer plays seat p, 0 for a person's seat: the face of a
+    // computer's seat is drawn as its robot of that level wherever the game shows that seat's
+    // face, and so is the robot the game shows for the seat.
+    void set_computer_levels(std::function<int(int)> level) { level_ = std::move(level); }
 
     // The animation timer; the window connects its ticks to the game.
     QTimer& timer() { return timer_; }
@@ -55,15 +56,22 @@ class QtView final : public View {
 
     // The pixmap of a picture source drawn for a target of `size` pixels. A building strip shown
     // on square `square` (1..40) has its roofs turned toward the board's middle.
-    static QPixmap picture_pixmap(Picture picture, QSize size, qreal dpr, int square = 0);
+    // A robot is drawn at `level` (0: the robot of no level).
+    static QPixmap picture_pixmap(Picture picture, QSize size, qreal dpr, int square = 0,
+                                  int level = 0);
 
   private:
     std::map<std::pair<Control, int>, QWidget*> widgets_;
     // What each target shows now, so that a picture that does not change is not redrawn.
-    std::map<QWidget*, Picture> shown_pictures_;
+    struct Shown {
+        Picture picture;
+        int level = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::map<QWidget*, Shown> shown_pictures_;
     QWidget* window_ = nullptr;
     ViewListener* listener_ = nullptr;
-    std::function<bool(int)> computer_;
+    std::function<int(int)> level_;
     // Where the game placed the window, in pixels, until a window manager's frame is known and
     // the frame has been put there.
     QPoint wanted_place_;
