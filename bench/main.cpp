@@ -1,4 +1,5 @@
-// velkaran-bench: start-up, tick, idle, memory and headless-game figures, one "figure:" line each.
+// velkaran-bench: start-up, tick, idle, memory, headless-game and computer-thinking figures, one
+// "figure:" line each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -139,6 +140,36 @@ void windows(const Settings& set, int children, int width, int height) {
     figure("rss_above_baseline_mib", median(rss) - median(base), "MiB", 1);
 }
 
+// Three Hard computers play a game in the window: how long its thread is ever kept busy while
+// they think beside it, and how long the game takes at once (no pace between clicks).
+void computers(const Settings& set) {
+    const std::string self = self_path();
+    std::vector<double> longest, longest_wall, longest_think, game_ms, lines, rounds, paced;
+    int ended = 0;
+    for (int i = 0; i < set.window_runs; ++i) {
+        const ChildRun run =
+            run_child({self, "--child-computers-window", std::to_string(bench_seed + i),
+                       set.quick ? "20000" : "400000"});
+        if (!run.ok) std::fprintf(stderr, "%s", run.err.c_str());
+        if (auto v = field(run.out, "computer_think_max_ms")) longest.push_back(*v);
+        if (auto v = field(run.out, "computer_think_max_wall_ms")) longest_wall.push_back(*v);
+        if (auto v = field(run.out, "computer_think_longest_ms")) longest_think.push_back(*v);
+        if (auto v = field(run.out, "computer_game_ms")) game_ms.push_back(*v);
+        if (auto v = field(run.out, "computer_game_lines")) lines.push_back(*v);
+        if (auto v = field(run.out, "computer_game_rounds")) rounds.push_back(*v);
+        if (auto v = field(run.out, "computer_game_paced_s")) paced.push_back(*v);
+        if (auto v = field(run.out, "computer_game_ended")) ended += *v > 0;
+    }
+    figure("computer_think_max_ms", median(longest), "ms", 2);
+    figure("computer_think_max_wall_ms", median(longest_wall), "ms", 2);
+    figure("computer_think_longest_ms", median(longest_think), "ms", 2);
+    figure("computer_game_ms", median(game_ms), "ms", 0);
+    figure("computer_game_paced_s", median(paced), "s", 0);
+    figure("computer_game_rounds", median(rounds), "rounds", 0);
+    figure("computer_game_lines", median(lines), "lines", 0);
+    figure("computer_games_ended", ended, "games", 0);
+}
+
 int number(char** argv, int i, int fallback) {
     return argv[i] ? std::atoi(argv[i]) : fallback;
 }
@@ -158,6 +189,10 @@ int main(int argc, char** argv) {
         if (mode == "--child-game-window" && argc >= 5)
             return child_game_window(qt_argc, argv, static_cast<std::uint64_t>(number(argv, 2, 1)),
                                      number(argv, 3, 40), number(argv, 4, 5));
+        if (mode == "--child-computers-window" && argc >= 4)
+            return child_computers_window(qt_argc, argv,
+                                          static_cast<std::uint64_t>(number(argv, 2, 1)),
+                                          number(argv, 3, 20000));
         if (mode == "--child-bare-window" && argc >= 5)
             return child_bare_window(qt_argc, argv, number(argv, 2, 0),
                                      QSize(number(argv, 3, 0), number(argv, 4, 0)));
@@ -185,5 +220,6 @@ int main(int argc, char** argv) {
     int children = 0, width = 0, height = 0;
     startup(set, children, width, height);
     windows(set, children, width, height);
+    computers(set);
     return 0;
 }

@@ -4,8 +4,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "bench_player.h"
+#include "computer_seats.h"
 #include "main_window.h"
 
 namespace velkaran::bench {
@@ -24,6 +28,13 @@ namespace {
 double cpu_ms() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// CPU time of the calling thread alone: the window's, without the computers' thinking beside it.
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
@@ -177,6 +188,101 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
     // The last turn ended with the token at rest: from here on no timer should run.
     report("idle_timer_events", idle_timer_events(idle_seconds));
     report("peak_rss_kib", static_cast<double>(peak_rss_kib()));
+    return 0;
+}
+
+int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound) {
+    QApplication app(argc, argv);
+    SeededRandom rng(seed);
+    ui::MainWindow window(rng);
+    window.show();
+    window.load();
+    QCoreApplication::processEvents();
+    Game& game = window.game();
+    QTimer& timer = window.view().timer();
+    ui::ComputerSeats& seats = window.computer_seats();
+
+    // The setup as a person clicks it: three players, each seat's picture three times (Hard).
+    auto widget = [&](const QString& name) { return window.findChild<QWidget*>(name); };
+    qobject_cast<QAbstractButton*>(widget(QStringLiteral("Odabir(3)")))->click();
+    for (int p = 1; p <= 3; ++p)
+        for (int k = 0; k < 3; ++k) {
+            QWidget* seat = widget(QStringLiteral("Slicica(%1)").arg(p));
+            const QPointF at(seat->width() / 2.0, seat->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, seat->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(seat, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, seat->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(seat, &release);
+        }
+    for (int p = 1; p <= 3; ++p)
+        if (game.state().Level[p] != level_hard) {
+            std::fprintf(stderr, "seat %d is not Hard\n", p);
+            return 1;
+        }
+    seats.set_pace_ms(0);
+    qobject_cast<QAbstractButton*>(widget(QStringLiteral("Pocetak")))->click();
+
+    // Time the window's thread spends waiting for anything to do is not time it is blocked.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 asleep_since = -1;
+    qint64 asleep_ns = 0;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                     [&] { asleep_since = clock.nsecsElapsed(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+        if (asleep_since >= 0) asleep_ns += clock.nsecsElapsed() - asleep_since;
+        asleep_since = -1;
+    });
+
+    // The walks' ticks are driven one at a time, like the game's timer would deliver them; the
+    // computers' thinks are waited for. Each pass is one stretch of the window's thread.
+    qint64 longest_ns = 0;
+    double longest_cpu = 0;
+    // The longest think, by the clock from the pass that saw it start to the one that saw it end:
+    // what the window would have stood still for had it thought on its own thread.
+    qint64 think_since = -1;
+    qint64 longest_think_ns = 0;
+    long long steps = 0;
+    long long ticks = 0;
+    const qint64 game_start = clock.nsecsElapsed();
+    for (; steps < bound && !game.standing_still(); ++steps) {
+        const qint64 start = clock.nsecsElapsed();
+        const double cpu_start = thread_cpu_ms();
+        const qint64 asleep_before = asleep_ns;
+        if (timer.isActive()) {
+            QMetaObject::invokeMethod(&timer, "timeout");
+            QCoreApplication::processEvents();
+            ++ticks;
+        } else if (seats.waiting()) {
+            QCoreApplication::processEvents(seats.thinking() ? QEventLoop::WaitForMoreEvents
+                                                             : QEventLoop::AllEvents);
+        } else {
+            break;
+        }
+        longest_ns = std::max(longest_ns, clock.nsecsElapsed() - start - (asleep_ns - asleep_before));
+        longest_cpu = std::max(longest_cpu, thread_cpu_ms() - cpu_start);
+        if (seats.thinking() && think_since < 0) think_since = clock.nsecsElapsed();
+        if (!seats.thinking() && think_since >= 0) {
+            longest_think_ns = std::max(longest_think_ns, clock.nsecsElapsed() - think_since);
+            think_since = -1;
+        }
+    }
+    const qint64 game_ns = clock.nsecsElapsed() - game_start;
+    report("computer_think_max_ms", longest_cpu);
+    report("computer_think_max_wall_ms", static_cast<double>(longest_ns) / 1e6);
+    report("computer_think_longest_ms", static_cast<double>(longest_think_ns) / 1e6);
+    report("computer_game_ms", static_cast<double>(game_ns) / 1e6);
+    report("computer_game_lines", static_cast<double>(game.state().record.lines.size()));
+    report("computer_game_ticks", static_cast<double>(ticks));
+    report("computer_game_clicks", seats.events_sent());
+    // At the window's own pace: a tick every walk interval, a click half a second after the last.
+    report("computer_game_paced_s",
+           (ticks * walk_interval_ms + seats.events_sent() * 500.0) / 1000.0);
+    report("computer_game_rounds", game.state().Round);
+    report("computer_game_ended", game.standing_still() ? 1 : 0);
     return 0;
 }
 

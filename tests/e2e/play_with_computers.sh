@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# One person against two computers: the real program in a real X server (Xvfb), the seats switched
-# by clicking their pictures, a few rounds played as the person, offers answered, and the
+# One person against two Hard computers: the real program in a real X server (Xvfb), the seats'
+# levels chosen by clicks and by keys, a few rounds played as the person, offers answered, and the
 # computers' walks and capital checked on screenshots. Usage: play_with_computers.sh VELKARAN SHOT_DIR
 set -euo pipefail
 # From session.sh: need, start_x, start_game (game_pid, win), locate_window (win_x, win_y), check,
@@ -44,19 +44,51 @@ start_game "$game"
 sleep 0.5
 locate_window
 
-# Three players; seats 2 and 3 to the computer by a click on their pictures.
+# Three players. A seat's picture goes round person, computer easy, normal, hard and a person
+# again: seat 2 by clicks on its picture, seat 3 by Space on it (key 3 puts the focus on the
+# number, five Tabs on seat 3's picture). Each step shows another picture, the fourth the
+# person's face again, and going round once more to Hard shows the same Hard robot as before.
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
 shot 1-people
-for p in 2 3; do click $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150)); done
-sleep 0.3
+seat_crop() { crop "$1" $((setup_x + 4740)) $((setup_y + ${seat_y[$2]})) 300 300; }
+go_round() { # go_round SEAT HOW, HOW "click" or "key": the round, then three steps to Hard
+  local p=$1 how=$2 face now prev hard="" step n=0
+  # The face as it shows now, with the focus ring when the keys took the focus there.
+  shot "seat$p-start"
+  face=$(seat_crop "seat$p-start" "$p")
+  prev=$face
+  step_seat() {
+    if [ "$how" = click ]; then click $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150))
+    else key space; fi
+  }
+  for step in easy normal hard person; do
+    step_seat
+    sleep 0.2
+    shot "seat$p-$step"
+    now=$(seat_crop "seat$p-$step" "$p")
+    if [ "$step" = person ]; then
+      check "seat $p ($how): the fourth step gives it back to a person" test "$now" = "$face"
+    else
+      check "seat $p ($how): $step shows another robot" differ "$now" "$prev"
+      # The visor's upper middle, dark at every level, between the eyes or above the slits.
+      check "seat $p ($how): $step shows the robot's dark visor" \
+        dark "$(pixel "seat$p-$step" $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 128)))"
+    fi
+    [ "$step" = hard ] && hard=$now
+    prev=$now
+  done
+  for n in 1 2 3; do step_seat; done
+  sleep 0.2
+  shot "seat$p-chosen"
+  check "seat $p ($how): three more steps show the Hard robot again" \
+    test "$(seat_crop "seat$p-chosen" "$p")" = "$hard"
+}
+key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+go_round 2 click
+key 3
+for n in 1 2 3 4 5; do key Tab; done
+go_round 3 key
 shot 2-computers
-for p in 2 3; do
-  check "seat $p's picture changed to the computer's" differ \
-    "$(crop 1-people $((setup_x + 4740)) $((setup_y + ${seat_y[p]})) 300 300)" \
-    "$(crop 2-computers $((setup_x + 4740)) $((setup_y + ${seat_y[p]})) 300 300)"
-  check "seat $p's picture shows the robot's dark visor" \
-    dark "$(pixel 2-computers $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150)))"
-done
 check "seat 1 keeps the person's face" \
   red "$(pixel 2-computers $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[1]} + 150)))"
 

@@ -157,6 +157,7 @@ void ComputerSeats::act() {
     }
     // A refused event would be asked for again and again: it stops the computers until a person
     // acts, and says so, for it is a fault of the computer player.
+    ++sent_;
     if (!send_(e)) qWarning("a computer's event was refused: %s", to_line(e).c_str());
 }
 

@@ -58,6 +58,8 @@ class ComputerSeats final : public QObject {
     void use_policy(int seat, std::unique_ptr<ai::Policy> policy);
     // Thinks whose answer was thrown away because the game had moved on.
     int thoughts_discarded() const { return discarded_; }
+    // Events the computers sent in this game.
+    int events_sent() const { return sent_; }
 
   private:
     void take_seats();
@@ -89,6 +91,7 @@ class ComputerSeats final : public QObject {
     std::uint64_t ready_table_ = 0;
     QElapsedTimer since_event_;
     int discarded_ = 0;
+    int sent_ = 0;
 };
 
 } // namespace velkaran::ui
