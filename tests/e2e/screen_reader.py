@@ -99,17 +99,19 @@ try:
         pump(0.3)
 
     key("2")
-    # Each seat's picture is a button that says who plays the seat; pressed as a reader presses
-    # it, it switches the seat to the computer and back.
+    # Each seat's picture is a button that says who plays the seat and how strongly; pressed as
+    # a reader presses it, it goes round the computer's levels and back to a person.
     seat = wait_for(lambda: named(window, "Seat 2: person"), 10)
     check('seat 2 is found as "Seat 2: person"', seat is not None)
     if seat is not None:
         check("a seat is a push button", seat.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        for level in ("easy", "normal", "hard"):
+            seat.queryAction().doAction(0)
+            words = "Seat 2: computer, " + level
+            check('pressing the seat again makes it "%s"' % words,
+                  wait_for(lambda: named(window, words), 10) is not None)
         seat.queryAction().doAction(0)
-        check('pressing the seat makes it "Seat 2: computer"',
-              wait_for(lambda: named(window, "Seat 2: computer"), 10) is not None)
-        seat.queryAction().doAction(0)
-        check('pressing it again gives it back: "Seat 2: person"',
+        check('pressing it once more gives it back: "Seat 2: person"',
               wait_for(lambda: named(window, "Seat 2: person"), 10) is not None)
     key("Return")
     roll = wait_for(lambda: named(window, "Roll"), 10)
