@@ -221,8 +221,8 @@ bool walk(Sentence& out, const RecordLine& l, const GameState& s) {
         out << player_name(s, l.actor) << " drew a card and walked back to " << to;
         return true;
     case LineKind::WalkedFromJail:
-        out << player_name(s, l.actor) << " walked out of the jail to " << to << " by the last roll, "
-            << l.amount;
+        out << player_name(s, l.actor) << " walked out of the jail to " << to
+            << " by the last roll, " << l.amount;
         return true;
     default:
         return false;

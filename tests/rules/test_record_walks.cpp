@@ -61,13 +61,15 @@ TEST_P(Beginnings, TheFirstLineNamesThePlayersInSeatOrderAndTheirCash) {
 INSTANTIATE_TEST_SUITE_P(
     Seats, Beginnings,
     ::testing::Values(
-        BeginningCase{"two players", {"Ana", "Bea"}, "Round 1 · The game begins: Ana and Bea, 3500 each."},
+        BeginningCase{
+            "two players", {"Ana", "Bea"}, "Round 1 · The game begins: Ana and Bea, 3500 each."},
         BeginningCase{"a computer in the third seat",
                       {"Ana", "Bea", ""},
                       "Round 1 · The game begins: Ana, Bea and Robot 3, 3000 each."},
-        BeginningCase{"six players, one named with a č",
-                      {"Ana", "Bea", "Ivo", "Mirko", "Luča", "Eva"},
-                      "Round 1 · The game begins: Ana, Bea, Ivo, Mirko, Luča and Eva, 1500 each."}));
+        BeginningCase{
+            "six players, one named with a č",
+            {"Ana", "Bea", "Ivo", "Mirko", "Luča", "Eva"},
+            "Round 1 · The game begins: Ana, Bea, Ivo, Mirko, Luča and Eva, 1500 each."}));
 
 // One step of the scripted game: what the players do, and the lines the record gains by it.
 struct Step {
@@ -112,8 +114,7 @@ TEST_F(WalkLinesTest, AScriptedGameTellsEveryRollAndEveryWalk) {
              ASSERT_TRUE(next());
          },
          {"Round 2 · Ana rolled 1 and 3 and walked to Luck",
-          "Round 2 · Ana drew a card and walked to Airport",
-          "Round 2 · Ana: Go to the airport."}},
+          "Round 2 · Ana drew a card and walked to Airport", "Round 2 · Ana: Go to the airport."}},
         {"Bea's first try to leave the jail fails",
          [&] {
              throw_dice(1, 2);
@@ -204,7 +205,9 @@ struct CardWalkCase {
     int from; // the token rolls 1 and 2 from here onto a card square, 3 ahead
     std::string roll;
     std::string walk;
-    friend std::ostream& operator<<(std::ostream& os, const CardWalkCase& c) { return os << c.what; }
+    friend std::ostream& operator<<(std::ostream& os, const CardWalkCase& c) {
+        return os << c.what;
+    }
 };
 
 class CardWalks : public WalkLinesTest, public ::testing::WithParamInterface<CardWalkCase> {};

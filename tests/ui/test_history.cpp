@@ -93,8 +93,8 @@ class TestHistory : public QObject, public WindowHarness {
     // OK is pressed, and every roll adds its line as the game goes on.
     void the_history_begins_at_the_setup_and_tells_every_roll() {
         start_game(3);
-        const QString begins =
-            QStringLiteral("Round 1 · The game begins: Player 1, Player 2 and Player 3, 3000 each.");
+        const QString begins = QStringLiteral(
+            "Round 1 · The game begins: Player 1, Player 2 and Player 3, 3000 each.");
         click(QStringLiteral("Tekst_poruke"));
         QVERIFY(history()->isVisible());
         QCOMPARE(history_text(), begins);
