@@ -27,6 +27,8 @@ enum class EventKind {
     Slicica,   // a seat's picture in the setup panel: person or computer, index 1..6
     Ponuda_da, // the seller accepts the offer waiting for an answer
     Ponuda_ne, // the seller declines it
+    Razina,    // a seat's picture in the setup panel, by level: person, computer easy, normal,
+               // hard, person again; index 1..6
 };
 
 struct Event {

@@ -146,6 +146,10 @@ bool Game::apply_other(const Event& e) {
         if (!can_click(Control::Slicica, i)) return false;
         Slicica_Click(i);
         return true;
+    case EventKind::Razina:
+        if (!can_click(Control::Slicica, i)) return false;
+        Razina_Click(i);
+        return true;
     case EventKind::Ponuda_da:
         Ponuda_da_Click();
         return true;

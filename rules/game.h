@@ -90,6 +90,7 @@ class Game {
 
     // Computer seats and offers
     void Slicica_Click(int p);
+    void Razina_Click(int p);
     void Ponuda_da_Click();
     void Ponuda_ne_Click();
     // Whether `buyer` may offer `amount` for the contract on square `s` now. A computer asks a
@@ -140,6 +141,7 @@ class Game {
     bool apply_other(const Event& e);
     void make_offer(int buyer, int s, Amount amount);
     void close_offer();
+    void seat_played_by(int p, int level);
     // The rare branches of a tick, kept out of its straight path.
     void pass_start(int p);
     void arrive(int p);

@@ -91,6 +91,9 @@ std::vector<std::string> check_invariants(const Game& game) {
             fail("timer running with no waypoint");
     }
     if (s.Current < 1 || s.Current > max_players) fail("no current player");
+    for (int p = 1; p <= max_players; ++p)
+        if (s.Level[p] < 0 || s.Level[p] > level_hard || (s.Computer[p] != 1 && s.Level[p] != 0))
+            fail("player " + std::to_string(p) + ": level code " + std::to_string(s.Level[p]));
 
     if (s.Offer_buyer != 0) {
         const int b = s.Offer_buyer;

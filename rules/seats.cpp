@@ -68,6 +68,7 @@ bool Game::may_act(const Event& e) const {
         case EventKind::Ime_ID:
         case EventKind::Pocetak:
         case EventKind::Slicica:
+        case EventKind::Razina:
             return false;
         case EventKind::Baci_kocke:
         case EventKind::Slijedeci:
@@ -96,8 +97,9 @@ bool Game::may_act(const Event& e) const {
     }
 }
 
-void Game::Slicica_Click(int p) {
-    s_.Computer[p] = s_.Computer[p] == 1 ? 0 : 1;
+void Game::seat_played_by(int p, int level) {
+    s_.Computer[p] = level != 0 ? 1 : 0;
+    s_.Level[p] = level;
     picture(Control::Slicica, p, {s_.Computer[p] == 1 ? Control::Racunalo : Control::Slika_ID, p});
     // A name nobody typed follows the seat; a typed one stays.
     const std::string person = default_name("Player", p);
@@ -108,6 +110,15 @@ void Game::Slicica_Click(int p) {
         s_.name_field[p] = next;
         caption(Control::Ime_ID, p, next);
     }
+}
+
+// The plain switch: a person's seat to the computer at the normal level, a computer's back.
+void Game::Slicica_Click(int p) { seat_played_by(p, s_.Computer[p] == 1 ? 0 : level_normal); }
+
+// Through the levels: a person, the computer easy, normal, hard, and the person again.
+void Game::Razina_Click(int p) {
+    const int now = s_.Computer[p] != 1 ? 0 : s_.Level[p] == 0 ? level_normal : s_.Level[p];
+    seat_played_by(p, now >= level_hard ? 0 : now + 1);
 }
 
 bool Game::may_offer(int buyer, int s, Amount amount) const {

@@ -169,7 +169,10 @@ void Game::Pocetak_Click() {
         s_.Cash[p] = s_.Capital[p];
     }
     for (int p = 1; p <= max_players; ++p) {
-        if (p > s_.Players) s_.Computer[p] = 0; // a seat left out of the game plays nobody
+        if (p > s_.Players) { // a seat left out of the game plays nobody
+            s_.Computer[p] = 0;
+            s_.Level[p] = 0;
+        }
         s_.Bankrupt[p] = 0;
         for (int c = 1; c <= max_players; ++c) s_.Debt[c][p] = 0;
     }

@@ -16,6 +16,12 @@ using PerSquare = std::array<int, 41>;
 using PerPlayer = std::array<int, 7>;
 using Money = std::array<Amount, 7>;
 
+// How strongly the computer plays a seat. A person's seat has no level (0); a seat the computer
+// takes without a level chosen plays at the normal one.
+constexpr int level_easy = 1;
+constexpr int level_normal = 2;
+constexpr int level_hard = 3;
+
 // An offer the seller declined: the same buyer does not ask again for that much or less.
 struct DeclinedOffer {
     int buyer = 0;
@@ -63,6 +69,7 @@ struct GameState {
     // Computer seats, and the purchases between a computer and anybody, which wait for the
     // seller's answer.
     PerPlayer Computer{};         // 1: the computer plays the seat
+    PerPlayer Level{};            // a computer seat's level_easy, _normal or _hard; 0 a person's
     int Offer_buyer = 0;          // an offer waiting for its answer; 0 none
     int Offer_seller = 0;
     int Offer_square = 0;

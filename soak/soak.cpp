@@ -82,7 +82,7 @@ class Chooser {
         return e;
     }
     Event any_event_of_a_person() {
-        const auto kind = static_cast<EventKind>(below(17));
+        const auto kind = static_cast<EventKind>(below(18));
         switch (kind) {
         case EventKind::Ime_ID:
             return {kind, any_index(), name()};
@@ -137,6 +137,8 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
         offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
     for (int i = 1; i <= 6; ++i)
         offer(Control::Slicica, i, EventKind::Slicica, style.computers);
+    for (int i = 1; i <= 6; ++i)
+        offer(Control::Slicica, i, EventKind::Razina, style.computers);
     offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;
     // A person asked to sell answers either way; nothing else moves meanwhile.
@@ -343,12 +345,12 @@ struct Table {
 // Whether the event would reach the game now: its control can be clicked (or the timer runs),
 // and whoever sends it may act so; a computer's answer to an offer needs no button.
 bool reaches_game(const Game& game, const Event& e) {
-    static constexpr std::array<Control, 17> control_of{
+    static constexpr std::array<Control, 18> control_of{
         Control::Odabir,    Control::Ime_ID,     Control::Pocetak,  Control::Baci_kocke,
         Control::Slijedeci, Control::Picture2,   Control::Slika_ID, Control::Zastava,
         Control::Nezastava, Control::Vlasnik,    Control::Posao_op, Control::Cifra,
         Control::Cifra,     Control::Prihvati_p, Control::Slicica,  Control::Ponuda_da,
-        Control::Ponuda_ne,
+        Control::Ponuda_ne, Control::Slicica,
     };
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
     if (!game.may_act(e)) return false;

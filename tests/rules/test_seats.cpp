@@ -55,6 +55,95 @@ TEST_F(SeatSetup, AComputersNameDefaultsLikeAPersons) {
     EXPECT_EQ(s.name[2], " Robot 2");
 }
 
+// The seat's picture by level: each click one step round person, easy, normal, hard.
+TEST_F(SeatSetup, TheLevelClickGoesRoundTheLevelsAndBackToAPerson) {
+    struct Step {
+        int computer, level;
+        Control picture;
+        const char* name;
+    };
+    const Step round[] = {{1, level_easy, Control::Racunalo, "Robot 2"},
+                          {1, level_normal, Control::Racunalo, "Robot 2"},
+                          {1, level_hard, Control::Racunalo, "Robot 2"},
+                          {0, 0, Control::Slika_ID, "Player 2"},
+                          {1, level_easy, Control::Racunalo, "Robot 2"}};
+    for (const Step& step : round) {
+        ASSERT_TRUE(game.apply({EventKind::Razina, 2}));
+        EXPECT_EQ(s.Computer[2], step.computer) << step.level;
+        EXPECT_EQ(s.Level[2], step.level);
+        EXPECT_EQ(view.picture(Control::Slicica, 2), (Picture{step.picture, 2})) << step.level;
+        EXPECT_EQ(s.name_field[2], step.name) << step.level;
+    }
+    EXPECT_EQ(s.Level[1], 0) << "the other seats stay as they were";
+    EXPECT_EQ(s.Level[3], 0);
+}
+
+TEST_F(SeatSetup, ThePlainSwitchTakesTheNormalLevelAndGivesAnyLevelBack) {
+    ASSERT_TRUE(game.apply({EventKind::Slicica, 2}));
+    EXPECT_EQ(s.Level[2], level_normal) << "the computer of a game without levels";
+    ASSERT_TRUE(game.apply({EventKind::Razina, 2}));
+    EXPECT_EQ(s.Level[2], level_hard) << "the level click goes on from normal";
+    ASSERT_TRUE(game.apply({EventKind::Slicica, 2}));
+    EXPECT_EQ(s.Computer[2], 0);
+    EXPECT_EQ(s.Level[2], 0);
+}
+
+TEST_F(SeatSetup, TheLevelClickIsTheSetupsAloneAndStaysWithTheGame) {
+    EXPECT_FALSE(game.apply({EventKind::Razina, 4}));            // hidden for 3 players
+    EXPECT_FALSE(game.apply(Event{EventKind::Razina, 1}.by(1))); // a computer never does
+    EXPECT_FALSE(game.apply({EventKind::Razina, 0}));
+    EXPECT_FALSE(game.apply({EventKind::Razina, 7}));
+    game.apply({EventKind::Odabir, 5});
+    for (int i = 0; i < 3; ++i)
+        game.apply({EventKind::Razina, 3});
+    game.apply({EventKind::Razina, 5});
+    game.apply({EventKind::Odabir, 4});
+    rng.identity_deck();
+    rng.identity_deck();
+    game.apply({EventKind::Pocetak});
+    EXPECT_EQ(s.Level[3], level_hard);
+    EXPECT_EQ(s.Computer[3], 1);
+    EXPECT_EQ(s.Computer[5], 0) << "a seat left out of the game plays nobody";
+    EXPECT_EQ(s.Level[5], 0);
+    EXPECT_FALSE(game.apply({EventKind::Razina, 3})) << "the setup panel is gone";
+    EXPECT_EQ(s.Level[3], level_hard);
+}
+
+// A replay file holds the level clicks: read back and applied to a fresh game, they give every
+// seat the same player at the same level.
+TEST(SeatLevels, AGamesLevelsReplayFromItsLines) {
+    const std::vector<Event> setup{{EventKind::Odabir, 4}, {EventKind::Razina, 2},
+                                   {EventKind::Razina, 3}, {EventKind::Razina, 3},
+                                   {EventKind::Razina, 3}, {EventKind::Slicica, 4},
+                                   {EventKind::Pocetak}};
+    std::vector<std::string> lines;
+    for (const Event& e : setup)
+        lines.push_back(to_line(e));
+    EXPECT_EQ(lines[1], "Razina 2");
+    std::array<PerPlayer, 2> levels{};
+    std::array<PerPlayer, 2> computers{};
+    for (int run = 0; run < 2; ++run) {
+        NullView view;
+        SeededRandom rng(7);
+        Game game(view, rng);
+        game.Form_Load();
+        for (const std::string& line : lines) {
+            const auto e = run == 0 ? std::optional<Event>(setup[&line - lines.data()])
+                                    : parse_event(line);
+            ASSERT_TRUE(e.has_value()) << line;
+            ASSERT_TRUE(game.apply(*e)) << line;
+        }
+        levels[run] = game.state().Level;
+        computers[run] = game.state().Computer;
+    }
+    EXPECT_EQ(levels[1], levels[0]);
+    EXPECT_EQ(computers[1], computers[0]);
+    EXPECT_EQ(levels[0][1], 0);
+    EXPECT_EQ(levels[0][2], level_easy);
+    EXPECT_EQ(levels[0][3], level_hard);
+    EXPECT_EQ(levels[0][4], level_normal);
+}
+
 // A game under way: player 1 is a person, players 2 and 3 computers; player 1 holds the turn.
 class Seats : public BusinessTest {
   protected:
