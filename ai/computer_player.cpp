@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_knowledge.h"
+#include "futures.h"
 #include "panel.h"
 
 namespace velkaran::ai {
@@ -135,6 +136,8 @@ struct Table {
     const Game& game;
     const GameState& s;
     int me;
+    int level;
+    ComputerPlayer* player;
 };
 
 // The first intent in the list that goes through.
@@ -177,6 +180,17 @@ std::optional<Intent> raise_money(const Table& t) {
 
 std::optional<Event> answer(const Table& t) {
     const GameState& s = t.s;
+    const int q = s.Offer_square;
+    if (t.level == level_easy) {
+        // A fair price, for any contract outside its whole countries.
+        const bool sell = s.Offer_amount >= 1.5 * s.t.Price[q] &&
+                          !(is_city(q) && whole(s, group_of(q), t.me));
+        return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+    }
+    if (t.level == level_hard) {
+        const bool sell = s.Offer_amount >= t.player->least_to_sell(t.game, t.me, s.Offer_buyer, q);
+        return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+    }
     double ask = asking_price(s, t.me, s.Offer_buyer, s.Offer_square);
     // Short of cash, a fair price beats a mortgage.
     if (t.game.Debt_total(t.me) > 0) ask = std::min(ask, 1.2 * s.t.Price[s.Offer_square]);
@@ -361,6 +375,48 @@ std::optional<Intent> trade(const Table& t) {
     return first_feasible(t, intents);
 }
 
+// Hard's offers: for a city that completes one of its countries, from a player still in the game,
+// a little more after each refusal, never more than the city is worth to it.
+std::optional<Intent> hard_trade(const Table& t) {
+    const GameState& s = t.s;
+    if (s.Offers_made[t.me] >= 6) return std::nullopt;
+    struct Want {
+        double gain;
+        int q;
+        Amount amount;
+    };
+    std::vector<Want> wants;
+    for (int g = 1; g <= 8; ++g) {
+        const Country& c = countries()[g];
+        if (held_in(s, g, t.me) != c.size - 1) continue;
+        int q = 0;
+        for (int x : c.squares)
+            if (x != 0 && s.Owner[x] != t.me) q = x;
+        const int seller = s.Owner[q];
+        if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) continue;
+        const double price = s.t.Price[q];
+        Amount refused = 0;
+        for (const DeclinedOffer& d : s.Declined)
+            if (d.buyer == t.me && d.seller == seller && d.square == q)
+                refused = std::max(refused, d.amount);
+        // Worth asking at all: at least the printed price left above the last refusal.
+        if (refused > 0 && s.Cash[t.me] <= refused) continue;
+        const Amount most = t.player->most_to_pay(t.game, t.me, q);
+        if (most < price || most <= refused) continue;
+        const double step = std::max(10.0, (most - price) / 4.0);
+        const double amount = refused == 0 ? price : std::min<double>(most, refused + step);
+        if (amount > s.Cash[t.me] || !t.game.may_offer(t.me, q, static_cast<Amount>(amount)))
+            continue;
+        wants.push_back({most - amount, q, static_cast<Amount>(amount)});
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
+    });
+    std::vector<Intent> intents;
+    for (const Want& w : wants) intents.push_back({w.q, 1, w.amount});
+    return first_feasible(t, intents);
+}
+
 // Leaves the jail by paying, or with the licence, when it is worth it or the tries are spent.
 std::optional<Intent> leave_jail(const Table& t, bool must) {
     const GameState& s = t.s;
@@ -383,7 +439,7 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
     if (s.Game_on != 1 || game.standing_still() || seat < 1 || seat > s.Players ||
         s.Bankrupt[seat] == 1 || s.Computer[seat] != 1)
         return std::nullopt;
-    const Table t{game, s, seat};
+    const Table t{game, s, seat, level_, this};
     if (game.offer_waiting()) {
         if (s.Offer_seller == seat) return answer(t);
         return std::nullopt;
@@ -407,7 +463,11 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
     if (auto e = carry_out(t, redeem(t))) return e;
     if (auto e = carry_out(t, build(t))) return e;
     if (on_turn) {
-        if (auto e = carry_out(t, trade(t))) return e;
+        if (level_ == level_hard) {
+            if (auto e = carry_out(t, hard_trade(t))) return e;
+        } else if (level_ != level_easy) {
+            if (auto e = carry_out(t, trade(t))) return e;
+        }
         if (game.can_click(Control::Baci_kocke, 0)) {
             if (auto e = carry_out(t, leave_jail(t, false))) return e;
             return Event{EventKind::Baci_kocke}.by(seat);
@@ -418,6 +478,91 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
     // Its business done, it closes its panel so that the table is free again.
     if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
     return std::nullopt;
+}
+
+namespace {
+
+std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
+    return (a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2))) * 0x100000001b3ULL;
+}
+
+// Where the chance of winning after a sale or purchase for `amount` meets `even`, the chance
+// without it, read off two amounts `low` < `high` on the same futures. `rising`: the chance
+// grows with the amount (a sale); else it falls (a purchase).
+double meeting_point(double even, double at_low, double at_high, double low, double high,
+                     bool rising) {
+    const double slope = (at_high - at_low) / std::max(1.0, high - low);
+    if (rising) {
+        if (at_low >= even) return low;
+        if (slope <= 0) return never;
+        return low + (even - at_low) / slope;
+    }
+    if (at_low <= even) return 0;
+    if (slope >= 0) return high;
+    return low + (even - at_low) / slope;
+}
+
+// Futures of a decision: how many, how far.
+Horizon horizon_for(const GameState&) { return Horizon{}; }
+
+} // namespace
+
+Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q) {
+    const GameState& s = game.state();
+    const double price = s.t.Price[q];
+    if (is_city(q) && (whole(s, group_of(q), me) || s.Buildings[q] > 0))
+        return static_cast<Amount>(never);
+    std::uint64_t key = key_of(public_digest(s), 0x5e11);
+    key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    const double low = price;
+    const double high = std::max<double>(low, std::min<double>(
+        s.Cash[buyer], 2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
+    auto keep = [](Game& g) { g.Ponuda_ne_Click(); };
+    auto sell = [](Amount a) {
+        return [a](Game& g) {
+            g.state().Offer_amount = a;
+            g.Ponuda_da_Click();
+        };
+    };
+    const auto v = chances(game, me, {keep, sell(static_cast<Amount>(low)),
+                                      sell(static_cast<Amount>(high))},
+                           key, horizon_for(s));
+    double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
+                              : (v[1] >= v[0] ? low : never);
+    // Never below what a mortgage would bring, and a margin against the futures' own noise.
+    least = std::max(least, price / 2) + 0.1 * price;
+    const Amount answer = static_cast<Amount>(std::min(least, 1e9));
+    judged_[key] = answer;
+    return answer;
+}
+
+Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
+    const GameState& s = game.state();
+    const int seller = s.Owner[q];
+    const double price = s.t.Price[q];
+    // Remembered for a few rounds while nobody else's contract of the country changes hands.
+    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(q));
+    key = key_of(key, static_cast<std::uint64_t>(s.Round / 6));
+    for (int c : countries()[group_of(q)].squares)
+        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    const double low = price;
+    const double high = std::max<double>(
+        low, std::min<double>(s.Cash[me], 2 * price + country_worth(s, group_of(q))));
+    auto none = [](Game&) {};
+    auto buy = [me, seller, q](Amount a) {
+        return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
+    };
+    const auto v = chances(game, me, {none, buy(static_cast<Amount>(low)),
+                                      buy(static_cast<Amount>(high))},
+                           key_of(public_digest(s), key), horizon_for(s));
+    double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
+                             : (v[1] > v[0] ? low : 0);
+    most -= 0.1 * price;
+    const Amount answer = static_cast<Amount>(std::max(0.0, most));
+    judged_[key] = answer;
+    return answer;
 }
 
 } // namespace velkaran::ai

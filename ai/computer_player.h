@@ -1,6 +1,8 @@
 // The computer player: reads the table as any person there can, and plays to win.
 #pragma once
 
+#include <unordered_map>
+
 #include "policy.h"
 
 namespace velkaran::ai {
@@ -19,9 +21,27 @@ namespace velkaran::ai {
 //   can be expected to take, never twice for the same or less;
 // - it leaves the jail at once while contracts are still for sale, and stays in while the board
 //   is built up and its tries last.
+//
+// Its level changes how it trades:
+// - easy makes no offers and sells for a fair price, one and a half times the printed one;
+// - normal is all of the above;
+// - hard judges the offers it answers and makes by what they do to its chance of winning, played
+//   out on futures of the game (see futures.h): it sells for no less than the sale costs it, and
+//   offers no more than the purchase is worth to it. The rest is as normal.
 class ComputerPlayer final : public Policy {
   public:
+    explicit ComputerPlayer(int level = level_normal) : level_(level) {}
     std::optional<Event> next(const Game& game, int seat) override;
+
+    // Hard: the least it takes from `buyer` for its contract on square q, and the most it pays
+    // for q, as the futures of the game as it stands reckon them. Each is worked out once for a
+    // position and remembered, so that asking again changes nothing.
+    Amount least_to_sell(const Game& game, int me, int buyer, int q);
+    Amount most_to_pay(const Game& game, int me, int q);
+
+  private:
+    int level_;
+    std::unordered_map<std::uint64_t, Amount> judged_;
 };
 
 // The computer's valuations, shared by its buying and its answers so that both sides of an

@@ -91,6 +91,8 @@ bool fixed_accepts_thunk(const GameState& s, int seller, int q, Amount amount, v
     return fixed_accepts(s, seller, q, amount);
 }
 
+bool refuses_thunk(const GameState&, int, int, Amount, void*) { return false; }
+
 bool random_accepts_thunk(const GameState&, int, int, Amount, void* rng) {
     return std::uniform_int_distribution<int>(0, 1)(*static_cast<std::mt19937_64*>(rng)) == 1;
 }
@@ -145,10 +147,10 @@ std::optional<Event> BenchPolicy::next(const Game& game, int seat) {
     return step;
 }
 
-std::optional<Event> GreedyPolicy::next(const Game& game, int seat) {
-    bool handled = false;
-    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
-    if (handled) return e;
+namespace {
+
+// Greedy's own turn: every offered contract it can afford, then every object it can build.
+std::optional<Event> greedy_turn(const Game& game, int seat) {
     const GameState& s = game.state();
     std::vector<Intent> intents;
     for (int q = 1; q <= square_count; ++q)
@@ -158,6 +160,92 @@ std::optional<Event> GreedyPolicy::next(const Game& game, int seat) {
         if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5) intents.push_back({q, 2, 0});
     if (auto step = first_step(game, seat, intents)) return step;
     return roll_or_pass(game, seat);
+}
+
+// A number that changes whenever the turn passes: the round and the seat on turn.
+int turn_number(const GameState& s) { return s.Round * (max_players + 1) + s.Current; }
+
+// The city that completes a country of `p` when bought from another player still in the game.
+bool completes_own(const GameState& s, int p, int q) {
+    if (!is_city(q) || s.Owner[q] < 1 || s.Owner[q] > s.Players || s.Owner[q] == p ||
+        s.Bankrupt[s.Owner[q]] == 1)
+        return false;
+    const int first = ((q - 1) / 5) * 5 + 1;
+    for (int t = first; t < first + 5; ++t)
+        if (t != q && is_city(t) && s.Owner[t] != p) return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<Event> GreedyPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
+    if (handled) return e;
+    return greedy_turn(game, seat);
+}
+
+std::optional<Event> KeeperPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    if (handled) return e;
+    return greedy_turn(game, seat);
+}
+
+std::optional<Event> HagglerPolicy::next(const Game& game, int seat) {
+    const GameState& s = game.state();
+    // The answer to its last offer: bought, or a tenth of the price more next time.
+    if (pending_ != 0 && !game.offer_waiting()) {
+        if (s.Owner[pending_] != seat) ladder_[pending_] = pending_amount_ + s.t.Price[pending_] / 10;
+        pending_ = 0;
+    }
+    bool handled = false;
+    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    if (handled) return e;
+    if (turn_number(s) != turn_) {
+        turn_ = turn_number(s);
+        ladder_.fill(0);
+    }
+    for (int q = 1; q <= square_count; ++q) {
+        if (!completes_own(s, seat, q)) continue;
+        const Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
+        if (s.Cash[seat] - amount < 100) continue;
+        const Intent offer{q, 1, amount};
+        if (!feasible(game, seat, offer)) continue;
+        const Event step = step_toward(game, seat, offer);
+        if (step.kind == EventKind::Prihvati_p) {
+            pending_ = q;
+            pending_amount_ = amount;
+        }
+        return step;
+    }
+    return greedy_turn(game, seat);
+}
+
+std::optional<Event> FlooderPolicy::next(const Game& game, int seat) {
+    bool handled = false;
+    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    if (handled) return e;
+    const GameState& s = game.state();
+    if (turn_number(s) != turn_) {
+        turn_ = turn_number(s);
+        asked_.fill(false);
+    }
+    for (int q = 1; q <= square_count; ++q) {
+        const int owner = s.Owner[q];
+        if (asked_[q] || !has_contract(q) || owner < 1 || owner > s.Players || owner == seat ||
+            s.Bankrupt[owner] == 1)
+            continue;
+        const Intent offer{q, 1, 1};
+        if (!feasible(game, seat, offer)) {
+            asked_[q] = true;
+            continue;
+        }
+        const Event step = step_toward(game, seat, offer);
+        if (step.kind == EventKind::Prihvati_p) asked_[q] = true;
+        return step;
+    }
+    return greedy_turn(game, seat);
 }
 
 std::optional<Event> RandomPolicy::next(const Game& game, int seat) {

@@ -2,6 +2,7 @@
 // strength is measured against the same players every time.
 #pragma once
 
+#include <array>
 #include <random>
 
 #include "panel.h"
@@ -37,6 +38,37 @@ class RandomPolicy final : public Policy {
     std::mt19937_64 rng_;
     int business_left_ = 0; // transactions still to do after its last roll
     std::optional<Intent> plan_;
+};
+
+// Plays like greedy and refuses every offer: a careful player who never sells.
+class KeeperPolicy final : public Policy {
+  public:
+    std::optional<Event> next(const Game& game, int seat) override;
+};
+
+// Plays like greedy and refuses every offer. On its turn, for each city that would complete a
+// country of its own, it offers the printed price, then a tenth of the price more after each
+// refusal, while 100 of its cash remains.
+class HagglerPolicy final : public Policy {
+  public:
+    std::optional<Event> next(const Game& game, int seat) override;
+
+  private:
+    int turn_ = -1;                   // the turn its ladders belong to
+    std::array<Amount, 41> ladder_{}; // the next amount for each city this turn; 0 the price
+    int pending_ = 0;                 // the city of the offer it made last; 0 none
+    Amount pending_amount_ = 0;
+};
+
+// Plays like greedy, offers 1 for every contract of every other player once a turn, and refuses
+// every offer.
+class FlooderPolicy final : public Policy {
+  public:
+    std::optional<Event> next(const Game& game, int seat) override;
+
+  private:
+    int turn_ = -1;
+    std::array<bool, 41> asked_{}; // contracts it offered for this turn
 };
 
 // The answer of bench and greedy: twice the price at least, and never a contract of a country

@@ -7,11 +7,27 @@
 namespace velkaran::ai {
 
 std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
-    if (name == "computer") return std::make_unique<ComputerPlayer>();
+    if (name == "computer") return std::make_unique<ComputerPlayer>(level_hard);
+    if (name == "computer-normal") return std::make_unique<ComputerPlayer>(level_normal);
+    if (name == "computer-easy") return std::make_unique<ComputerPlayer>(level_easy);
+    if (name == "keeper") return std::make_unique<KeeperPolicy>();
+    if (name == "haggler") return std::make_unique<HagglerPolicy>();
+    if (name == "flooder") return std::make_unique<FlooderPolicy>();
     if (name == "bench") return std::make_unique<BenchPolicy>();
     if (name == "greedy") return std::make_unique<GreedyPolicy>();
     if (name == "random") return std::make_unique<RandomPolicy>(seed);
     return nullptr;
+}
+
+std::string_view level_policy(int level) {
+    switch (level) {
+    case level_easy:
+        return "computer-easy";
+    case level_hard:
+        return "computer";
+    default:
+        return "computer-normal";
+    }
 }
 
 std::optional<Event> next_event(const Game& game, const Seats& seats) {

@@ -20,9 +20,18 @@ class Policy {
     virtual std::optional<Event> next(const Game& game, int seat) = 0;
 };
 
-// "computer", "bench", "greedy" or "random"; nullptr for any other name. `seed` feeds the
-// random policy's own generator.
+// The arena's players by name; nullptr for any other name. `seed` feeds the random policy's own
+// generator.
+// - "computer" (hard), "computer-normal", "computer-easy": the computer player at its levels;
+// - "bench", "greedy", "random": the fixed yardstick (fixed_policies.h);
+// - "keeper", "haggler", "flooder": players as people play it: one who never sells, one who asks
+//   again and again a little higher, one who offers 1 for everything.
+// Every name but "random" gives a player whose choices follow from the table alone.
 std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed = 0);
+
+// The name of the computer player for a seat's level (state.h): "computer-easy",
+// "computer-normal" (also for a computer seat without a level) or "computer" (hard).
+std::string_view level_policy(int level);
 
 // The seats a policy plays, by seat number; nullptr for a person's seat.
 using Seats = std::array<Policy*, max_players + 1>;

@@ -57,8 +57,14 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     game.Form_Load();
     const int n = static_cast<int>(policies.size());
     game.apply({EventKind::Odabir, n});
-    for (int p = 1; p <= n; ++p)
-        game.apply({EventKind::Slicica, p});
+    // Every seat a computer seat; the computer player's seats at their level.
+    for (int p = 1; p <= n; ++p) {
+        const std::string& name = policies[p - 1];
+        const int clicks = name == "computer" ? 3 : name == "computer-easy" ? 1 : 0;
+        if (clicks == 0) game.apply({EventKind::Slicica, p});
+        for (int i = 0; i < clicks; ++i)
+            game.apply({EventKind::Razina, p});
+    }
     game.apply({EventKind::Pocetak});
 
     std::vector<std::unique_ptr<ai::Policy>> owned;

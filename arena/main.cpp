@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "arena.h"
+#include "policy.h"
 
 namespace {
 
 int usage() {
     std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
-               "[--max-rounds R]\n  policies: computer, bench, greedy, random\n",
+               "[--max-rounds R]\n  policies: computer (hard), computer-normal, computer-easy, keeper, "
+               "haggler, flooder, bench, greedy, random\n",
                stderr);
     return 2;
 }
@@ -58,8 +60,7 @@ int main(int argc, char** argv) {
     }
     if (seats.size() < 2 || seats.size() > 6 || games < 1 || max_rounds < 1) return usage();
     for (const auto& name : seats)
-        if (name != "computer" && name != "bench" && name != "greedy" && name != "random")
-            return usage();
+        if (!velkaran::ai::make_policy(name)) return usage();
     const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds);
     std::fputs(velkaran::arena::report(totals).c_str(), stdout);
     return totals.refused == 0 && totals.stalled == 0 ? 0 : 1;

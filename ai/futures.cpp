@@ -1,0 +1,286 @@
+// Futures of a game: the quick model player, the standing where a future stops, the digest.
+#include "futures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
+#include "board_knowledge.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+// Rounds of earning counted in a player's strength where a future stops.
+constexpr double earning_rounds = 8.0;
+// The cash the model player keeps when it buys or builds.
+constexpr Amount model_reserve = 120;
+// No turn of the model player takes this many actions; a future that does is cut short.
+constexpr int action_guard = 400;
+
+bool is_city(int q) { return board_table[q].kind == SquareKind::City; }
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h * 0x100000001b3ULL;
+}
+
+bool whole(const GameState& s, int q, int p) {
+    const int g = (q - 1) / 5 + 1;
+    for (int c : countries()[g].squares)
+        if (c != 0 && s.Owner[c] != p) return false;
+    return true;
+}
+
+// The rent a visitor pays on square q now.
+double rent_now(const GameState& s, int q) {
+    const int owner = s.Owner[q];
+    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
+    if (is_city(q)) {
+        const int b = s.Buildings[q];
+        return city_rent(q, b, b == 0 && whole(s, q, owner));
+    }
+    if (s.Group[q] == facility_group) {
+        int n = 0;
+        for (int f : {6, 16, 26, 36})
+            if (s.Owner[f] == owner) ++n;
+        return 25 << (n - 1);
+    }
+    return s.Owner[13] == s.Owner[29] ? 100 : 20;
+}
+
+// The seats' moves in a future, all clicks the window could deliver, sent as a person's.
+class Model {
+  public:
+    explicit Model(Game& g) : g_(g), s_(g.state()) {}
+
+    bool click(EventKind k, int i = 0) { return g_.apply(Event{k, i}); }
+
+    bool open(int p) {
+        if (g_.visible(Control::Posao_podloga, 0) && s_.Dialog_player == p) return true;
+        return click(EventKind::Slika_ID, p) && s_.Dialog_player == p;
+    }
+    bool choose(int p, int q) {
+        if (!open(p)) return false;
+        if (s_.chosen_square != q)
+            click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
+        return s_.chosen_square == q;
+    }
+    bool transact(int option) {
+        if (!g_.can_click(Control::Posao_op, option)) return false;
+        click(EventKind::Posao_op, option);
+        return click(EventKind::Prihvati_p);
+    }
+    bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+
+    // Objects from the most built city first, then mortgages of the least earning contracts.
+    bool sell_something(int p) {
+        for (int level = 5; level >= 1; --level)
+            for (int q = 1; q <= square_count; ++q)
+                if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, 3)) return true;
+        int pick = 0;
+        double least = 0;
+        for (int q = 1; q <= square_count; ++q) {
+            if (s_.Owner[q] != p || s_.Mortgage[q] != 0 || s_.Buildings[q] != 0) continue;
+            const double loss = rent_now(s_, q) / std::max(1, static_cast<int>(s_.t.Price[q]));
+            if (pick == 0 || loss < least) {
+                pick = q;
+                least = loss;
+            }
+        }
+        return pick != 0 && on(p, pick, 4);
+    }
+
+    bool settle(int d) {
+        if (sell_something(d)) return true;
+        return open(d) && transact(5);
+    }
+
+    bool leave_jail(int p) {
+        while (s_.Exit_card[p] == 0 && s_.Cash[p] < 50)
+            if (!sell_something(p)) break;
+        if (open(p) && transact(6)) return true;
+        return open(p) && transact(5);
+    }
+
+    // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
+    void business(int p) {
+        for (int q = 1; q <= square_count; ++q)
+            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
+                on(p, q, 1);
+        for (int q = 1; q <= square_count; ++q)
+            if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) && whole(s_, q, p) &&
+                s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
+                on(p, q, 1);
+        for (int built = 0; built < 3; ++built) {
+            int pick = 0;
+            for (int q = 1; q <= square_count; ++q) {
+                if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
+                const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
+                if (s_.Cash[p] - cost < model_reserve || !whole(s_, q, p)) continue;
+                if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
+            }
+            if (pick == 0 || !on(p, pick, 2)) break;
+        }
+        if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
+    }
+
+    void play(int turns) {
+        const Event tick{EventKind::Timer1};
+        int passed = 0;
+        int actions = 0;
+        bool business_done = false;
+        while (passed < turns && !g_.standing_still() && s_.Game_on == 1) {
+            if (++actions > action_guard) return;
+            if (s_.timer_interval != 0) {
+                g_.apply(tick);
+                --actions;
+                continue;
+            }
+            if (g_.offer_waiting()) {
+                g_.Ponuda_ne_Click();
+                continue;
+            }
+            if (g_.Debts_outstanding() > 0) {
+                int d = 0;
+                for (int p = 1; p <= s_.Players && d == 0; ++p)
+                    if (s_.Bankrupt[p] == 0 && g_.Debt_total(p) > 0) d = p;
+                if (d == 0 || !settle(d)) return;
+                continue;
+            }
+            const int p = s_.Current;
+            if (s_.Jail_count[p] == 1 && !g_.can_click(Control::Baci_kocke, 0)) {
+                if (!leave_jail(p)) return;
+                continue;
+            }
+            if (!business_done && s_.Rolls != 0) {
+                business(p);
+                business_done = true;
+                continue;
+            }
+            if (click(EventKind::Baci_kocke)) {
+                business_done = false;
+                continue;
+            }
+            if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
+            if (!click(EventKind::Slijedeci)) return;
+            business_done = false;
+            ++passed;
+            actions = 0;
+        }
+    }
+
+  private:
+    Game& g_;
+    const GameState& s_;
+};
+
+// A deck in an order of the future's own.
+void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
+    for (int i = 14; i > 1; --i) {
+        const int j = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(i));
+        std::swap(deck[i], deck[j]);
+    }
+}
+
+} // namespace
+
+std::uint64_t public_digest(const GameState& s) {
+    std::uint64_t h = 0x5eedULL;
+    for (int q = 1; q <= square_count; ++q) {
+        h = mix(h, static_cast<std::uint64_t>(s.Owner[q]));
+        h = mix(h, static_cast<std::uint64_t>(s.Mortgage[q] * 8 + s.Buildings[q]));
+    }
+    for (int p = 1; p <= max_players; ++p) {
+        h = mix(h, static_cast<std::uint64_t>(s.Position[p]));
+        h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
+        h = mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
+                                              s.Bankrupt[p]));
+    }
+    for (int v : {s.Players, s.Current, s.Rolls, s.Round})
+        h = mix(h, static_cast<std::uint64_t>(v));
+    return h;
+}
+
+void transfer(GameState& s, int seller, int buyer, int q, Amount amount) {
+    const Amount half = s.t.Price[q] / 2;
+    s.Capital[seller] += amount;
+    s.Cash[seller] += amount;
+    s.Cash[buyer] -= amount;
+    s.Capital[buyer] -= amount;
+    if (s.Mortgage[q] == 0) {
+        s.Capital[seller] -= half;
+        s.Capital[buyer] += half;
+    }
+    s.Owner[q] = buyer;
+}
+
+void play_forward(Game& copy, int turns) { Model(copy).play(turns); }
+
+double standing(const GameState& s, int me) {
+    if (s.Bankrupt[me] == 1) return 0;
+    int in = 0;
+    for (int p = 1; p <= s.Players; ++p)
+        if (s.Bankrupt[p] == 0 && s.Capital[p] > 0) ++in;
+    if (in <= 1) return s.Capital[me] > 0 ? 1 : 0;
+    std::array<double, max_players + 1> strength{};
+    for (int q = 1; q <= square_count; ++q) {
+        const int o = s.Owner[q];
+        if (o < 1 || o > max_players) continue;
+        strength[o] += landing_share()[q] * walks_per_turn * rent_now(s, q);
+    }
+    double total = 0;
+    double mine = 0;
+    for (int p = 1; p <= s.Players; ++p) {
+        if (s.Bankrupt[p] == 1) continue;
+        const int others = in - 1;
+        const double x = std::max(0.0, s.Capital[p] + earning_rounds * others * strength[p]);
+        const double w = x * x;
+        total += w;
+        if (p == me) mine = w;
+    }
+    return total > 0 ? mine / total : 0;
+}
+
+std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
+                            std::uint64_t seed, const Horizon& horizon) {
+    std::vector<double> sum(choices.size(), 0.0);
+    const GameState& s = game.state();
+    int in = 0;
+    for (int p = 1; p <= s.Players; ++p)
+        if (s.Bankrupt[p] == 0) ++in;
+    const int turns = horizon.rounds * std::max(1, in);
+    for (int f = 0; f < horizon.futures; ++f) {
+        const std::uint64_t future_seed = mix(seed, static_cast<std::uint64_t>(f) + 1);
+        std::mt19937_64 decks(future_seed);
+        std::array<int, 15> deck1{};
+        std::array<int, 15> deck2{};
+        for (int i = 1; i <= 14; ++i)
+            deck1[i] = deck2[i] = i;
+        shuffle_deck(deck1, decks);
+        shuffle_deck(deck2, decks);
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            NullView view;
+            SeededRandom rng(future_seed);
+            Game copy(game, view, rng);
+            GameState& cs = copy.state();
+            cs.record = Record{};
+            cs.Deck1 = deck1;
+            cs.Deck2 = deck2;
+            choices[c](copy);
+            // Everybody plays as a person at the table: no purchase waits for an answer.
+            for (int p = 1; p <= max_players; ++p) {
+                cs.Computer[p] = 0;
+                cs.Level[p] = 0;
+            }
+            play_forward(copy, turns);
+            sum[c] += standing(cs, me);
+        }
+    }
+    for (double& v : sum)
+        v /= std::max(1, horizon.futures);
+    return sum;
+}
+
+} // namespace velkaran::ai

@@ -1,0 +1,45 @@
+// Futures of a game: copies of it played forward by a quick model player, so that the computer
+// can judge a choice by what it does to its chance of winning.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game.h"
+
+namespace velkaran::ai {
+
+// A digest of what everybody at the table sees: the board, the money, the tokens, the turn. It
+// leaves out the order of the decks and the generator, which nobody sees.
+std::uint64_t public_digest(const GameState& s);
+
+// How far the futures look: how many of them, and how many rounds each plays.
+struct Horizon {
+    int futures = 24;
+    int rounds = 10;
+};
+
+// A change to a copy of the game before it is played forward: one choice among those judged.
+using Choice = std::function<void(Game&)>;
+
+// The chance of `me` to win after each choice, every choice played on the same futures (the same
+// dice, the same deck orders), so that the differences between them are the choices' own. The
+// decks of a future are shuffled afresh, never read; `seed` picks the futures.
+std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
+                            std::uint64_t seed, const Horizon& horizon);
+
+// Plays a copy forward for `turns` turns (or to its end), every seat by the quick model player:
+// it pays its debts, leaves the jail when it must, buys the contracts it can afford with a
+// reserve, builds evenly on its whole countries and never trades. The copy's seats are played as
+// people at the table, so that nothing waits for an answer.
+void play_forward(Game& copy, int turns);
+
+// The chance of `me` to win where a future stops: 1 or 0 when the game stands still, else its
+// share of the table's strength (capital and what its contracts earn over the next rounds).
+double standing(const GameState& s, int me);
+
+// A contract passes from `seller` to `buyer` for `amount`, as a purchase between players does.
+void transfer(GameState& s, int seller, int buyer, int q, Amount amount);
+
+} // namespace velkaran::ai
