@@ -518,11 +518,14 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     const double low = price;
     const double high = std::max<double>(low, std::min<double>(
         s.Cash[buyer], 2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
-    auto keep = [](Game& g) { g.Ponuda_ne_Click(); };
-    auto sell = [](Amount a) {
-        return [a](Game& g) {
-            g.state().Offer_amount = a;
-            g.Ponuda_da_Click();
+    // The offer waiting, if any, is answered in the futures by the choice itself.
+    auto keep = [](Game& g) {
+        if (g.offer_waiting()) g.Ponuda_ne_Click();
+    };
+    auto sell = [me, buyer, q](Amount a) {
+        return [me, buyer, q, a](Game& g) {
+            if (g.offer_waiting()) g.Ponuda_ne_Click();
+            transfer(g.state(), me, buyer, q, a);
         };
     };
     const auto v = chances(game, me, {keep, sell(static_cast<Amount>(low)),

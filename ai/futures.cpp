@@ -13,7 +13,7 @@ namespace velkaran::ai {
 namespace {
 
 // Rounds of earning counted in a player's strength where a future stops.
-constexpr double earning_rounds = 8.0;
+constexpr double earning_rounds = 20.0;
 // The cash the model player keeps when it buys or builds.
 constexpr Amount model_reserve = 120;
 // No turn of the model player takes this many actions; a future that does is cut short.
@@ -197,6 +197,8 @@ std::uint64_t public_digest(const GameState& s) {
         h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
         h = mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
                                               s.Bankrupt[p]));
+        for (int c = 0; c <= max_players; ++c)
+            h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
     }
     for (int v : {s.Players, s.Current, s.Rolls, s.Round})
         h = mix(h, static_cast<std::uint64_t>(v));
@@ -224,11 +226,15 @@ double standing(const GameState& s, int me) {
     for (int p = 1; p <= s.Players; ++p)
         if (s.Bankrupt[p] == 0 && s.Capital[p] > 0) ++in;
     if (in <= 1) return s.Capital[me] > 0 ? 1 : 0;
+    // What each player's contracts earn a round from one other player: a whole country as it
+    // will be once built up to three objects a city, the rest as they stand.
     std::array<double, max_players + 1> strength{};
     for (int q = 1; q <= square_count; ++q) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
-        strength[o] += landing_share()[q] * walks_per_turn * rent_now(s, q);
+        double rent = rent_now(s, q);
+        if (is_city(q) && s.Buildings[q] < 3 && whole(s, q, o)) rent = city_rent(q, 3, true);
+        strength[o] += landing_share()[q] * walks_per_turn * rent;
     }
     double total = 0;
     double mine = 0;
@@ -268,6 +274,13 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
             cs.record = Record{};
             cs.Deck1 = deck1;
             cs.Deck2 = deck2;
+            // A business panel left open is closed unused: the futures start from the board.
+            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
+                cs.Dialog_player <= cs.Players) {
+                cs.selected_option = 0;
+                cs.chosen_square = 0;
+                copy.Prihvati_p_Click();
+            }
             choices[c](copy);
             // Everybody plays as a person at the table: no purchase waits for an answer.
             for (int p = 1; p <= max_players; ++p) {
