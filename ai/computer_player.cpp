@@ -178,6 +178,9 @@ std::optional<Intent> raise_money(const Table& t) {
     return first_feasible(t, intents);
 }
 
+// The least hard ever takes for a contract: what a mortgage brings, and a tenth of the price.
+double least_at_all(const GameState& s, int q) { return 0.6 * s.t.Price[q]; }
+
 std::optional<Event> answer(const Table& t) {
     const GameState& s = t.s;
     const int q = s.Offer_square;
@@ -188,7 +191,9 @@ std::optional<Event> answer(const Table& t) {
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     if (t.level == level_hard) {
-        const bool sell = s.Offer_amount >= t.player->least_to_sell(t.game, t.me, s.Offer_buyer, q);
+        // Less than a mortgage and its margin bring is refused without looking further.
+        const bool sell = s.Offer_amount >= least_at_all(s, q) &&
+                          s.Offer_amount >= t.player->least_to_sell(t.game, t.me, s.Offer_buyer, q);
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     double ask = asking_price(s, t.me, s.Offer_buyer, s.Offer_square);
@@ -219,7 +224,12 @@ std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
             const int g = group_of(q);
             prize = s.Buildings[q] > 0 || held_in(s, g, t.me) == countries()[g].size - 1;
         }
-        if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) continue;
+        if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) {
+            // Hard asks the futures whether the contract is worth the reserve.
+            if (t.level != level_hard || s.Cash[t.me] < price ||
+                !t.player->worth_buying(t.game, t.me, q))
+                continue;
+        }
         double score = price;
         if (is_city(q)) {
             const int g = group_of(q);
@@ -460,8 +470,10 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
         return carry_out(t, raise_money(t));
     }
     if (auto e = carry_out(t, buy_offered(t, on_turn))) return e;
-    if (auto e = carry_out(t, redeem(t))) return e;
-    if (auto e = carry_out(t, build(t))) return e;
+    if (on_turn || !own_turn_only_) {
+        if (auto e = carry_out(t, redeem(t))) return e;
+        if (auto e = carry_out(t, build(t))) return e;
+    }
     if (on_turn) {
         if (level_ == level_hard) {
             if (auto e = carry_out(t, hard_trade(t))) return e;
@@ -534,10 +546,23 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least, price / 2) + 0.1 * price;
+    least = std::max(least + 0.1 * price, least_at_all(s, q));
     const Amount answer = static_cast<Amount>(std::min(least, 1e9));
     judged_[key] = answer;
     return answer;
+}
+
+bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
+    const GameState& s = game.state();
+    std::uint64_t key = key_of(public_digest(s), 0xb1d);
+    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
+    auto none = [](Game&) {};
+    auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
+    const auto v = chances(game, me, {none, buy}, key, horizon_for(s));
+    const bool worth = v[1] > v[0];
+    judged_[key] = worth ? 1 : 0;
+    return worth;
 }
 
 Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {

@@ -38,9 +38,17 @@ class ComputerPlayer final : public Policy {
     // position and remembered, so that asking again changes nothing.
     Amount least_to_sell(const Game& game, int me, int buyer, int q);
     Amount most_to_pay(const Game& game, int me, int q);
+    // Hard: whether the offered contract on square q is worth buying at its price when that
+    // takes cash it would rather keep.
+    bool worth_buying(const Game& game, int me, int q);
+
+    // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
+    // an offered contract at any time.
+    void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
 
   private:
     int level_;
+    bool own_turn_only_ = false;
     std::unordered_map<std::uint64_t, Amount> judged_;
 };
 

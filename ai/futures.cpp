@@ -207,14 +207,15 @@ std::uint64_t public_digest(const GameState& s) {
 
 void transfer(GameState& s, int seller, int buyer, int q, Amount amount) {
     const Amount half = s.t.Price[q] / 2;
-    s.Capital[seller] += amount;
-    s.Cash[seller] += amount;
+    const bool player = seller >= 1 && seller <= max_players;
+    if (player) {
+        s.Capital[seller] += amount;
+        s.Cash[seller] += amount;
+        if (s.Mortgage[q] == 0) s.Capital[seller] -= half;
+    }
     s.Cash[buyer] -= amount;
     s.Capital[buyer] -= amount;
-    if (s.Mortgage[q] == 0) {
-        s.Capital[seller] -= half;
-        s.Capital[buyer] += half;
-    }
+    if (s.Mortgage[q] == 0) s.Capital[buyer] += half;
     s.Owner[q] = buyer;
 }
 

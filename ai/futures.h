@@ -39,7 +39,8 @@ void play_forward(Game& copy, int turns);
 // share of the table's strength (capital and what its contracts earn over the next rounds).
 double standing(const GameState& s, int me);
 
-// A contract passes from `seller` to `buyer` for `amount`, as a purchase between players does.
+// A contract passes from `seller` (a player, or the bank's offer) to `buyer` for `amount`, as a
+// purchase does.
 void transfer(GameState& s, int seller, int buyer, int q, Amount amount);
 
 } // namespace velkaran::ai
