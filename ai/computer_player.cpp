@@ -375,49 +375,20 @@ std::optional<Intent> trade(const Table& t) {
         const double worth = country_worth(s, g);
         const Amount houses = static_cast<Amount>(c.size) * s.t.House_price[pick];
         if (total > 0.9 * worth || s.Cash[t.me] - total < keep + houses) continue;
+        if (t.level == level_hard) {
+            // Never more than the city is worth to it, and never what was refused again.
+            const int seller = s.Owner[pick];
+            Amount refused = -1;
+            for (const DeclinedOffer& d : s.Declined)
+                if (d.buyer == t.me && d.seller == seller && d.square == pick)
+                    refused = std::max(refused, d.amount);
+            pick_amount = std::min<double>(pick_amount, t.player->most_to_pay(t.game, t.me, pick));
+            pick_amount = std::floor(pick_amount);
+            if (pick_amount <= refused || pick_amount <= 0 ||
+                !t.game.may_offer(t.me, pick, static_cast<Amount>(pick_amount)))
+                continue;
+        }
         wants.push_back({worth - total, pick, static_cast<Amount>(pick_amount)});
-    }
-    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
-        return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
-    });
-    std::vector<Intent> intents;
-    for (const Want& w : wants) intents.push_back({w.q, 1, w.amount});
-    return first_feasible(t, intents);
-}
-
-// Hard's offers: for a city that completes one of its countries, from a player still in the game,
-// a little more after each refusal, never more than the city is worth to it.
-std::optional<Intent> hard_trade(const Table& t) {
-    const GameState& s = t.s;
-    if (s.Offers_made[t.me] >= 6) return std::nullopt;
-    struct Want {
-        double gain;
-        int q;
-        Amount amount;
-    };
-    std::vector<Want> wants;
-    for (int g = 1; g <= 8; ++g) {
-        const Country& c = countries()[g];
-        if (held_in(s, g, t.me) != c.size - 1) continue;
-        int q = 0;
-        for (int x : c.squares)
-            if (x != 0 && s.Owner[x] != t.me) q = x;
-        const int seller = s.Owner[q];
-        if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) continue;
-        const double price = s.t.Price[q];
-        Amount refused = 0;
-        for (const DeclinedOffer& d : s.Declined)
-            if (d.buyer == t.me && d.seller == seller && d.square == q)
-                refused = std::max(refused, d.amount);
-        // Worth asking at all: at least the printed price left above the last refusal.
-        if (refused > 0 && s.Cash[t.me] <= refused) continue;
-        const Amount most = t.player->most_to_pay(t.game, t.me, q);
-        if (most < price || most <= refused) continue;
-        const double step = std::max(10.0, (most - price) / 4.0);
-        const double amount = refused == 0 ? price : std::min<double>(most, refused + step);
-        if (amount > s.Cash[t.me] || !t.game.may_offer(t.me, q, static_cast<Amount>(amount)))
-            continue;
-        wants.push_back({most - amount, q, static_cast<Amount>(amount)});
     }
     std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
@@ -475,11 +446,8 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
         if (auto e = carry_out(t, build(t))) return e;
     }
     if (on_turn) {
-        if (level_ == level_hard) {
-            if (auto e = carry_out(t, hard_trade(t))) return e;
-        } else if (level_ != level_easy) {
+        if (level_ != level_easy)
             if (auto e = carry_out(t, trade(t))) return e;
-        }
         if (game.can_click(Control::Baci_kocke, 0)) {
             if (auto e = carry_out(t, leave_jail(t, false))) return e;
             return Event{EventKind::Baci_kocke}.by(seat);
@@ -570,25 +538,44 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
     const int seller = s.Owner[q];
     const double price = s.t.Price[q];
     // Remembered for a few rounds while nobody else's contract of the country changes hands.
-    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(q));
+    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(me * 64 + q));
     key = key_of(key, static_cast<std::uint64_t>(s.Round / 6));
     for (int c : countries()[group_of(q)].squares)
         if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    // A city is worth what it does with the rest of its country: the other cities it lacks are
+    // reckoned bought as well, from the bank at their price, from a player at twice that.
+    std::vector<std::pair<int, Amount>> rest;
+    double rest_cost = 0;
+    if (is_city(q))
+        for (int c : countries()[group_of(q)].squares) {
+            if (c == 0 || c == q || s.Owner[c] == me) continue;
+            const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
+            const Amount cost = s.t.Price[c] * (player ? 2 : 1);
+            rest.push_back({c, cost});
+            rest_cost += cost;
+        }
     const double low = price;
-    const double high = std::max<double>(
-        low, std::min<double>(s.Cash[me], 2 * price + country_worth(s, group_of(q))));
-    auto none = [](Game&) {};
-    auto buy = [me, seller, q](Amount a) {
-        return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
-    };
-    const auto v = chances(game, me, {none, buy(static_cast<Amount>(low)),
-                                      buy(static_cast<Amount>(high))},
-                           key_of(public_digest(s), key), horizon_for(s));
-    double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
-                             : (v[1] > v[0] ? low : 0);
-    most -= 0.1 * price;
-    const Amount answer = static_cast<Amount>(std::max(0.0, most));
+    const double high = std::min<double>(s.Cash[me] - rest_cost,
+                                         2 * price + country_worth(s, group_of(q)));
+    Amount answer = 0;
+    if (high >= low) {
+        auto none = [](Game&) {};
+        auto buy = [me, seller, q, rest](Amount a) {
+            return [me, seller, q, a, rest](Game& g) {
+                for (auto [c, cost] : rest)
+                    transfer(g.state(), g.state().Owner[c], me, c, cost);
+                transfer(g.state(), seller, me, q, a);
+            };
+        };
+        const auto v = chances(game, me, {none, buy(static_cast<Amount>(low)),
+                                          buy(static_cast<Amount>(high))},
+                               key_of(public_digest(s), key), horizon_for(s));
+        double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
+                                 : (v[1] > v[0] ? low : 0);
+        most -= 0.1 * price;
+        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
+    }
     judged_[key] = answer;
     return answer;
 }
