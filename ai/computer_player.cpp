@@ -336,6 +336,39 @@ double offer_for(const Table& t, int seller, int q) {
     return std::ceil(amount);
 }
 
+// Hard keeps a rival from a whole country: the last city a rival lacks, held by a third player,
+// is worth buying first for as much as the rival's purchase of it would cost it.
+template <class Add> void block(const Table& t, Add add) {
+    const GameState& s = t.s;
+    const Amount keep = reserve(s, t.me);
+    for (int g = 1; g <= 8; ++g) {
+        const Country& c = countries()[g];
+        if (held_in(s, g, t.me) > 0) continue; // its own countries are the trade's
+        for (int rival = 1; rival <= s.Players; ++rival) {
+            if (rival == t.me || s.Bankrupt[rival] == 1 || held_in(s, g, rival) != c.size - 1)
+                continue;
+            int q = 0;
+            for (int x : c.squares)
+                if (x != 0 && s.Owner[x] != rival) q = x;
+            const int seller = s.Owner[q];
+            if (seller < 1 || seller > s.Players || seller == t.me || s.Bankrupt[seller] == 1)
+                continue;
+            Amount refused = -1;
+            for (const DeclinedOffer& d : s.Declined)
+                if (d.buyer == t.me && d.seller == seller && d.square == q)
+                    refused = std::max(refused, d.amount);
+            double amount = offer_for(t, seller, q);
+            if (s.Cash[t.me] - amount < keep) continue;
+            const Amount most = t.player->most_to_block(t.game, t.me, rival, q);
+            amount = std::floor(std::min<double>(amount, most));
+            if (amount <= refused || amount < s.t.Price[q] ||
+                !t.game.may_offer(t.me, q, static_cast<Amount>(amount)))
+                continue;
+            add(q, static_cast<Amount>(amount), most - amount);
+        }
+    }
+}
+
 // An offer toward a whole country: for the cheapest of the cities it lacks, when all of them are
 // held by players still in the game and it can pay for all of them and still build.
 std::optional<Intent> trade(const Table& t) {
@@ -390,6 +423,9 @@ std::optional<Intent> trade(const Table& t) {
         }
         wants.push_back({worth - total, pick, static_cast<Amount>(pick_amount)});
     }
+    if (t.level == level_hard) block(t, [&](int q, Amount amount, double gain) {
+        wants.push_back({gain, q, amount});
+    });
     std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
     });
@@ -466,6 +502,16 @@ std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
     return (a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2))) * 0x100000001b3ULL;
 }
 
+// How long a purchase's worth is remembered while the country's contracts stay where they are: a
+// few rounds, longer once its holder has refused to sell it.
+std::uint64_t rounds_remembered(const GameState& s, int me, int q) {
+    const bool refused = std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
+        return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
+    });
+    return refused ? 1000 + static_cast<std::uint64_t>(s.Round / 24)
+                   : static_cast<std::uint64_t>(s.Round / 6);
+}
+
 // Where the chance of winning after a sale or purchase for `amount` meets `even`, the chance
 // without it, read off two amounts `low` < `high` on the same futures. `rising`: the chance
 // grows with the amount (a sale); else it falls (a purchase).
@@ -533,13 +579,44 @@ bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
     return worth;
 }
 
+Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q) {
+    const GameState& s = game.state();
+    const int seller = s.Owner[q];
+    const double price = s.t.Price[q];
+    std::uint64_t key = key_of(0xb10c, static_cast<std::uint64_t>(me * 64 + q));
+    key = key_of(key, rounds_remembered(s, me, q));
+    for (int c : countries()[group_of(q)].squares)
+        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    // The rival's purchase at twice the price, when it can pay, against its own at two amounts.
+    const Amount threat = std::min<Amount>(s.Cash[rival], 2 * s.t.Price[q]);
+    const double low = price;
+    const double high = std::min<double>(s.Cash[me], 4 * price);
+    Amount answer = 0;
+    if (high > low && threat >= s.t.Price[q]) {
+        auto rivals = [rival, seller, q, threat](Game& g) {
+            transfer(g.state(), seller, rival, q, threat);
+        };
+        auto mine = [me, seller, q](Amount a) {
+            return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
+        };
+        const auto v = chances(game, me, {rivals, mine(static_cast<Amount>(low)),
+                                          mine(static_cast<Amount>(high))},
+                               key_of(public_digest(s), key), horizon_for(s));
+        const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
+        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
+    }
+    judged_[key] = answer;
+    return answer;
+}
+
 Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
     const GameState& s = game.state();
     const int seller = s.Owner[q];
     const double price = s.t.Price[q];
     // Remembered for a few rounds while nobody else's contract of the country changes hands.
     std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, static_cast<std::uint64_t>(s.Round / 6));
+    key = key_of(key, rounds_remembered(s, me, q));
     for (int c : countries()[group_of(q)].squares)
         if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     if (auto it = judged_.find(key); it != judged_.end()) return it->second;

@@ -38,6 +38,9 @@ class ComputerPlayer final : public Policy {
     // position and remembered, so that asking again changes nothing.
     Amount least_to_sell(const Game& game, int me, int buyer, int q);
     Amount most_to_pay(const Game& game, int me, int q);
+    // Hard: the most it pays for q, the last city `rival` lacks of a country, to keep it from
+    // the rival.
+    Amount most_to_block(const Game& game, int me, int rival, int q);
     // Hard: whether the offered contract on square q is worth buying at its price when that
     // takes cash it would rather keep.
     bool worth_buying(const Game& game, int me, int q);

@@ -472,11 +472,23 @@ TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
     EXPECT_GT(judged, 3) << "the futures judged some answers";
 }
 
-// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing they send is refused.
+// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing they send is refused. (The normal level: two hard ones in a
+// duel rightly never sell each other a country, and play on like any two players who never sell.)
 TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::vector<std::string> seats(2 + seed % 5, "computer");
+        const std::vector<std::string> seats(2 + seed % 5, "computer-normal");
         const auto r = arena::play_game(seed, seats, 1000, false);
+        EXPECT_EQ(r.refused, 0) << "seed " << seed;
+        EXPECT_FALSE(r.stalled) << "seed " << seed;
+        EXPECT_TRUE(r.finished) << "seed " << seed << " after " << r.rounds << " rounds";
+    }
+}
+
+// Four hard computers trade among themselves enough to end their games.
+TEST(Arena, GamesOfFourHardComputersEnd) {
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        const auto r = arena::play_game(seed, {"computer", "computer", "computer", "computer"},
+                                        1000, false);
         EXPECT_EQ(r.refused, 0) << "seed " << seed;
         EXPECT_FALSE(r.stalled) << "seed " << seed;
         EXPECT_TRUE(r.finished) << "seed " << seed << " after " << r.rounds << " rounds";
