@@ -179,15 +179,17 @@ std::optional<Intent> raise_money(const Table& t) {
 }
 
 // The least hard ever takes for a contract: what a mortgage brings, and a tenth of the price.
-double least_at_all(const GameState& s, int q) { return 0.6 * s.t.Price[q]; }
+double least_at_all(const GameState& s, int q) {
+    return 0.6 * s.t.Price[q];
+}
 
 std::optional<Event> answer(const Table& t) {
     const GameState& s = t.s;
     const int q = s.Offer_square;
     if (t.level == level_easy) {
         // A fair price, for any contract outside its whole countries.
-        const bool sell = s.Offer_amount >= 1.5 * s.t.Price[q] &&
-                          !(is_city(q) && whole(s, group_of(q), t.me));
+        const bool sell =
+            s.Offer_amount >= 1.5 * s.t.Price[q] && !(is_city(q) && whole(s, group_of(q), t.me));
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     if (t.level == level_hard) {
@@ -423,9 +425,8 @@ std::optional<Intent> trade(const Table& t) {
         }
         wants.push_back({worth - total, pick, static_cast<Amount>(pick_amount)});
     }
-    if (t.level == level_hard) block(t, [&](int q, Amount amount, double gain) {
-        wants.push_back({gain, q, amount});
-    });
+    if (t.level == level_hard)
+        block(t, [&](int q, Amount amount, double gain) { wants.push_back({gain, q, amount}); });
     std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
     });
@@ -505,9 +506,10 @@ std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
 // How long a purchase's worth is remembered while the country's contracts stay where they are: a
 // few rounds, longer once its holder has refused to sell it.
 std::uint64_t rounds_remembered(const GameState& s, int me, int q) {
-    const bool refused = std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
-        return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
-    });
+    const bool refused =
+        std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
+            return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
+        });
     return refused ? 1000 + static_cast<std::uint64_t>(s.Round / 24)
                    : static_cast<std::uint64_t>(s.Round / 6);
 }
@@ -529,7 +531,9 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
 }
 
 // Futures of a decision: how many, how far.
-Horizon horizon_for(const GameState&) { return Horizon{}; }
+Horizon horizon_for(const GameState&) {
+    return Horizon{};
+}
 
 } // namespace
 
@@ -542,8 +546,9 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
     if (auto it = judged_.find(key); it != judged_.end()) return it->second;
     const double low = price;
-    const double high = std::max<double>(low, std::min<double>(
-        s.Cash[buyer], 2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
+    const double high = std::max<double>(
+        low, std::min<double>(s.Cash[buyer],
+                              2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
     // The offer waiting, if any, is answered in the futures by the choice itself.
     auto keep = [](Game& g) {
         if (g.offer_waiting()) g.Ponuda_ne_Click();
@@ -554,9 +559,9 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
             transfer(g.state(), me, buyer, q, a);
         };
     };
-    const auto v = chances(game, me, {keep, sell(static_cast<Amount>(low)),
-                                      sell(static_cast<Amount>(high))},
-                           key, horizon_for(s));
+    const auto v =
+        chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
+                key, horizon_for(s));
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
@@ -600,9 +605,9 @@ Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q)
         auto mine = [me, seller, q](Amount a) {
             return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
         };
-        const auto v = chances(game, me, {rivals, mine(static_cast<Amount>(low)),
-                                          mine(static_cast<Amount>(high))},
-                               key_of(public_digest(s), key), horizon_for(s));
+        const auto v = chances(
+            game, me, {rivals, mine(static_cast<Amount>(low)), mine(static_cast<Amount>(high))},
+            key_of(public_digest(s), key), horizon_for(s));
         const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
         answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
     }
@@ -633,8 +638,8 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
             rest_cost += cost;
         }
     const double low = price;
-    const double high = std::min<double>(s.Cash[me] - rest_cost,
-                                         2 * price + country_worth(s, group_of(q)));
+    const double high =
+        std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, group_of(q)));
     Amount answer = 0;
     if (high >= low) {
         auto none = [](Game&) {};
@@ -645,9 +650,9 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
                 transfer(g.state(), seller, me, q, a);
             };
         };
-        const auto v = chances(game, me, {none, buy(static_cast<Amount>(low)),
-                                          buy(static_cast<Amount>(high))},
-                               key_of(public_digest(s), key), horizon_for(s));
+        const auto v =
+            chances(game, me, {none, buy(static_cast<Amount>(low)), buy(static_cast<Amount>(high))},
+                    key_of(public_digest(s), key), horizon_for(s));
         double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
                                  : (v[1] > v[0] ? low : 0);
         most -= 0.1 * price;

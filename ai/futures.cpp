@@ -19,7 +19,9 @@ constexpr Amount model_reserve = 120;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
-bool is_city(int q) { return board_table[q].kind == SquareKind::City; }
+bool is_city(int q) {
+    return board_table[q].kind == SquareKind::City;
+}
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -63,8 +65,7 @@ class Model {
     }
     bool choose(int p, int q) {
         if (!open(p)) return false;
-        if (s_.chosen_square != q)
-            click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
+        if (s_.chosen_square != q) click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
         return s_.chosen_square == q;
     }
     bool transact(int option) {
@@ -107,8 +108,7 @@ class Model {
     // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
-            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
-                on(p, q, 1);
+            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) && whole(s_, q, p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
@@ -219,7 +219,9 @@ void transfer(GameState& s, int seller, int buyer, int q, Amount amount) {
     s.Owner[q] = buyer;
 }
 
-void play_forward(Game& copy, int turns) { Model(copy).play(turns); }
+void play_forward(Game& copy, int turns) {
+    Model(copy).play(turns);
+}
 
 double standing(const GameState& s, int me) {
     if (s.Bankrupt[me] == 1) return 0;

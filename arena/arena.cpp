@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "game.h"
 #include "computer_player.h"
+#include "game.h"
 #include "policy.h"
 
 namespace velkaran::arena {

@@ -249,7 +249,8 @@ class Between : public Table {
             const auto e = next_event(game, seats);
             if (!e) break;
             EXPECT_TRUE(game.apply(*e)) << to_line(*e);
-            if (!waiting && game.offer_waiting()) offers.push_back({s.Offer_square, s.Offer_amount});
+            if (!waiting && game.offer_waiting())
+                offers.push_back({s.Offer_square, s.Offer_amount});
         }
         EXPECT_NE(s.Current, 1) << "the turn passes";
         return offers;
@@ -285,8 +286,7 @@ TEST_F(Between, AFlooderOffersOneForEveryContractOfTheOthersOnceATurn) {
     seats[1] = &flooder;
     seats[2] = &keeper2;
     seats[3] = &keeper3;
-    EXPECT_EQ(play_turn_of_1(seats),
-              (std::vector<Offered>{{6, 1}, {12, 1}, {38, 1}}));
+    EXPECT_EQ(play_turn_of_1(seats), (std::vector<Offered>{{6, 1}, {12, 1}, {38, 1}}));
     EXPECT_EQ(s.Owner[12], 2);
 }
 
@@ -316,9 +316,9 @@ class HardAnswers : public Table {
 
     std::optional<EventKind> ask(int q, Amount amount) {
         game.apply({EventKind::Slika_ID, 1});
-        game.apply({board_table[q].kind == SquareKind::City ? EventKind::Zastava
-                                                            : EventKind::Nezastava,
-                    q});
+        game.apply(
+            {board_table[q].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava,
+             q});
         game.apply({EventKind::Posao_op, 1});
         game.apply({EventKind::Cifra_text, 0, number_text(amount)});
         game.apply({EventKind::Prihvati_p});
@@ -346,9 +346,9 @@ TEST_F(HardAnswers, ALadderOfAsksFindsOnePriceAndNoLowerOne) {
     }
     const auto first_yes = std::find(answers.begin(), answers.end(), EventKind::Ponuda_da);
     ASSERT_NE(first_yes, answers.end()) << "twenty times the price of a lone city is worth taking";
-    EXPECT_TRUE(std::all_of(first_yes, answers.end(),
-                            [](EventKind k) { return k == EventKind::Ponuda_da; }))
-        << "once it sells for an amount it sells for every higher one";
+    EXPECT_TRUE(std::all_of(first_yes, answers.end(), [](EventKind k) {
+        return k == EventKind::Ponuda_da;
+    })) << "once it sells for an amount it sells for every higher one";
     EXPECT_EQ(answers.front(), EventKind::Ponuda_ne) << "not at the printed price";
     const Amount least = hard.least_to_sell(game, 2, 1, 12);
     EXPECT_EQ(140 + 14 * (first_yes - answers.begin()) >= least, true);
@@ -472,8 +472,9 @@ TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
     EXPECT_GT(judged, 3) << "the futures judged some answers";
 }
 
-// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing they send is refused. (The normal level: two hard ones in a
-// duel rightly never sell each other a country, and play on like any two players who never sell.)
+// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing
+// they send is refused. (The normal level: two hard ones in a duel rightly never sell each other a
+// country, and play on like any two players who never sell.)
 TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         const std::vector<std::string> seats(2 + seed % 5, "computer-normal");
@@ -487,8 +488,8 @@ TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
 // Four hard computers trade among themselves enough to end their games.
 TEST(Arena, GamesOfFourHardComputersEnd) {
     for (std::uint64_t seed = 1; seed <= 2; ++seed) {
-        const auto r = arena::play_game(seed, {"computer", "computer", "computer", "computer"},
-                                        1000, false);
+        const auto r =
+            arena::play_game(seed, {"computer", "computer", "computer", "computer"}, 1000, false);
         EXPECT_EQ(r.refused, 0) << "seed " << seed;
         EXPECT_FALSE(r.stalled) << "seed " << seed;
         EXPECT_TRUE(r.finished) << "seed " << seed << " after " << r.rounds << " rounds";
