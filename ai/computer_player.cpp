@@ -178,17 +178,24 @@ std::optional<Intent> raise_money(const Table& t) {
     return first_feasible(t, intents);
 }
 
+// The least hard ever takes for a contract: what a mortgage brings, and a tenth of the price.
+double least_at_all(const GameState& s, int q) {
+    return 0.6 * s.t.Price[q];
+}
+
 std::optional<Event> answer(const Table& t) {
     const GameState& s = t.s;
     const int q = s.Offer_square;
     if (t.level == level_easy) {
         // A fair price, for any contract outside its whole countries.
-        const bool sell = s.Offer_amount >= 1.5 * s.t.Price[q] &&
-                          !(is_city(q) && whole(s, group_of(q), t.me));
+        const bool sell =
+            s.Offer_amount >= 1.5 * s.t.Price[q] && !(is_city(q) && whole(s, group_of(q), t.me));
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     if (t.level == level_hard) {
-        const bool sell = s.Offer_amount >= t.player->least_to_sell(t.game, t.me, s.Offer_buyer, q);
+        // Less than a mortgage and its margin bring is refused without looking further.
+        const bool sell = s.Offer_amount >= least_at_all(s, q) &&
+                          s.Offer_amount >= t.player->least_to_sell(t.game, t.me, s.Offer_buyer, q);
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     double ask = asking_price(s, t.me, s.Offer_buyer, s.Offer_square);
@@ -219,7 +226,12 @@ std::optional<Intent> buy_offered(const Table& t, bool on_turn) {
             const int g = group_of(q);
             prize = s.Buildings[q] > 0 || held_in(s, g, t.me) == countries()[g].size - 1;
         }
-        if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) continue;
+        if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) {
+            // Hard asks the futures whether the contract is worth the reserve.
+            if (t.level != level_hard || s.Cash[t.me] < price ||
+                !t.player->worth_buying(t.game, t.me, q))
+                continue;
+        }
         double score = price;
         if (is_city(q)) {
             const int g = group_of(q);
@@ -326,6 +338,39 @@ double offer_for(const Table& t, int seller, int q) {
     return std::ceil(amount);
 }
 
+// Hard keeps a rival from a whole country: the last city a rival lacks, held by a third player,
+// is worth buying first for as much as the rival's purchase of it would cost it.
+template <class Add> void block(const Table& t, Add add) {
+    const GameState& s = t.s;
+    const Amount keep = reserve(s, t.me);
+    for (int g = 1; g <= 8; ++g) {
+        const Country& c = countries()[g];
+        if (held_in(s, g, t.me) > 0) continue; // its own countries are the trade's
+        for (int rival = 1; rival <= s.Players; ++rival) {
+            if (rival == t.me || s.Bankrupt[rival] == 1 || held_in(s, g, rival) != c.size - 1)
+                continue;
+            int q = 0;
+            for (int x : c.squares)
+                if (x != 0 && s.Owner[x] != rival) q = x;
+            const int seller = s.Owner[q];
+            if (seller < 1 || seller > s.Players || seller == t.me || s.Bankrupt[seller] == 1)
+                continue;
+            Amount refused = -1;
+            for (const DeclinedOffer& d : s.Declined)
+                if (d.buyer == t.me && d.seller == seller && d.square == q)
+                    refused = std::max(refused, d.amount);
+            double amount = offer_for(t, seller, q);
+            if (s.Cash[t.me] - amount < keep) continue;
+            const Amount most = t.player->most_to_block(t.game, t.me, rival, q);
+            amount = std::floor(std::min<double>(amount, most));
+            if (amount <= refused || amount < s.t.Price[q] ||
+                !t.game.may_offer(t.me, q, static_cast<Amount>(amount)))
+                continue;
+            add(q, static_cast<Amount>(amount), most - amount);
+        }
+    }
+}
+
 // An offer toward a whole country: for the cheapest of the cities it lacks, when all of them are
 // held by players still in the game and it can pay for all of them and still build.
 std::optional<Intent> trade(const Table& t) {
@@ -365,50 +410,23 @@ std::optional<Intent> trade(const Table& t) {
         const double worth = country_worth(s, g);
         const Amount houses = static_cast<Amount>(c.size) * s.t.House_price[pick];
         if (total > 0.9 * worth || s.Cash[t.me] - total < keep + houses) continue;
+        if (t.level == level_hard) {
+            // Never more than the city is worth to it, and never what was refused again.
+            const int seller = s.Owner[pick];
+            Amount refused = -1;
+            for (const DeclinedOffer& d : s.Declined)
+                if (d.buyer == t.me && d.seller == seller && d.square == pick)
+                    refused = std::max(refused, d.amount);
+            pick_amount = std::min<double>(pick_amount, t.player->most_to_pay(t.game, t.me, pick));
+            pick_amount = std::floor(pick_amount);
+            if (pick_amount <= refused || pick_amount <= 0 ||
+                !t.game.may_offer(t.me, pick, static_cast<Amount>(pick_amount)))
+                continue;
+        }
         wants.push_back({worth - total, pick, static_cast<Amount>(pick_amount)});
     }
-    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
-        return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
-    });
-    std::vector<Intent> intents;
-    for (const Want& w : wants) intents.push_back({w.q, 1, w.amount});
-    return first_feasible(t, intents);
-}
-
-// Hard's offers: for a city that completes one of its countries, from a player still in the game,
-// a little more after each refusal, never more than the city is worth to it.
-std::optional<Intent> hard_trade(const Table& t) {
-    const GameState& s = t.s;
-    if (s.Offers_made[t.me] >= 6) return std::nullopt;
-    struct Want {
-        double gain;
-        int q;
-        Amount amount;
-    };
-    std::vector<Want> wants;
-    for (int g = 1; g <= 8; ++g) {
-        const Country& c = countries()[g];
-        if (held_in(s, g, t.me) != c.size - 1) continue;
-        int q = 0;
-        for (int x : c.squares)
-            if (x != 0 && s.Owner[x] != t.me) q = x;
-        const int seller = s.Owner[q];
-        if (seller < 1 || seller > s.Players || s.Bankrupt[seller] == 1) continue;
-        const double price = s.t.Price[q];
-        Amount refused = 0;
-        for (const DeclinedOffer& d : s.Declined)
-            if (d.buyer == t.me && d.seller == seller && d.square == q)
-                refused = std::max(refused, d.amount);
-        // Worth asking at all: at least the printed price left above the last refusal.
-        if (refused > 0 && s.Cash[t.me] <= refused) continue;
-        const Amount most = t.player->most_to_pay(t.game, t.me, q);
-        if (most < price || most <= refused) continue;
-        const double step = std::max(10.0, (most - price) / 4.0);
-        const double amount = refused == 0 ? price : std::min<double>(most, refused + step);
-        if (amount > s.Cash[t.me] || !t.game.may_offer(t.me, q, static_cast<Amount>(amount)))
-            continue;
-        wants.push_back({most - amount, q, static_cast<Amount>(amount)});
-    }
+    if (t.level == level_hard)
+        block(t, [&](int q, Amount amount, double gain) { wants.push_back({gain, q, amount}); });
     std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
     });
@@ -454,28 +472,19 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
         return std::nullopt;
 
     const bool on_turn = s.Current == seat;
-    // On a person's turn it does only what the table waits for (above) and buys an offered
-    // contract before the next roll, as anybody may; its building, redeeming and offers wait for
-    // its own turn, so that the person's turn stays the person's.
-    if (!on_turn && s.Computer[s.Current] != 1) {
-        if (auto e = carry_out(t, buy_offered(t, false))) return e;
-        if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
-        return std::nullopt;
-    }
     if (on_turn && s.Jail_count[seat] == 1 && !game.can_click(Control::Baci_kocke, 0)) {
         // The tries are spent: out, by paying, after raising the fee if need be.
         if (auto out = leave_jail(t, true)) return carry_out(t, out);
         return carry_out(t, raise_money(t));
     }
     if (auto e = carry_out(t, buy_offered(t, on_turn))) return e;
-    if (auto e = carry_out(t, redeem(t))) return e;
-    if (auto e = carry_out(t, build(t))) return e;
+    if (on_turn || !own_turn_only_) {
+        if (auto e = carry_out(t, redeem(t))) return e;
+        if (auto e = carry_out(t, build(t))) return e;
+    }
     if (on_turn) {
-        if (level_ == level_hard) {
-            if (auto e = carry_out(t, hard_trade(t))) return e;
-        } else if (level_ != level_easy) {
+        if (level_ != level_easy)
             if (auto e = carry_out(t, trade(t))) return e;
-        }
         if (game.can_click(Control::Baci_kocke, 0)) {
             if (auto e = carry_out(t, leave_jail(t, false))) return e;
             return Event{EventKind::Baci_kocke}.by(seat);
@@ -492,6 +501,17 @@ namespace {
 
 std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
     return (a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2))) * 0x100000001b3ULL;
+}
+
+// How long a purchase's worth is remembered while the country's contracts stay where they are: a
+// few rounds, longer once its holder has refused to sell it.
+std::uint64_t rounds_remembered(const GameState& s, int me, int q) {
+    const bool refused =
+        std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
+            return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
+        });
+    return refused ? 1000 + static_cast<std::uint64_t>(s.Round / 24)
+                   : static_cast<std::uint64_t>(s.Round / 6);
 }
 
 // Where the chance of winning after a sale or purchase for `amount` meets `even`, the chance
@@ -511,7 +531,9 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
 }
 
 // Futures of a decision: how many, how far.
-Horizon horizon_for(const GameState&) { return Horizon{}; }
+Horizon horizon_for(const GameState&) {
+    return Horizon{};
+}
 
 } // namespace
 
@@ -524,23 +546,71 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
     if (auto it = judged_.find(key); it != judged_.end()) return it->second;
     const double low = price;
-    const double high = std::max<double>(low, std::min<double>(
-        s.Cash[buyer], 2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
-    auto keep = [](Game& g) { g.Ponuda_ne_Click(); };
-    auto sell = [](Amount a) {
-        return [a](Game& g) {
-            g.state().Offer_amount = a;
-            g.Ponuda_da_Click();
+    const double high = std::max<double>(
+        low, std::min<double>(s.Cash[buyer],
+                              2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
+    // The offer waiting, if any, is answered in the futures by the choice itself.
+    auto keep = [](Game& g) {
+        if (g.offer_waiting()) g.Ponuda_ne_Click();
+    };
+    auto sell = [me, buyer, q](Amount a) {
+        return [me, buyer, q, a](Game& g) {
+            if (g.offer_waiting()) g.Ponuda_ne_Click();
+            transfer(g.state(), me, buyer, q, a);
         };
     };
-    const auto v = chances(game, me, {keep, sell(static_cast<Amount>(low)),
-                                      sell(static_cast<Amount>(high))},
-                           key, horizon_for(s));
+    const auto v =
+        chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
+                key, horizon_for(s));
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least, price / 2) + 0.1 * price;
+    least = std::max(least + 0.1 * price, least_at_all(s, q));
     const Amount answer = static_cast<Amount>(std::min(least, 1e9));
+    judged_[key] = answer;
+    return answer;
+}
+
+bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
+    const GameState& s = game.state();
+    std::uint64_t key = key_of(public_digest(s), 0xb1d);
+    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
+    auto none = [](Game&) {};
+    auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
+    const auto v = chances(game, me, {none, buy}, key, horizon_for(s));
+    const bool worth = v[1] > v[0];
+    judged_[key] = worth ? 1 : 0;
+    return worth;
+}
+
+Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q) {
+    const GameState& s = game.state();
+    const int seller = s.Owner[q];
+    const double price = s.t.Price[q];
+    std::uint64_t key = key_of(0xb10c, static_cast<std::uint64_t>(me * 64 + q));
+    key = key_of(key, rounds_remembered(s, me, q));
+    for (int c : countries()[group_of(q)].squares)
+        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    // The rival's purchase at twice the price, when it can pay, against its own at two amounts.
+    const Amount threat = std::min<Amount>(s.Cash[rival], 2 * s.t.Price[q]);
+    const double low = price;
+    const double high = std::min<double>(s.Cash[me], 4 * price);
+    Amount answer = 0;
+    if (high > low && threat >= s.t.Price[q]) {
+        auto rivals = [rival, seller, q, threat](Game& g) {
+            transfer(g.state(), seller, rival, q, threat);
+        };
+        auto mine = [me, seller, q](Amount a) {
+            return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
+        };
+        const auto v = chances(
+            game, me, {rivals, mine(static_cast<Amount>(low)), mine(static_cast<Amount>(high))},
+            key_of(public_digest(s), key), horizon_for(s));
+        const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
+        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
+    }
     judged_[key] = answer;
     return answer;
 }
@@ -550,25 +620,44 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
     const int seller = s.Owner[q];
     const double price = s.t.Price[q];
     // Remembered for a few rounds while nobody else's contract of the country changes hands.
-    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(q));
-    key = key_of(key, static_cast<std::uint64_t>(s.Round / 6));
+    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(me * 64 + q));
+    key = key_of(key, rounds_remembered(s, me, q));
     for (int c : countries()[group_of(q)].squares)
         if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    // A city is worth what it does with the rest of its country: the other cities it lacks are
+    // reckoned bought as well, from the bank at their price, from a player at twice that.
+    std::vector<std::pair<int, Amount>> rest;
+    double rest_cost = 0;
+    if (is_city(q))
+        for (int c : countries()[group_of(q)].squares) {
+            if (c == 0 || c == q || s.Owner[c] == me) continue;
+            const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
+            const Amount cost = s.t.Price[c] * (player ? 2 : 1);
+            rest.push_back({c, cost});
+            rest_cost += cost;
+        }
     const double low = price;
-    const double high = std::max<double>(
-        low, std::min<double>(s.Cash[me], 2 * price + country_worth(s, group_of(q))));
-    auto none = [](Game&) {};
-    auto buy = [me, seller, q](Amount a) {
-        return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
-    };
-    const auto v = chances(game, me, {none, buy(static_cast<Amount>(low)),
-                                      buy(static_cast<Amount>(high))},
-                           key_of(public_digest(s), key), horizon_for(s));
-    double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
-                             : (v[1] > v[0] ? low : 0);
-    most -= 0.1 * price;
-    const Amount answer = static_cast<Amount>(std::max(0.0, most));
+    const double high =
+        std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, group_of(q)));
+    Amount answer = 0;
+    if (high >= low) {
+        auto none = [](Game&) {};
+        auto buy = [me, seller, q, rest](Amount a) {
+            return [me, seller, q, a, rest](Game& g) {
+                for (auto [c, cost] : rest)
+                    transfer(g.state(), g.state().Owner[c], me, c, cost);
+                transfer(g.state(), seller, me, q, a);
+            };
+        };
+        const auto v =
+            chances(game, me, {none, buy(static_cast<Amount>(low)), buy(static_cast<Amount>(high))},
+                    key_of(public_digest(s), key), horizon_for(s));
+        double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
+                                 : (v[1] > v[0] ? low : 0);
+        most -= 0.1 * price;
+        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
+    }
     judged_[key] = answer;
     return answer;
 }

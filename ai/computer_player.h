@@ -20,9 +20,7 @@ namespace velkaran::ai {
 // - on its turn it offers for the contracts that would complete a country, at a price the seller
 //   can be expected to take, never twice for the same or less;
 // - it leaves the jail at once while contracts are still for sale, and stays in while the board
-//   is built up and its tries last;
-// - on a person's turn it only pays what it owes, answers offers and buys offered contracts:
-//   the rest of its business waits for its own turn.
+//   is built up and its tries last.
 //
 // Its level changes how it trades:
 // - easy makes no offers and sells for a fair price, one and a half times the printed one;
@@ -40,9 +38,20 @@ class ComputerPlayer final : public Policy {
     // position and remembered, so that asking again changes nothing.
     Amount least_to_sell(const Game& game, int me, int buyer, int q);
     Amount most_to_pay(const Game& game, int me, int q);
+    // Hard: the most it pays for q, the last city `rival` lacks of a country, to keep it from
+    // the rival.
+    Amount most_to_block(const Game& game, int me, int rival, int q);
+    // Hard: whether the offered contract on square q is worth buying at its price when that
+    // takes cash it would rather keep.
+    bool worth_buying(const Game& game, int me, int q);
+
+    // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
+    // an offered contract at any time.
+    void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
 
   private:
     int level_;
+    bool own_turn_only_ = false;
     std::unordered_map<std::uint64_t, Amount> judged_;
 };
 

@@ -91,7 +91,9 @@ bool fixed_accepts_thunk(const GameState& s, int seller, int q, Amount amount, v
     return fixed_accepts(s, seller, q, amount);
 }
 
-bool refuses_thunk(const GameState&, int, int, Amount, void*) { return false; }
+bool refuses_thunk(const GameState&, int, int, Amount, void*) {
+    return false;
+}
 
 bool random_accepts_thunk(const GameState&, int, int, Amount, void* rng) {
     return std::uniform_int_distribution<int>(0, 1)(*static_cast<std::mt19937_64*>(rng)) == 1;
@@ -163,7 +165,9 @@ std::optional<Event> greedy_turn(const Game& game, int seat) {
 }
 
 // A number that changes whenever the turn passes: the round and the seat on turn.
-int turn_number(const GameState& s) { return s.Round * (max_players + 1) + s.Current; }
+int turn_number(const GameState& s) {
+    return s.Round * (max_players + 1) + s.Current;
+}
 
 // The city that completes a country of `p` when bought from another player still in the game.
 bool completes_own(const GameState& s, int p, int q) {
@@ -196,7 +200,8 @@ std::optional<Event> HagglerPolicy::next(const Game& game, int seat) {
     const GameState& s = game.state();
     // The answer to its last offer: bought, or a tenth of the price more next time.
     if (pending_ != 0 && !game.offer_waiting()) {
-        if (s.Owner[pending_] != seat) ladder_[pending_] = pending_amount_ + s.t.Price[pending_] / 10;
+        if (s.Owner[pending_] != seat)
+            ladder_[pending_] = pending_amount_ + s.t.Price[pending_] / 10;
         pending_ = 0;
     }
     bool handled = false;

@@ -13,13 +13,15 @@ namespace velkaran::ai {
 namespace {
 
 // Rounds of earning counted in a player's strength where a future stops.
-constexpr double earning_rounds = 8.0;
+constexpr double earning_rounds = 20.0;
 // The cash the model player keeps when it buys or builds.
 constexpr Amount model_reserve = 120;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
-bool is_city(int q) { return board_table[q].kind == SquareKind::City; }
+bool is_city(int q) {
+    return board_table[q].kind == SquareKind::City;
+}
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -63,8 +65,7 @@ class Model {
     }
     bool choose(int p, int q) {
         if (!open(p)) return false;
-        if (s_.chosen_square != q)
-            click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
+        if (s_.chosen_square != q) click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
         return s_.chosen_square == q;
     }
     bool transact(int option) {
@@ -107,8 +108,7 @@ class Model {
     // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
-            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
-                on(p, q, 1);
+            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) && whole(s_, q, p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
@@ -197,6 +197,8 @@ std::uint64_t public_digest(const GameState& s) {
         h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
         h = mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
                                               s.Bankrupt[p]));
+        for (int c = 0; c <= max_players; ++c)
+            h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
     }
     for (int v : {s.Players, s.Current, s.Rolls, s.Round})
         h = mix(h, static_cast<std::uint64_t>(v));
@@ -205,18 +207,21 @@ std::uint64_t public_digest(const GameState& s) {
 
 void transfer(GameState& s, int seller, int buyer, int q, Amount amount) {
     const Amount half = s.t.Price[q] / 2;
-    s.Capital[seller] += amount;
-    s.Cash[seller] += amount;
+    const bool player = seller >= 1 && seller <= max_players;
+    if (player) {
+        s.Capital[seller] += amount;
+        s.Cash[seller] += amount;
+        if (s.Mortgage[q] == 0) s.Capital[seller] -= half;
+    }
     s.Cash[buyer] -= amount;
     s.Capital[buyer] -= amount;
-    if (s.Mortgage[q] == 0) {
-        s.Capital[seller] -= half;
-        s.Capital[buyer] += half;
-    }
+    if (s.Mortgage[q] == 0) s.Capital[buyer] += half;
     s.Owner[q] = buyer;
 }
 
-void play_forward(Game& copy, int turns) { Model(copy).play(turns); }
+void play_forward(Game& copy, int turns) {
+    Model(copy).play(turns);
+}
 
 double standing(const GameState& s, int me) {
     if (s.Bankrupt[me] == 1) return 0;
@@ -224,11 +229,15 @@ double standing(const GameState& s, int me) {
     for (int p = 1; p <= s.Players; ++p)
         if (s.Bankrupt[p] == 0 && s.Capital[p] > 0) ++in;
     if (in <= 1) return s.Capital[me] > 0 ? 1 : 0;
+    // What each player's contracts earn a round from one other player: a whole country as it
+    // will be once built up to three objects a city, the rest as they stand.
     std::array<double, max_players + 1> strength{};
     for (int q = 1; q <= square_count; ++q) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
-        strength[o] += landing_share()[q] * walks_per_turn * rent_now(s, q);
+        double rent = rent_now(s, q);
+        if (is_city(q) && s.Buildings[q] < 3 && whole(s, q, o)) rent = city_rent(q, 3, true);
+        strength[o] += landing_share()[q] * walks_per_turn * rent;
     }
     double total = 0;
     double mine = 0;
@@ -268,6 +277,13 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
             cs.record = Record{};
             cs.Deck1 = deck1;
             cs.Deck2 = deck2;
+            // A business panel left open is closed unused: the futures start from the board.
+            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
+                cs.Dialog_player <= cs.Players) {
+                cs.selected_option = 0;
+                cs.chosen_square = 0;
+                copy.Prihvati_p_Click();
+            }
             choices[c](copy);
             // Everybody plays as a person at the table: no purchase waits for an answer.
             for (int p = 1; p <= max_players; ++p) {

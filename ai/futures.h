@@ -36,10 +36,13 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
 void play_forward(Game& copy, int turns);
 
 // The chance of `me` to win where a future stops: 1 or 0 when the game stands still, else its
-// share of the table's strength (capital and what its contracts earn over the next rounds).
+// share of the squared strengths of the players still in (a strength: the capital, and what the
+// contracts earn from the others over the next 20 rounds, a whole country as built up to three
+// objects a city).
 double standing(const GameState& s, int me);
 
-// A contract passes from `seller` to `buyer` for `amount`, as a purchase between players does.
+// A contract passes from `seller` (a player, or the bank's offer) to `buyer` for `amount`, as a
+// purchase does.
 void transfer(GameState& s, int seller, int buyer, int q, Amount amount);
 
 } // namespace velkaran::ai

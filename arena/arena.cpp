@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "computer_player.h"
 #include "game.h"
 #include "policy.h"
 
@@ -49,7 +50,7 @@ int winner_by_capital(const GameState& s) {
 } // namespace
 
 GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,
-                     bool time_decisions) {
+                     bool time_decisions, bool own_turn_only) {
     GameResult result;
     NullView view;
     SeededRandom rng(seed);
@@ -72,6 +73,8 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     for (int p = 1; p <= n; ++p) {
         auto policy = ai::make_policy(policies[p - 1], seed * 7 + p);
         if (!policy) return result;
+        if (auto* computer = dynamic_cast<ai::ComputerPlayer*>(policy.get()))
+            computer->business_on_own_turn_only(own_turn_only);
         if (time_decisions && policies[p - 1] == "computer")
             policy = std::make_unique<Timed>(std::move(policy), result);
         seats[p] = policy.get();
@@ -106,7 +109,7 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
 }
 
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
-           int max_rounds) {
+           int max_rounds, bool own_turn_only) {
     Totals totals;
     for (const auto& name : seats)
         if (std::find(totals.names.begin(), totals.names.end(), name) == totals.names.end())
@@ -128,7 +131,7 @@ Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed,
             for (int i = 0; i < n; ++i)
                 order[i] = seats[(i + g) % n];
             GameResult r = play_game(seed + static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ULL,
-                                     order, max_rounds);
+                                     order, max_rounds, true, own_turn_only);
             std::lock_guard<std::mutex> hold(lock);
             ++totals.games;
             totals.unfinished += r.finished ? 0 : 1;

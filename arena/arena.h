@@ -18,8 +18,10 @@ struct GameResult {
 };
 
 // Plays one game: `policies[i]` plays seat i + 1, every seat a computer seat of the game.
+// With `own_turn_only`, the computer player's seats build, redeem and offer only on their own
+// turn, as they do beside people in the window.
 GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,
-                     bool time_decisions = true);
+                     bool time_decisions = true, bool own_turn_only = false);
 
 struct Totals {
     std::vector<std::string> names; // distinct policies, in the order first seated
@@ -30,7 +32,7 @@ struct Totals {
 
 // Plays `games` games on `jobs` threads, the seats rotating from game to game.
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
-           int max_rounds);
+           int max_rounds, bool own_turn_only = false);
 
 // "seat: NAME WON/PLAYED = RATE% ± CI%" lines and the closing "arena: ..." line.
 std::string report(const Totals& totals);

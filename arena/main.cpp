@@ -12,10 +12,13 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
-               "[--max-rounds R]\n  policies: computer (hard), computer-normal, computer-easy, keeper, "
-               "haggler, flooder, bench, greedy, random\n",
-               stderr);
+    std::fputs(
+        "usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
+        "[--max-rounds R] [--own-turn]\n  policies: computer (hard), computer-normal, "
+        "computer-easy, keeper, "
+        "haggler, flooder, bench, greedy, random\n  --own-turn: the computer builds, redeems and "
+        "offers only on its own turn\n",
+        stderr);
     return 2;
 }
 
@@ -38,8 +41,13 @@ int main(int argc, char** argv) {
     int max_rounds = 1000;
     unsigned long long seed = 1;
     std::vector<std::string> seats;
+    bool own_turn = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--own-turn") {
+            own_turn = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const char* value = argv[++i];
         char* end = nullptr;
@@ -61,7 +69,7 @@ int main(int argc, char** argv) {
     if (seats.size() < 2 || seats.size() > 6 || games < 1 || max_rounds < 1) return usage();
     for (const auto& name : seats)
         if (!velkaran::ai::make_policy(name)) return usage();
-    const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds);
+    const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds, own_turn);
     std::fputs(velkaran::arena::report(totals).c_str(), stdout);
     return totals.refused == 0 && totals.stalled == 0 ? 0 : 1;
 }

@@ -91,13 +91,16 @@ void Game::apply_card(int deck_number, int k) {
         break;
     case Effect::Back3:
         start_walk(-1, square_after(here, -3));
+        note_walk(LineKind::CardWalkBack, s_.Position[p]);
         break;
     case Effect::Back:
         start_walk(-1, card.value);
+        note_walk(LineKind::CardWalkBack, card.value);
         break;
     case Effect::Jail:
         start_walk(-1, card.value);
         s_.Jail_count[p] = 4;
+        note_walk(LineKind::CardToJail, card.value);
         break;
     case Effect::Forward:
         // The walk to the start is paid on arrival there. Another walk that passes the start is
@@ -105,6 +108,7 @@ void Game::apply_card(int deck_number, int k) {
         // mistake the last roll for a pass of the start.
         if (card.value != 1) s_.Dice_sum = here > card.value ? 0 : -1;
         start_walk(1, card.value);
+        note_walk(LineKind::CardWalk, card.value);
         break;
     }
     message(std::string(card.message));

@@ -152,6 +152,8 @@ class Game {
     void clear_options();
     // The record: a line of what happened, the end of a round, the end of the game.
     void note(LineKind kind, int actor, int other = 0, int square = 0, Amount amount = 0);
+    // A roll or a walk of the current player's token, ending on `square`.
+    void note_walk(LineKind kind, int square, int die1 = 0, int die2 = 0, Amount amount = 0);
     void end_of_round();
     void end_of_game(int last); // `last`: the player whose bankruptcy ended it
 

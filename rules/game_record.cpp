@@ -1,4 +1,5 @@
-// How the game keeps its record as it goes: message lines, other lines, rounds and the end.
+// How the game keeps its record as it goes: message lines, rolls and walks, other lines, rounds
+// and the end.
 #include "game.h"
 
 namespace velkaran {
@@ -28,6 +29,17 @@ void Game::note(LineKind kind, int actor, int other, int square, Amount amount) 
     line.other = static_cast<std::int8_t>(other);
     line.square = static_cast<std::int8_t>(square);
     line.amount = amount;
+}
+
+void Game::note_walk(LineKind kind, int square, int die1, int die2, Amount amount) {
+    RecordLine& line = s_.record.lines.append();
+    line.round = s_.Round;
+    line.kind = kind;
+    line.actor = static_cast<std::int8_t>(s_.Current);
+    line.square = static_cast<std::int8_t>(square);
+    line.amount = amount;
+    line.die1 = static_cast<std::uint8_t>(die1);
+    line.die2 = static_cast<std::uint8_t>(die2);
 }
 
 void Game::end_of_round() {

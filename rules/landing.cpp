@@ -30,6 +30,7 @@ void Game::Land() {
         // Backward through 30 to 12: no start bonus on the way.
         start_walk(-1, 11);
         s_.Jail_count[p] = 4;
+        note_walk(LineKind::SentByPoliceman, 11);
         message(" A policeman put a player in a jail.");
         return;
     default:

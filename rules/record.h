@@ -42,6 +42,18 @@ enum class LineKind : std::uint8_t {
     OfferDeclined, // the seller keeps `square`, refusing `amount` from `other`
     Won,           // the game stands still with this player the winner
     NobodyLeft,    // the game stands still: nobody can play on
+    // How the game began and where the tokens went. The player who walked is the actor; `square`
+    // is where the walk ends.
+    GameBegins,      // the setup OK: every player in seat order, `amount` each
+    Rolled,          // threw `die1` and `die2` and walked to `square`: a double when they match
+    RolledOutOfJail, // a double that freed the jailed player, who walked to `square`
+    ThirdDouble,     // the third double of a turn: sent to the jail
+    StaysInJail,     // a try to leave the jail without a double; `amount` tries are left
+    SentByPoliceman, // the policeman sent the player to the jail
+    CardToJail,      // a card sent the player to the jail
+    CardWalk,        // a card sent the player forward to `square`
+    CardWalkBack,    // a card sent the player back to `square`
+    WalkedFromJail,  // leaving the jail with the tries spent: `amount`, the last roll, to `square`
 };
 
 struct RecordLine {
@@ -55,6 +67,9 @@ struct RecordLine {
     std::int8_t other = 0; // another player, or 0 the bank
     std::int8_t square = 0;
     std::int32_t amount = 0;
+    // The dice of a roll, 0 on other lines.
+    std::uint8_t die1 = 0;
+    std::uint8_t die2 = 0;
     // Only messages carry a text, as the bar showed it. It is kept in the line itself: a line
     // costs no allocation, and a copy of lines is a copy of bytes.
     std::uint8_t text_size = 0;
@@ -76,7 +91,8 @@ struct RecordLine {
 
     friend bool operator==(const RecordLine& a, const RecordLine& b) {
         return a.round == b.round && a.kind == b.kind && a.actor == b.actor && a.other == b.other &&
-               a.square == b.square && a.amount == b.amount && a.message() == b.message();
+               a.square == b.square && a.amount == b.amount && a.die1 == b.die1 &&
+               a.die2 == b.die2 && a.message() == b.message();
     }
 };
 
@@ -100,7 +116,12 @@ struct Record {
     }
 };
 
-// The line as a player reads it: "Round 7 · Ana: bought Zagreb for 400".
+// The line as a player reads it in the history: its round and its words, "Round 7 · Ana: bought
+// Zagreb for 400", "Round 4 · Bea rolled 5 and 2 and walked to Roma".
 std::string line_text(const RecordLine& line, const GameState& s);
+// The line's words without the round, the player who acted named in them: "Ana: bought Zagreb
+// for 400", "Bea rolled 5 and 2 and walked to Roma", "The game begins: Ana, Bea and Robot 3, 3000
+// each." What a screen reader says of the line.
+std::string line_words(const RecordLine& line, const GameState& s);
 
 } // namespace velkaran

@@ -118,7 +118,9 @@ void Game::seat_played_by(int p, int level) {
 }
 
 // The plain switch: a person's seat to the computer at the normal level, a computer's back.
-void Game::Slicica_Click(int p) { seat_played_by(p, s_.Computer[p] == 1 ? 0 : level_normal); }
+void Game::Slicica_Click(int p) {
+    seat_played_by(p, s_.Computer[p] == 1 ? 0 : level_normal);
+}
 
 // Through the levels: a person, the computer easy, normal, hard, and the person again.
 void Game::Razina_Click(int p) {

@@ -180,6 +180,7 @@ void Game::Pocetak_Click() {
     // The capitals the game starts with, and its first round.
     s_.record.capitals.push_back(s_.Capital);
     s_.Round = 1;
+    note(LineKind::GameBegins, 0, 0, 0, s_.Cash[1]);
 }
 
 } // namespace velkaran

@@ -158,7 +158,8 @@ void Game::Prihvati_p_Click() {
     case 6: {
         const int c = s_.Current;
         // The tries are spent: the token walks at once by the last roll.
-        if (s_.Jail_count[c] == 1 && c == P) {
+        const bool walks = s_.Jail_count[c] == 1 && c == P;
+        if (walks) {
             set_panels_enabled(false);
             start_walk(1, square_after(s_.Position[c], s_.Dice_sum));
             show(Control::Posao_podloga, 0, false);
@@ -173,6 +174,7 @@ void Game::Prihvati_p_Click() {
             s_.Exit_card[P] = 0;
             note(LineKind::LeftJailLicence, P);
         }
+        if (walks) note_walk(LineKind::WalkedFromJail, s_.Position[c], 0, 0, s_.Dice_sum);
         s_.Jail_count[P] = 0;
         break;
     }

@@ -45,14 +45,20 @@ void Game::Baci_kocke_Click() {
         show(Control::Baci_kocke, 0, false);
         show(Control::Slijedeci, 0, true);
     }
-    if (s_.Jail_count[p] != 0 && d1 != d2) return; // a failed try: the token stays
-    if (s_.Jail_count[p] != 0) s_.Jail_count[p] = 0; // a double frees the player
+    if (s_.Jail_count[p] != 0 && d1 != d2) { // a failed try: the token stays
+        note_walk(LineKind::StaysInJail, s_.Position[p], d1, d2, s_.Jail_count[p] - 1);
+        return;
+    }
+    const bool freed = s_.Jail_count[p] != 0;
+    if (freed) s_.Jail_count[p] = 0; // a double frees the player
     if (s_.Rolls == 3 && d1 == d2) {
         start_walk(-1, 11);
         s_.Jail_count[p] = 4;
+        note_walk(LineKind::ThirdDouble, 11, d1, d2);
         message(" To the jail! A player threw 3 times the same dices!");
     } else {
         start_walk(1, square_after(s_.Position[p], s_.Dice_sum));
+        note_walk(freed ? LineKind::RolledOutOfJail : LineKind::Rolled, s_.Position[p], d1, d2);
     }
 }
 

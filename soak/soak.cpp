@@ -319,7 +319,10 @@ std::uint64_t fingerprint(const GameState& s) {
 
 // The game as the soak runs it: a game on a counting view with a generator of its own seed.
 struct Table {
-    explicit Table(std::uint64_t seed) : rng(seed), game(view, rng) { game.Form_Load(); }
+    explicit Table(std::uint64_t seed) : seed(seed), rng(seed), game(view, rng) {
+        game.Form_Load();
+    }
+    std::uint64_t seed;
     CountingView view;
     SeededRandom rng;
     Game game;
@@ -329,13 +332,21 @@ struct Table {
     // The computer players, once a game with computer seats has begun.
     std::vector<std::unique_ptr<ai::Policy>> players;
     ai::Seats seats{};
+    // Who plays a computer seat: mostly the computer at the seat's level, now and then one of
+    // the arena's players as people play (one who never sells, a haggler, a flooder).
+    std::string_view player_of(const GameState& s, int p) const {
+        static constexpr std::array<std::string_view, 3> people{"keeper", "haggler", "flooder"};
+        const std::uint64_t pick = split_mix(seed ^ (0xa5a5ULL * static_cast<std::uint64_t>(p)));
+        if (pick % 3 == 0) return people[(pick / 3) % people.size()];
+        return ai::level_policy(s.Level[p]);
+    }
     bool computers_seated() {
         const GameState& s = game.state();
         if (s.Game_on != 1 || !game.any_computer()) return false;
         if (players.empty())
             for (int p = 1; p <= s.Players; ++p)
                 if (s.Computer[p] == 1) {
-                    players.push_back(ai::make_policy("computer"));
+                    players.push_back(ai::make_policy(player_of(s, p)));
                     seats[p] = players.back().get();
                 }
         return true;

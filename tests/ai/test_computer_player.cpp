@@ -7,6 +7,7 @@
 
 #include "arena.h"
 #include "computer_player.h"
+#include "fixed_policies.h"
 #include "fixture.h"
 #include "invariants.h"
 #include "panel.h"
@@ -124,13 +125,15 @@ TEST_F(Table, BuildsEvenlyOnAWholeCountryKeepingAReserve) {
     EXPECT_GE(s.Cash[2], valuation::reserve(s, 2));
 }
 
-// On a person's turn a computer buys an offered contract but leaves its building and redeeming
-// for its own turn; on another computer's turn it does all of its business as before.
+// With its business on its own turn only (as the window seats it beside people), a computer
+// still buys an offered contract on another's turn but leaves its building and redeeming for its
+// own; without, it does all of its business at once as before.
 class OffTurn : public Table, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(OffTurn, OnAPersonsTurnItBuysButBuildsAndRedeemsOnItsOwnTurn) {
-    const bool person_on_turn = GetParam();
-    begin(3, person_on_turn ? std::initializer_list<int>{2} : std::initializer_list<int>{1, 2});
+TEST_P(OffTurn, ItBuysOnAnothersTurnAndBuildsAndRedeemsOnItsOwnWhenAsked) {
+    const bool own_turn_only = GetParam();
+    computer.business_on_own_turn_only(own_turn_only);
+    begin(3, {2});
     ASSERT_EQ(s.Current, 1);
     lay(2, 2);
     lay(4, 2);
@@ -139,13 +142,20 @@ TEST_P(OffTurn, OnAPersonsTurnItBuysButBuildsAndRedeemsOnItsOwnTurn) {
     s.Owner[40] = offered; // Zagreb, as a bankrupt player left it
     act(2);
     EXPECT_EQ(s.Owner[40], 2) << "an offered contract is anybody's before the next roll";
-    EXPECT_EQ(s.Buildings[2] + s.Buildings[4] == 0, person_on_turn);
-    EXPECT_EQ(s.Mortgage[9] == 1, person_on_turn);
+    EXPECT_EQ(s.Buildings[2] + s.Buildings[4] == 0, own_turn_only);
+    EXPECT_EQ(s.Mortgage[9] == 1, own_turn_only);
     EXPECT_FALSE(panel_open(game, 2)) << "its business done, its panel is closed";
+    if (!own_turn_only) return;
+    // On its own turn it builds and redeems.
+    ASSERT_TRUE(game.apply({EventKind::Slijedeci}));
+    ASSERT_EQ(s.Current, 2);
+    act(2);
+    EXPECT_GT(s.Buildings[2] + s.Buildings[4], 0);
+    EXPECT_EQ(s.Mortgage[9], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OffTurn, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Person" : "Computer"; });
+                         [](const auto& info) { return info.param ? "OwnTurnOnly" : "AnyTurn"; });
 
 struct AnswerCase {
     const char* what;
@@ -252,6 +262,162 @@ TEST_F(Table, OffersAPersonOnceATurnAndEachTimeMoreThanWasRefused) {
     EXPECT_GT(s.Offer_amount, first);
 }
 
+// Seats played by the given policies until the turn leaves player 1; the amounts and squares of
+// every offer made on the way. Every event must be taken.
+struct Offered {
+    int square;
+    Amount amount;
+    friend bool operator==(const Offered&, const Offered&) = default;
+};
+
+class Between : public Table {
+  protected:
+    std::vector<Offered> play_turn_of_1(const Seats& seats) {
+        std::vector<Offered> offers;
+        for (int i = 0; i < 2000 && s.Current == 1; ++i) {
+            while (s.timer_interval != 0)
+                game.apply({EventKind::Timer1});
+            const bool waiting = game.offer_waiting();
+            const auto e = next_event(game, seats);
+            if (!e) break;
+            EXPECT_TRUE(game.apply(*e)) << to_line(*e);
+            if (!waiting && game.offer_waiting())
+                offers.push_back({s.Offer_square, s.Offer_amount});
+        }
+        EXPECT_NE(s.Current, 1) << "the turn passes";
+        return offers;
+    }
+};
+
+TEST_F(Between, AHagglerAsksATenthMoreAfterEachRefusalWhile100OfItsCashRemains) {
+    begin(2, {1, 2});
+    lay(38, 1); // Zadar its own, Zagreb (400) the keeper's: Croatia one purchase away
+    lay(40, 2);
+    set_cash(1, 1000);
+    HagglerPolicy haggler;
+    KeeperPolicy keeper;
+    Seats seats{};
+    seats[1] = &haggler;
+    seats[2] = &keeper;
+    std::vector<Offered> expected;
+    for (Amount a = 400; a <= 900; a += 40)
+        expected.push_back({40, a});
+    EXPECT_EQ(play_turn_of_1(seats), expected);
+    EXPECT_EQ(s.Owner[40], 2) << "the keeper never sells";
+}
+
+TEST_F(Between, AFlooderOffersOneForEveryContractOfTheOthersOnceATurn) {
+    begin(3, {1, 2, 3});
+    lay(12, 2);
+    lay(6, 3);
+    lay(38, 3, 0, 1); // mortgaged, still a contract to ask for
+    lay(14, 1);
+    FlooderPolicy flooder;
+    KeeperPolicy keeper2, keeper3;
+    Seats seats{};
+    seats[1] = &flooder;
+    seats[2] = &keeper2;
+    seats[3] = &keeper3;
+    EXPECT_EQ(play_turn_of_1(seats), (std::vector<Offered>{{6, 1}, {12, 1}, {38, 1}}));
+    EXPECT_EQ(s.Owner[12], 2);
+}
+
+TEST_F(Table, EasyMakesNoOffersAndSellsForAFairPrice) {
+    begin(3, {2});
+    game.apply({EventKind::Slijedeci});
+    lay(38, 2);
+    lay(40, 1);
+    set_cash(2, 4000);
+    ComputerPlayer easy(level_easy);
+    for (int i = 0; i < 100 && s.Current == 2; ++i) {
+        while (s.timer_interval != 0)
+            game.apply({EventKind::Timer1});
+        const auto e = easy.next(game, 2);
+        ASSERT_TRUE(e.has_value());
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+        EXPECT_FALSE(game.offer_waiting()) << "no offer";
+    }
+    EXPECT_NE(s.Current, 2);
+}
+
+// Hard's answers: the position of a test, a contract of seat 2 (hard) asked for by the person at
+// seat 1 at a ladder of amounts, each refusal answered before the next ask.
+class HardAnswers : public Table {
+  protected:
+    ComputerPlayer hard{level_hard};
+
+    std::optional<EventKind> ask(int q, Amount amount) {
+        game.apply({EventKind::Slika_ID, 1});
+        game.apply(
+            {board_table[q].kind == SquareKind::City ? EventKind::Zastava : EventKind::Nezastava,
+             q});
+        game.apply({EventKind::Posao_op, 1});
+        game.apply({EventKind::Cifra_text, 0, number_text(amount)});
+        game.apply({EventKind::Prihvati_p});
+        if (!game.offer_waiting()) return std::nullopt;
+        const auto e = hard.next(game, 2);
+        if (!e) return std::nullopt;
+        // Asked once more by a fresh player, the answer is the same: it is the position's.
+        ComputerPlayer fresh(level_hard);
+        EXPECT_EQ(fresh.next(game, 2), e) << amount;
+        game.apply(Event{EventKind::Ponuda_ne}.by(2)); // the ladder goes on
+        return e->kind;
+    }
+};
+
+TEST_F(HardAnswers, ALadderOfAsksFindsOnePriceAndNoLowerOne) {
+    begin(3, {2});
+    lay(12, 2); // Lyon (140), a lone city
+    lay(5, 3);
+    set_cash(1, 3000);
+    std::vector<EventKind> answers;
+    for (Amount a = 140; a <= 2800; a += 14) {
+        const auto k = ask(12, a);
+        ASSERT_TRUE(k.has_value()) << a;
+        answers.push_back(*k);
+    }
+    const auto first_yes = std::find(answers.begin(), answers.end(), EventKind::Ponuda_da);
+    ASSERT_NE(first_yes, answers.end()) << "twenty times the price of a lone city is worth taking";
+    EXPECT_TRUE(std::all_of(first_yes, answers.end(), [](EventKind k) {
+        return k == EventKind::Ponuda_da;
+    })) << "once it sells for an amount it sells for every higher one";
+    EXPECT_EQ(answers.front(), EventKind::Ponuda_ne) << "not at the printed price";
+    const Amount least = hard.least_to_sell(game, 2, 1, 12);
+    EXPECT_EQ(140 + 14 * (first_yes - answers.begin()) >= least, true);
+    EXPECT_LT(140 + 14 * (first_yes - answers.begin() - 1), least);
+}
+
+TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
+    begin(2, {2});
+    lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
+    lay(40, 2);
+    set_cash(1, 1500);
+    for (Amount a : {400, 800, 1000, 1200, 1500})
+        EXPECT_EQ(ask(40, a), EventKind::Ponuda_ne) << a;
+    EXPECT_EQ(s.Owner[40], 2);
+}
+
+TEST_F(Table, HardOffersNoMoreThanTheCityIsWorthToIt) {
+    begin(3, {2});
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    lay(38, 2); // Croatia one purchase away: Zagreb the person's
+    lay(40, 1);
+    set_cash(2, 3000);
+    ComputerPlayer hard(level_hard);
+    const Amount most = hard.most_to_pay(game, 2, 40);
+    EXPECT_GT(most, 400) << "a whole Croatia is worth more than Zagreb's price";
+    EXPECT_LT(most, 3000);
+    for (int i = 0; i < 20 && !game.offer_waiting(); ++i) {
+        const auto e = hard.next(game, 2);
+        ASSERT_TRUE(e.has_value());
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+    }
+    ASSERT_TRUE(game.offer_waiting());
+    EXPECT_EQ(s.Offer_square, 40);
+    EXPECT_LE(s.Offer_amount, most);
+}
+
 // Whatever the order of the decks and the state of the generator, it decides the same: it reads
 // only what the people at the table see.
 TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
@@ -291,10 +457,59 @@ TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
     }
 }
 
-// Games of computers end, and nothing they send is refused.
+// Hard too reads only what the table sees: its futures shuffle their own decks and roll their
+// own dice, never the game's.
+TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
+    std::mt19937_64 shuffle(9);
+    int judged = 0;
+    for (std::uint64_t seed : {4u, 5u}) {
+        NullView view;
+        SeededRandom rng(seed);
+        Game game(view, rng);
+        game.Form_Load();
+        game.apply({EventKind::Odabir, 4});
+        for (int p = 1; p <= 4; ++p)
+            game.apply({EventKind::Slicica, p});
+        game.apply({EventKind::Pocetak});
+        ComputerPlayer hard2(level_hard), hard3(level_hard);
+        HagglerPolicy haggler;
+        GreedyPolicy greedy;
+        Seats seats{};
+        seats[1] = &haggler;
+        seats[2] = &hard2;
+        seats[3] = &hard3;
+        seats[4] = &greedy;
+        for (int i = 0; i < 6000 && !game.standing_still(); ++i) {
+            if (game.state().timer_interval != 0) {
+                game.apply({EventKind::Timer1});
+                continue;
+            }
+            const auto e = next_event(game, seats);
+            ASSERT_TRUE(e.has_value());
+            const bool offer = game.offer_waiting();
+            if (e->seat == 2 || e->seat == 3) {
+                NullView other_view;
+                SeededRandom other_rng(shuffle());
+                Game other(game, other_view, other_rng);
+                std::shuffle(other.state().Deck1.begin() + 1, other.state().Deck1.end(), shuffle);
+                std::shuffle(other.state().Deck2.begin() + 1, other.state().Deck2.end(), shuffle);
+                // The same player, its memory of judged positions included.
+                ComputerPlayer same = e->seat == 2 ? hard2 : hard3;
+                EXPECT_EQ(same.next(other, e->seat), e) << "seed " << seed << " step " << i;
+                if (offer) ++judged;
+            }
+            ASSERT_TRUE(game.apply(*e));
+        }
+    }
+    EXPECT_GT(judged, 3) << "the futures judged some answers";
+}
+
+// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing
+// they send is refused. (The normal level: two hard ones in a duel rightly never sell each other a
+// country, and play on like any two players who never sell.)
 TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::vector<std::string> seats(2 + seed % 5, "computer");
+        const std::vector<std::string> seats(2 + seed % 5, "computer-normal");
         const auto r = arena::play_game(seed, seats, 1000, false);
         EXPECT_EQ(r.refused, 0) << "seed " << seed;
         EXPECT_FALSE(r.stalled) << "seed " << seed;
@@ -302,8 +517,20 @@ TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     }
 }
 
+// Four hard computers trade among themselves enough to end their games.
+TEST(Arena, GamesOfFourHardComputersEnd) {
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        const auto r =
+            arena::play_game(seed, {"computer", "computer", "computer", "computer"}, 1000, false);
+        EXPECT_EQ(r.refused, 0) << "seed " << seed;
+        EXPECT_FALSE(r.stalled) << "seed " << seed;
+        EXPECT_TRUE(r.finished) << "seed " << seed << " after " << r.rounds << " rounds";
+    }
+}
+
 TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
-    for (const char* policy : {"bench", "greedy", "random"}) {
+    for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "flooder",
+                               "computer-easy", "computer-normal"}) {
         const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
         EXPECT_EQ(r.refused, 0) << policy;
         EXPECT_FALSE(r.stalled) << policy;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's history from the message bar: the real program under Xvfb, clicked with xdotool and
-# checked on screenshots. Usage: history.sh VELKARAN SHOT_DIR
+# checked on screenshots, its lines read as text through the clipboard. Usage: history.sh VELKARAN
+# SHOT_DIR
 set -euo pipefail
 # From session.sh: need, start_x, start_game (game_pid, win), locate_window (win_x, win_y), check,
 # shots_in, px, click, shot, pixel, near, and the layout's board_, setup_, dice_, business_x/_y.
@@ -8,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/session.sh"
 game=$1
 shots_in "$2"
-need Xvfb xdotool import convert
+need Xvfb xdotool import convert xclip
 
 # Dark pixels (letters) in a client-area rectangle of a shot.
 ink() { # ink NAME X Y W H (twips)
@@ -18,6 +19,21 @@ ink() { # ink NAME X Y W H (twips)
 }
 more_than() { (( $1 > $2 )); }
 not_history() { ! near "$1" 255 255 224; }
+key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+# Where a roll of SUM from the start ends, as the history names the square.
+landing() {
+  local places=("" "" "" "Possible" "Roma" "the property tax" "Highway" "Hamburg" "Luck" "Berlin"
+                "Bonn" "the jail" "Lyon" "Current")
+  echo "${places[$(( $1 + 1 ))]}"
+}
+# The roll's line: "Round 1 · Player 1 rolled D1 and D2 and walked to SQUARE", a double marked.
+roll_line() {
+  local line=$1 d1 d2 double=""
+  [[ $line =~ ^Round\ 1\ ·\ Player\ 1\ rolled\ ([1-6])\ and\ ([1-6]) ]] || return 1
+  d1=${BASH_REMATCH[1]} d2=${BASH_REMATCH[2]}
+  [ "$d1" = "$d2" ] && double=", a double,"
+  [ "$line" = "Round 1 · Player 1 rolled $d1 and $d2$double and walked to $(landing $((d1 + d2)))" ]
+}
 
 bar_x=$((board_x + 64)) bar_y=$((board_y + 3000))
 # The history opens below the message bar, left of the business panel.
@@ -70,6 +86,19 @@ sleep 0.3
 shot 3-closed
 check "a second click closes it" not_history "$(pixel 3-closed $blank_x $blank_y)"
 check "the board is as it was" test "$(ink 3-closed $lines_x $lines_y $lines_w $lines_h)" = "$before_ink"
+
+# The history read as text, as a player copies it: opened from the bar, a click in its lines,
+# Ctrl+A and Ctrl+C. It begins with the game's start, then the one roll.
+click $((bar_x + 4000)) $((bar_y + 300))
+click $((lines_x + 2000)) $((lines_y + 400))
+key ctrl+a
+key ctrl+c
+copied=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+first=$(sed -n 1p <<<"$copied")
+second=$(sed -n 2p <<<"$copied")
+check "the first line tells how the game began: $first" \
+  test "$first" = "Round 1 · The game begins: Player 1, Player 2 and Player 3, 3000 each."
+check "the second line tells the roll and where the token went: $second" roll_line "$second"
 
 check "the game is still running" kill -0 "$game_pid"
 echo "screenshots in $shots"

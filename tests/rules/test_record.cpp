@@ -73,13 +73,14 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              roll(1, 2);
              business(1, 4, 1);
          },
-         {"Round 1 · Ana: bought Roma for 60"}},
+         {"Round 1 · Ana rolled 1 and 2 and walked to Roma", "Round 1 · Ana: bought Roma for 60"}},
         {"Ivo walks onto Roma and pays the rent",
          [&] {
              ASSERT_TRUE(next());
              roll(2, 1);
          },
-         {"Round 1 · Ivo: paid 4 rent for Roma to Ana",
+         {"Round 1 · Ivo rolled 2 and 1 and walked to Roma",
+          "Round 1 · Ivo: paid 4 rent for Roma to Ana",
           "Round 1 · Ivo: Pay a rent of 4 to the player Ana."}},
         {"Eva throws a double onto a card that pays, then walks on to Hamburg and buys it",
          [&] {
@@ -89,8 +90,11 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              business(3, 7, 1);
              next_round();
          },
-         {"Round 1 · Eva: got 50 from the bank for a card",
-          "Round 1 · Eva: You've got 50 from your bank.", "Round 1 · Eva: bought Hamburg for 100"}},
+         {"Round 1 · Eva rolled 1 and 1, a double, and walked to Possible",
+          "Round 1 · Eva: got 50 from the bank for a card",
+          "Round 1 · Eva: You've got 50 from your bank.",
+          "Round 1 · Eva rolled 1 and 3 and walked to Hamburg",
+          "Round 1 · Eva: bought Hamburg for 100"}},
         {"Ana pays the luxury tax, throws again past the start and buys Milano and a house",
          [&] {
              stand_on(1, 37);
@@ -100,7 +104,9 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              business(1, 4, 2);
              ASSERT_TRUE(next());
          },
-         {"Round 2 · Ana: paid 100 tax to the bank", "Round 2 · Ana: Pay 100 for a luxury tax.",
+         {"Round 2 · Ana rolled 1 and 1, a double, and walked to the luxury tax",
+          "Round 2 · Ana: paid 100 tax to the bank", "Round 2 · Ana: Pay 100 for a luxury tax.",
+          "Round 2 · Ana rolled 1 and 2 and walked to Milano",
           "Round 2 · Ana: You've got 200 for the going through the start from the bank.",
           "Round 2 · Ana: got 200 from the bank for the start",
           "Round 2 · Ana: You've passed through the start and have got 200 from the bank.",
@@ -111,7 +117,9 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              roll(1, 2);
              ASSERT_TRUE(next());
          },
-         {"Round 2 · Ivo: A policeman put a player in a jail."}},
+         {"Round 2 · Ivo rolled 1 and 2 and walked to the policeman",
+          "Round 2 · Ivo met the policeman and was sent to the jail",
+          "Round 2 · Ivo: A policeman put a player in a jail."}},
         {"Eva, short of cash, draws a penalty she cannot pay and may not pass the turn",
          [&] {
              set_cash(3, 10);
@@ -120,7 +128,8 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              ASSERT_TRUE(next());
              ASSERT_EQ(s.Current, 3);
          },
-         {"Round 2 · Eva: could not pay 15 to the bank for a card and owes it",
+         {"Round 2 · Eva rolled 1 and 2 and walked to Luck",
+          "Round 2 · Eva: could not pay 15 to the bank for a card and owes it",
           "Round 2 · Eva: Penalty: 15 for a driving without a license.",
           "Round 2 · Eva: Pay debts!"}},
         {"Ana buys Hamburg from Eva for 150, and Eva pays her debt from it",
@@ -142,7 +151,8 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              business(1, 7, 1);
              ASSERT_TRUE(next());
          },
-         {"Round 3 · Ana: built the hotel on Roma for 250",
+         {"Round 3 · Ana rolled 3 and 4 and walked to Berlin",
+          "Round 3 · Ana: built the hotel on Roma for 250",
           "Round 3 · Ana: sold the hotel on Roma for 125",
           "Round 3 · Ana: sold a house on Roma for 25", "Round 3 · Ana: mortgaged Hamburg for 50",
           "Round 3 · Ana: redeemed the mortgage on Hamburg for 55"}},
@@ -155,6 +165,7 @@ TEST_F(RecordTest, AScriptedGameTellsEverythingThatHappenedLineByLine) {
              roll(1, 3);
          },
          {"Round 3 · Ivo: paid 50 to leave the jail",
+          "Round 3 · Ivo rolled 1 and 3 and walked to Paris",
           "Round 3 · Ivo: could not pay 12 rent for Paris to Eva and owes it",
           "Round 3 · Ivo: Pay a rent of 12 to the player Eva."}},
         {"Eva, now played by the computer, declines Ana's offer for Paris and accepts a better one",
@@ -236,7 +247,9 @@ TEST_F(RecordTest, AGameWithNobodyLeftToPlaySaysSo) {
     ASSERT_TRUE(game.standing_still());
     EXPECT_EQ(record().winner, 0);
     EXPECT_EQ(texts(),
-              (std::vector<std::string>{"Round 1 · Ana: went bankrupt",
+              (std::vector<std::string>{"Round 1 · The game begins: Ana and Ivo, 3500 each.",
+                                        "Round 1 · Ana rolled 1 and 2 and walked to Roma",
+                                        "Round 1 · Ana: went bankrupt",
                                         "Round 1 · Ana: the game is over: nobody can play on"}));
     ASSERT_EQ(record().capitals.size(), 2u);
     EXPECT_EQ(record().capitals[1], s.Capital);
@@ -307,7 +320,7 @@ TEST_F(RecordTest, ACopyForLookAheadCarriesTheRecordAndWritesOnlyItsOwn) {
         while (copy.state().timer_interval != 0)
             copy.apply({EventKind::Timer1});
         const std::size_t copied = copy.state().record.lines.size();
-        ASSERT_EQ(copied, original.size() + 2);
+        ASSERT_EQ(copied, original.size() + 3) << "the roll, the tax and its message";
         EXPECT_TRUE(copy.state().record.extends(s.record));
         ASSERT_EQ(texts(), original) << "the copy's lines stay out of the real game's record";
 

@@ -144,8 +144,8 @@ TEST(SeatLevels, AGamesLevelsReplayFromItsLines) {
         Game game(view, rng);
         game.Form_Load();
         for (const std::string& line : lines) {
-            const auto e = run == 0 ? std::optional<Event>(setup[&line - lines.data()])
-                                    : parse_event(line);
+            const auto e =
+                run == 0 ? std::optional<Event>(setup[&line - lines.data()]) : parse_event(line);
             ASSERT_TRUE(e.has_value()) << line;
             ASSERT_TRUE(game.apply(*e)) << line;
         }

@@ -89,6 +89,29 @@ class TestHistory : public QObject, public WindowHarness {
         QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
     }
 
+    // The history tells the game from its start: the first line is there as soon as the setup's
+    // OK is pressed, and every roll adds its line as the game goes on.
+    void the_history_begins_at_the_setup_and_tells_every_roll() {
+        start_game(3);
+        const QString begins = QStringLiteral(
+            "Round 1 · The game begins: Player 1, Player 2 and Player 3, 3000 each.");
+        click(QStringLiteral("Tekst_poruke"));
+        QVERIFY(history()->isVisible());
+        QCOMPARE(history_text(), begins);
+
+        roll(2, 1);
+        QCOMPARE(history_text(),
+                 begins + QStringLiteral("\nRound 1 · Player 1 rolled 2 and 1 and walked to Roma"));
+        click(QStringLiteral("Slijedeci"));
+        roll(3, 3);
+        roll(1, 2);
+        QVERIFY(history_text().endsWith(
+            QStringLiteral("\nRound 1 · Player 2 rolled 3 and 3, a double, and walked to Hamburg"
+                           "\nRound 1 · Player 2 rolled 1 and 2 and walked to Bonn")));
+        QCOMPARE(history_text().count(QLatin1Char('\n')) + 1,
+                 static_cast<int>(w_->game().state().record.lines.size()));
+    }
+
     void a_long_history_scrolls_with_the_newest_line_in_view() {
         start_game(2);
         auto& s = w_->game().state();
@@ -153,6 +176,11 @@ class TestHistory : public QObject, public WindowHarness {
             result()->findChild<QPlainTextEdit*>(QStringLiteral("Povijest_tekst"))->toPlainText();
         QVERIFY(told.endsWith(QStringLiteral("Round 1 · Player 1: won the game with a capital of "
                                              "3470")));
+        // Like the history, it begins with the game's start and tells the roll.
+        QVERIFY(told.startsWith(
+            QStringLiteral("Round 1 · The game begins: Player 1 and Player 2, 3500 each.\n"
+                           "Round 1 · Player 1 rolled 1 and 2 and walked to Roma\n"
+                           "Round 1 · Player 1: bought Roma for 60\n")));
         press_escape();
         QVERIFY(!result()->isVisible());
     }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "computer_player.h"
 #include "futures.h"
 #include "random.h"
 
@@ -27,7 +28,13 @@ ComputerSeats::ComputerSeats(Game& game, QtView& view, Send send, QObject* paren
     : QObject(parent), game_(game), view_(view), send_(std::move(send)) {
     pacer_.setSingleShot(true);
     connect(&pacer_, &QTimer::timeout, this, [this] { act(); });
-    factory_ = [](int, int level) { return ai::make_policy(ai::level_policy(level)); };
+    // Beside people a computer's building, redeeming and offers wait for its own turn: on
+    // another's turn it only pays, answers and buys an offered contract.
+    factory_ = [](int, int level) -> std::unique_ptr<ai::Policy> {
+        auto player = std::make_unique<ai::ComputerPlayer>(level);
+        player->business_on_own_turn_only(true);
+        return player;
+    };
     thinker_.setMaxThreadCount(1);
     thinker_.setExpiryTimeout(-1);
     // The face of a computer seat shows its robot at the seat's level.

@@ -19,7 +19,8 @@
 namespace velkaran::ui {
 
 // Once the game is under way, a computer player of the seat's level sits at every seat the setup
-// gave the computer. Whenever the game is idle (no token walking), the computers think about
+// gave the computer; on another's turn it only pays, answers offers and buys an offered
+// contract, and does the rest of its business on its own turn. Whenever the game is idle (no token walking), the computers think about
 // their next event on a copy of the game, on a thread of their own: the window goes on drawing
 // and taking clicks meanwhile. The event they want is sent a pace after the window's last event,
 // through the same path as a click, so people see its panel open, its square chosen, its option
@@ -50,7 +51,8 @@ class ComputerSeats final : public QObject {
     // How many seats the computer plays in this game (0 until the game is under way).
     int seated() const;
     // The players of the computer seats from the start of the next game; by default the
-    // computer player at the seat's level. Tests seat scripted or slow players with it.
+    // computer player at the seat's level, its building, redeeming and offers on its own turn
+    // only. Tests seat scripted or slow players with it.
     void set_policy_factory(PolicyFactory factory) { factory_ = std::move(factory); }
     // Another player for a computer seat from now on, in place of the computer player: tests
     // script a seat's moves with it. Ignored for a seat the computer does not play. Waits for a
