@@ -144,7 +144,7 @@ void windows(const Settings& set, int children, int width, int height) {
 // they think beside it, and how long the game takes at once (no pace between clicks).
 void computers(const Settings& set) {
     const std::string self = self_path();
-    std::vector<double> longest, longest_wall, longest_think, game_ms, lines, rounds, paced;
+    std::vector<double> longest, longest_wall, longest_think, end, game_ms, lines, rounds, paced;
     int ended = 0;
     for (int i = 0; i < set.window_runs; ++i) {
         const ChildRun run =
@@ -154,6 +154,7 @@ void computers(const Settings& set) {
         if (auto v = field(run.out, "computer_think_max_ms")) longest.push_back(*v);
         if (auto v = field(run.out, "computer_think_max_wall_ms")) longest_wall.push_back(*v);
         if (auto v = field(run.out, "computer_think_longest_ms")) longest_think.push_back(*v);
+        if (auto v = field(run.out, "computer_game_end_ms")) end.push_back(*v);
         if (auto v = field(run.out, "computer_game_ms")) game_ms.push_back(*v);
         if (auto v = field(run.out, "computer_game_lines")) lines.push_back(*v);
         if (auto v = field(run.out, "computer_game_rounds")) rounds.push_back(*v);
@@ -163,6 +164,7 @@ void computers(const Settings& set) {
     figure("computer_think_max_ms", median(longest), "ms", 2);
     figure("computer_think_max_wall_ms", median(longest_wall), "ms", 2);
     figure("computer_think_longest_ms", median(longest_think), "ms", 2);
+    figure("computer_game_end_ms", median(end), "ms", 2);
     figure("computer_game_ms", median(game_ms), "ms", 0);
     figure("computer_game_paced_s", median(paced), "s", 0);
     figure("computer_game_rounds", median(rounds), "rounds", 0);

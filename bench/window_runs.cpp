@@ -241,6 +241,7 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
     // computers' thinks are waited for. Each pass is one stretch of the window's thread.
     qint64 longest_ns = 0;
     double longest_cpu = 0;
+    double end_cpu = 0;
     // The longest think, by the clock from the pass that saw it start to the one that saw it end:
     // what the window would have stood still for had it thought on its own thread.
     qint64 think_since = -1;
@@ -262,8 +263,16 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
         } else {
             break;
         }
-        longest_ns = std::max(longest_ns, clock.nsecsElapsed() - start - (asleep_ns - asleep_before));
-        longest_cpu = std::max(longest_cpu, thread_cpu_ms() - cpu_start);
+        const qint64 busy_ns = clock.nsecsElapsed() - start - (asleep_ns - asleep_before);
+        const double busy_cpu = thread_cpu_ms() - cpu_start;
+        // The pass that ends the game shows the result and its chart, as it does for people: it
+        // is counted apart.
+        if (game.standing_still()) {
+            end_cpu = busy_cpu;
+        } else {
+            longest_ns = std::max(longest_ns, busy_ns);
+            longest_cpu = std::max(longest_cpu, busy_cpu);
+        }
         if (seats.thinking() && think_since < 0) think_since = clock.nsecsElapsed();
         if (!seats.thinking() && think_since >= 0) {
             longest_think_ns = std::max(longest_think_ns, clock.nsecsElapsed() - think_since);
@@ -274,6 +283,7 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
     report("computer_think_max_ms", longest_cpu);
     report("computer_think_max_wall_ms", static_cast<double>(longest_ns) / 1e6);
     report("computer_think_longest_ms", static_cast<double>(longest_think_ns) / 1e6);
+    report("computer_game_end_ms", end_cpu);
     report("computer_game_ms", static_cast<double>(game_ns) / 1e6);
     report("computer_game_lines", static_cast<double>(game.state().record.lines.size()));
     report("computer_game_ticks", static_cast<double>(ticks));
