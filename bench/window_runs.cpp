@@ -8,8 +8,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -209,8 +209,8 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
         for (int k = 0; k < 3; ++k) {
             QWidget* seat = widget(QStringLiteral("Slicica(%1)").arg(p));
             const QPointF at(seat->width() / 2.0, seat->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, at, seat->mapToGlobal(at),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, at, seat->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(seat, &press);
             QMouseEvent release(QEvent::MouseButtonRelease, at, seat->mapToGlobal(at),
                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -21,13 +21,13 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
 // once, played to the end or `bound` passes of its event loop. Prints "computer_think_max_ms"
 // (the most CPU time the window's thread spent in one pass while the game was under way: a tick,
 // or whatever its event loop handled at once, waits for the computers' thinking left out),
-// "computer_game_end_ms" (the same for the pass that ends the game and shows the result), "computer_think_max_wall_ms"
-// (the longest such pass by the clock, which counts the time a busy machine gives to others),
-// "computer_think_longest_ms" (the longest think by the clock, which the window no longer waits
-// for), "computer_game_ms" (wall time of the game), "computer_game_lines" (lines of its record),
-// "computer_game_ticks", "computer_game_clicks" (the computers' events), "computer_game_paced_s"
-// (how long the same game lasts at the window's own pace: the ticks of the walks and half a
-// second before each of the computers' clicks), "computer_game_rounds" and
+// "computer_game_end_ms" (the same for the pass that ends the game and shows the result),
+// "computer_think_max_wall_ms" (the longest such pass by the clock, which counts the time a busy
+// machine gives to others), "computer_think_longest_ms" (the longest think by the clock, which the
+// window no longer waits for), "computer_game_ms" (wall time of the game), "computer_game_lines"
+// (lines of its record), "computer_game_ticks", "computer_game_clicks" (the computers' events),
+// "computer_game_paced_s" (how long the same game lasts at the window's own pace: the ticks of the
+// walks and half a second before each of the computers' clicks), "computer_game_rounds" and
 // "computer_game_ended".
 int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound);
 

@@ -107,10 +107,10 @@ void Game::seat_played_by(int p, int level) {
     static constexpr const char* words[] = {"Player", "Rookie", "Robot", "Master"};
     const std::string next = default_name(words[s_.Computer[p] == 1 ? level : 0], p);
     const std::string& now = s_.name_field[p];
-    const bool untyped = trim(now).empty() || std::any_of(std::begin(words), std::end(words),
-                                                          [&](const char* word) {
-                                                              return now == default_name(word, p);
-                                                          });
+    const bool untyped =
+        trim(now).empty() || std::any_of(std::begin(words), std::end(words), [&](const char* word) {
+            return now == default_name(word, p);
+        });
     if (untyped) {
         s_.name_field[p] = next;
         caption(Control::Ime_ID, p, next);

@@ -197,6 +197,8 @@ private slots:
     void main_colours_data();
     void main_colours();
     void icon_has_the_usual_sizes();
+    void robot_wears_an_antenna_for_each_level_data();
+    void robot_wears_an_antenna_for_each_level();
 };
 
 void TestArt::size_and_ratio_data()
@@ -522,6 +524,45 @@ void TestArt::icon_has_the_usual_sizes()
     for (int side : {16, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QCOMPARE(icon.pixmap(32, 32).deviceIndependentSize(), QSizeF(32, 32));
+}
+
+// The robot's level is the number of balls on the antennas above its head: counted along the row
+// through their middles, as runs of the outline's dark colour between white, at the size of the
+// setup's picture and larger, at both ratios; the levels' pictures all differ.
+void TestArt::robot_wears_an_antenna_for_each_level_data()
+{
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("side");
+    for (int seat = 1; seat <= 6; ++seat)
+        for (int side : {20, 48})
+            QTest::addRow("seat %d, %d px", seat, side) << seat << side;
+}
+
+void TestArt::robot_wears_an_antenna_for_each_level()
+{
+    QFETCH(int, seat);
+    QFETCH(int, side);
+    for (const qreal dpr : {1.0, 2.0}) {
+        QList<QImage> seen;
+        for (int level = 0; level <= 3; ++level) {
+            const QImage img = velkaran::art::robot(seat, QSize(side, side), dpr, level).toImage();
+            // The balls' middles stand a tenth of the head's box down from its top.
+            const qreal margin = std::max(1.0, 0.04 * side);
+            const int y = qRound((margin + 0.1 * (side - 2 * margin)) * dpr);
+            int runs = 0;
+            bool in_run = false;
+            for (int x = 0; x < img.width(); ++x) {
+                const bool ink = qGray(img.pixel(x, y)) < 253; // anything but the white around
+                if (ink && !in_run) ++runs;
+                in_run = ink;
+            }
+            QCOMPARE(runs, std::max(level, 1));
+            if (level > 0) {
+                QVERIFY2(!seen.contains(img), qPrintable(QString::number(level)));
+                seen << img;
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestArt)

@@ -234,8 +234,8 @@ class TestComputerSeats : public QObject, public WindowControls {
             for (int i = 0; i < p - 1; ++i)
                 click(at("Slicica", p));
         click(QStringLiteral("Pocetak"));
-        QCOMPARE(made, (QList<QPair<int, int>>{
-                           {2, level_easy}, {3, level_normal}, {4, level_hard}}));
+        QCOMPARE(made,
+                 (QList<QPair<int, int>>{{2, level_easy}, {3, level_normal}, {4, level_hard}}));
         QCOMPARE(seats().seated(), 3);
         for (int p = 2; p <= 4; ++p) {
             QWidget* button = ctl(at("Slika_ID", p));

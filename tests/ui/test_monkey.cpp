@@ -120,9 +120,9 @@ class TestMonkey : public QObject {
                                   Qt::LeftButton);
                 for (int i = 2; i <= 6; ++i)
                     for (int k = 0; k < 3; ++k)
-                        QTest::mouseClick(window->findChild<QWidget*>(
-                                              QStringLiteral("Slicica(%1)").arg(i)),
-                                          Qt::LeftButton);
+                        QTest::mouseClick(
+                            window->findChild<QWidget*>(QStringLiteral("Slicica(%1)").arg(i)),
+                            Qt::LeftButton);
                 for (int i = 2; i <= 6; ++i)
                     QCOMPARE(window->game().state().Level[i], velkaran::level_hard);
             }

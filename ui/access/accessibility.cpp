@@ -229,8 +229,7 @@ void Accessibility::caption_set(Control c, int, const QString& text) {
 }
 
 void Accessibility::picture_set(Control c, int index, Picture picture) {
-    if (c == Control::Slicica)
-        name(at(Control::Slicica, index), seat_words(game_.state(), index));
+    if (c == Control::Slicica) name(at(Control::Slicica, index), seat_words(game_.state(), index));
     if (c == Control::Prva_kocka)
         dice_[0] = picture.source == Control::Zuta_kocka ? picture.index : 0;
     if (c == Control::Druga_kocka)

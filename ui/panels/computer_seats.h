@@ -20,15 +20,15 @@ namespace velkaran::ui {
 
 // Once the game is under way, a computer player of the seat's level sits at every seat the setup
 // gave the computer; on another's turn it only pays, answers offers and buys an offered
-// contract, and does the rest of its business on its own turn. Whenever the game is idle (no token walking), the computers think about
-// their next event on a copy of the game, on a thread of their own: the window goes on drawing
-// and taking clicks meanwhile. The event they want is sent a pace after the window's last event,
-// through the same path as a click, so people see its panel open, its square chosen, its option
-// selected and OK pressed; a think longer than the pace is sent as soon as it is done. An event
-// thought out on a game that has moved on since (any event the window took, or any change of
-// what the table sees) is thrown away, and the computers think again on the game as it stands.
-// When none of them has anything to do, nothing waits or polls: the next event the window sends
-// asks them again. With no computer seated, no timer runs and no thread starts.
+// contract, and does the rest of its business on its own turn. Whenever the game is idle (no token
+// walking), the computers think about their next event on a copy of the game, on a thread of their
+// own: the window goes on drawing and taking clicks meanwhile. The event they want is sent a pace
+// after the window's last event, through the same path as a click, so people see its panel open,
+// its square chosen, its option selected and OK pressed; a think longer than the pace is sent as
+// soon as it is done. An event thought out on a game that has moved on since (any event the window
+// took, or any change of what the table sees) is thrown away, and the computers think again on the
+// game as it stands. When none of them has anything to do, nothing waits or polls: the next event
+// the window sends asks them again. With no computer seated, no timer runs and no thread starts.
 class ComputerSeats final : public QObject {
     Q_OBJECT
   public:

@@ -103,8 +103,8 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                  make_image(setup, object_name(Control::Slicica, p),
                                             tw(4740, row_y[p], 300, 300), true));
         face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
-        face->setToolTip(
-            QStringLiteral("Click: a person, or the computer easy, normal or hard, plays this seat"));
+        face->setToolTip(QStringLiteral(
+            "Click: a person, or the computer easy, normal or hard, plays this seat"));
         // Tab stops at the seat's picture just before its name; Space or Enter presses it.
         face->setFocusPolicy(Qt::TabFocus);
         // Each click a step round: a person, the computer easy, normal, hard, a person again.

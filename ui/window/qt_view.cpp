@@ -123,10 +123,10 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
 void QtView::set_picture(Control c, int index, Picture picture) {
     QWidget* w = widget(c, index);
     if (!w) return;
-    const int level = level_ && (picture.source == Control::Slika_ID ||
-                                 picture.source == Control::Racunalo)
-                          ? level_(picture.index)
-                          : 0;
+    const int level =
+        level_ && (picture.source == Control::Slika_ID || picture.source == Control::Racunalo)
+            ? level_(picture.index)
+            : 0;
     if (picture.source == Control::Slika_ID && level != 0) picture.source = Control::Racunalo;
     const Shown now{picture, picture.source == Control::Racunalo ? level : 0};
     const auto shown = shown_pictures_.find(w);
