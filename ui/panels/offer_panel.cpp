@@ -60,7 +60,14 @@ void OfferPanel::after_event() {
     const int buyer = s.Offer_buyer;
     if (buyer == buyer_shown_ || buyer < 1 || buyer > max_players) return;
     buyer_shown_ = buyer;
-    const Picture face{s.Computer[buyer] == 1 ? Control::Racunalo : Control::Slika_ID, buyer};
+    redraw();
+}
+
+void OfferPanel::redraw() {
+    const int buyer = buyer_shown_;
+    if (buyer < 1 || buyer > max_players) return;
+    const Picture face{game_.state().Computer[buyer] == 1 ? Control::Racunalo : Control::Slika_ID,
+                       buyer};
     buyer_face_->setPixmap(QtView::picture_pixmap(face, buyer_face_->contentsRect().size(),
                                                   buyer_face_->devicePixelRatioF()));
 }

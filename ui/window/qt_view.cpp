@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "art.h"
+#include "controls.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -126,11 +127,14 @@ void QtView::set_picture(Control c, int index, Picture picture) {
     if (picture.source == Control::Slika_ID && computer_ && computer_(picture.index))
         picture.source = Control::Racunalo;
     const auto shown = shown_pictures_.find(w);
-    if (shown != shown_pictures_.end() && shown->second == picture) return;
-    shown_pictures_[w] = picture;
+    if (shown != shown_pictures_.end() && shown->second.picture == picture) return;
+    shown_pictures_[w] = {c, index, picture};
     if (listener_) listener_->picture_set(c, index, picture);
+    draw_picture(w, c, index, picture);
+}
 
-    // The picture fills the target inside its border, drawn for the target's own screen.
+// The picture fills the target inside its border, drawn for the target's own screen.
+void QtView::draw_picture(QWidget* w, Control c, int index, Picture picture) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     const QSize size = button ? button->iconSize() : w->contentsRect().size();
     const QPixmap pm =
@@ -145,7 +149,26 @@ void QtView::set_picture(Control c, int index, Picture picture) {
 }
 
 void QtView::move_token(int player, int x, int y) {
-    if (QWidget* w = widget(Control::Igrac, player)) w->move(px(x), px(y));
+    if (player < 1 || player >= static_cast<int>(token_twips_.size())) return;
+    token_twips_[player] = QPoint(x, y);
+    QWidget* w = widget(Control::Igrac, player);
+    if (!w) return;
+    if (!window_) {
+        w->move(px(x), px(y));
+        return;
+    }
+    const Zoom z = zoom_of(window_);
+    w->move(z.origin + QPoint(px(x, z.scale), px(y, z.scale)));
+}
+
+void QtView::follow_zoom() {
+    for (int p = 1; p < static_cast<int>(token_twips_.size()); ++p)
+        if (widget(Control::Igrac, p)) move_token(p, token_twips_[p].x(), token_twips_[p].y());
+}
+
+void QtView::redraw_pictures() {
+    for (const auto& [w, shown] : shown_pictures_)
+        draw_picture(w, shown.control, shown.index, shown.picture);
 }
 
 // Under a window manager the place the game asks for is the frame's, title bar included. The

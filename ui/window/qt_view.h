@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,10 @@ class QtView final : public View {
     void set_value(Control c, int index, bool selected) override;
     void set_picture(Control c, int index, Picture picture) override;
     void move_token(int player, int x, int y) override;
+    // After a change of the window's scale: the tokens to where the game put them, and every
+    // picture the game shows drawn afresh for its target's new size.
+    void follow_zoom();
+    void redraw_pictures();
     void place_window(int left, int top) override;
     void set_timer_interval(int ms) override;
     void beep() override;
@@ -60,7 +65,13 @@ class QtView final : public View {
   private:
     std::map<std::pair<Control, int>, QWidget*> widgets_;
     // What each target shows now, so that a picture that does not change is not redrawn.
-    std::map<QWidget*, Picture> shown_pictures_;
+    struct Shown {
+        Control control;
+        int index;
+        Picture picture;
+    };
+    std::map<QWidget*, Shown> shown_pictures_;
+    void draw_picture(QWidget* w, Control c, int index, Picture picture);
     QWidget* window_ = nullptr;
     ViewListener* listener_ = nullptr;
     std::function<bool(int)> computer_;
@@ -73,6 +84,7 @@ class QtView final : public View {
     void place_frame();
     QTimer timer_;
     int beeps_ = 0;
+    std::array<QPoint, 7> token_twips_{};
 };
 
 } // namespace velkaran::ui
