@@ -279,8 +279,7 @@ void MainWindow::build_tokens() {
         token->setObjectName(QLatin1String(control_name(Control::Igrac)) +
                              QString::number(p * 10 + 1));
         token->resize(twips_rect(0, 0, 255, 255).size());
-        draw_art([this, token, p] {
-            token->resize(twips_rect(QRect(0, 0, 255, 255), zoom_of(this).scale).size());
+        draw_art([token, p] {
             token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
         });
         // Outside its disc a token is transparent, to the eye and to the mouse.

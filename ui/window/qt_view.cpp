@@ -162,8 +162,12 @@ void QtView::move_token(int player, int x, int y) {
 }
 
 void QtView::follow_zoom() {
+    const int side = window_ ? px(255, zoom_of(window_).scale) : px(255);
     for (int p = 1; p < static_cast<int>(token_twips_.size()); ++p)
-        if (widget(Control::Igrac, p)) move_token(p, token_twips_[p].x(), token_twips_[p].y());
+        if (QWidget* token = widget(Control::Igrac, p)) {
+            token->resize(side, side);
+            move_token(p, token_twips_[p].x(), token_twips_[p].y());
+        }
 }
 
 void QtView::redraw_pictures() {
