@@ -92,6 +92,7 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
         const int s = step;
         connect(shortcut, &QShortcut::activated, this, [this, s] { zoom_by(s); });
     }
+    drawn_dpr_ = devicePixelRatioF();
     art_timer_.setSingleShot(true);
     art_timer_.setInterval(80);
     connect(&art_timer_, &QTimer::timeout, this, &MainWindow::redraw_art);
@@ -134,7 +135,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     art_timer_.start();
 }
 
+// Moved to a screen of another pixel density, the pictures are drawn afresh for it.
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    bool screen = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    screen = screen || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (screen && devicePixelRatioF() != drawn_dpr_) art_timer_.start();
+    return handled;
+}
+
 void MainWindow::redraw_art() {
+    drawn_dpr_ = devicePixelRatioF();
     for (const auto& paint : art_)
         paint();
     view_.redraw_pictures();

@@ -51,6 +51,7 @@ class MainWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     bool send(const Event& e);
@@ -91,6 +92,7 @@ class MainWindow : public QWidget {
     Story* story_ = nullptr; // a child of the window
     std::vector<std::function<void()>> art_;
     QTimer art_timer_;
+    qreal drawn_dpr_ = 1;
 };
 
 } // namespace velkaran::ui
