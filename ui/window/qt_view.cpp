@@ -153,16 +153,12 @@ void QtView::move_token(int player, int x, int y) {
     token_twips_[player] = QPoint(x, y);
     QWidget* w = widget(Control::Igrac, player);
     if (!w) return;
-    if (!window_) {
-        w->move(px(x), px(y));
-        return;
-    }
-    const Zoom z = zoom_of(window_);
-    w->move(z.origin + QPoint(px(x, z.scale), px(y, z.scale)));
+    w->move(zoom_.origin + QPoint(px(x, zoom_.scale), px(y, zoom_.scale)));
 }
 
 void QtView::follow_zoom() {
-    const int side = window_ ? px(255, zoom_of(window_).scale) : px(255);
+    if (window_) zoom_ = zoom_of(window_);
+    const int side = px(255, zoom_.scale);
     for (int p = 1; p < static_cast<int>(token_twips_.size()); ++p)
         if (QWidget* token = widget(Control::Igrac, p)) {
             token->resize(side, side);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "twips.h"
 #include "view.h"
 
 class QWidget;
@@ -85,6 +86,7 @@ class QtView final : public View {
     QTimer timer_;
     int beeps_ = 0;
     std::array<QPoint, 7> token_twips_{};
+    Zoom zoom_; // the window's, as of its last change of scale
 };
 
 } // namespace velkaran::ui
