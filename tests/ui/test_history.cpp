@@ -208,9 +208,9 @@ class TestHistory : public QObject, public WindowHarness {
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
     }
 
-    // Passing the start is three lines of the record: the bar's message on the way, the 200 and
-    // the message on arrival. An open history shows the first at once, and tells the event in one
-    // line once the money comes.
+    // Passing the start is three lines of the record after the roll's: the bar's message on the
+    // way, the 200 and the message on arrival. An open history shows the first at once, and tells
+    // the event in one line once the money comes.
     void passing_the_start_is_one_line_of_the_history() {
         start_game(2);
         auto& s = w_->game().state();
@@ -229,7 +229,8 @@ class TestHistory : public QObject, public WindowHarness {
         }
         QVERIFY(shown_on_the_way);
         QCOMPARE(s.Position[1], 2);
-        QCOMPARE(s.record.lines.size(), before + 3);
+        QCOMPARE(s.record.lines.size(), before + 4);
+        QCOMPARE(s.record.lines[before].kind, velkaran::LineKind::Rolled);
         const QString text = history_text();
         QVERIFY2(text.endsWith(QStringLiteral("Round 1 · Player 1: got 200 from the bank for the "
                                               "start")),
