@@ -2,10 +2,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <memory>
-#include <string_view>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
+#include <string_view>
 
 #include "art.h"
 #include "capital_chart.h"
@@ -55,10 +55,12 @@ class TestHistory : public QObject, public WindowHarness {
         const QString text = history_text();
         // The rent and the bar's message about it are one line of the history; the record
         // keeps both.
-        QVERIFY(text.endsWith(QStringLiteral("Round 1 · Player 2: paid 4 rent for Roma to Player 1")));
+        QVERIFY(
+            text.endsWith(QStringLiteral("Round 1 · Player 2: paid 4 rent for Roma to Player 1")));
         QVERIFY(!text.contains(QStringLiteral("Pay a rent of 4")));
         const auto& record = w_->game().state().record.lines;
-        QCOMPARE(record.back().message(), std::string_view(" Pay a rent of 4 to the player Player 1."));
+        QCOMPARE(record.back().message(),
+                 std::string_view(" Pay a rent of 4 to the player Player 1."));
         QCOMPARE(text.count(QLatin1Char('\n')) + 1,
                  static_cast<int>(w_->story().history()->lines_shown()));
 
@@ -248,7 +250,8 @@ class TestHistory : public QObject, public WindowHarness {
     // Which lines of the record are one line of the history.
     void a_message_and_its_amount_fold_into_one_line_data() {
         using velkaran::LineKind;
-        QTest::addColumn<QList<QVariantList>>("record"); // kind (-1 message), round, actor, amount, text
+        QTest::addColumn<QList<QVariantList>>(
+            "record"); // kind (-1 message), round, actor, amount, text
         QTest::addColumn<QStringList>("history");
         auto msg = [](int round, int actor, const char* text) {
             return QVariantList{-1, round, actor, 0, QString::fromUtf8(text)};
@@ -402,9 +405,8 @@ class TestHistory : public QObject, public WindowHarness {
             for (int x = 0; x < fm.height() + 2; ++x)
                 if (qGray(img.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
         QVERIFY(!ink.isEmpty());
-        QVERIFY2(ink.height() > 2 * ink.width(), qPrintable(QStringLiteral("%1 x %2")
-                                                                .arg(ink.width())
-                                                                .arg(ink.height())));
+        QVERIFY2(ink.height() > 2 * ink.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
         QVERIFY(ink.top() > plot.top() - 2 && ink.bottom() < plot.bottom() + 2);
         QVERIFY(plot.left() > ink.right() + fm.horizontalAdvance(QStringLiteral("2000")));
     }

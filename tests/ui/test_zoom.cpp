@@ -70,7 +70,7 @@ class TestZoom : public QObject, public WindowHarness {
     void the_layout_grows_with_the_window() {
         start_game(3);
         roll(1, 2);
-        click(at("Zastava", 4)); // a city's info panel
+        click(at("Zastava", 4));  // a city's info panel
         click(at("Slika_ID", 1)); // the business panel
         const double scale = 1.5;
         resize_to(QSize(1053, 1056));
@@ -79,22 +79,14 @@ class TestZoom : public QObject, public WindowHarness {
         // Controls at their twips, scaled, in their parents: of the ring, the inner board, its
         // panels, and the player panels.
         static const Place places[] = {
-            {"Rub_polje(11)", {9390, -15, 1155, 1155}},
-            {"Hor_polje(2)", {1155, 0, 915, 1155}},
-            {"Label1(17)", {9390, 5728, 1155, 915}},
-            {"Zastava(2)", {300, 720, 615, 420}},
-            {"Vlasnik(40)", {870, 615, 255, 255}},
-            {"Podloga", {1166, 1176, 8205, 8205}},
-            {"Baci_kocke", {165, 1290, 1695, 405}},
-            {"Slijedeci", {255, 1800, 1455, 405}},
-            {"Tekst_poruke", {120, 152, 7695, 255}},
-            {"Posao_podloga", {4545, 4395, 3525, 3690}},
-            {"Cifra", {1890, 480, 975, 315}},
-            {"Info_terena", {0, 5760, 4215, 2415}},
-            {"Teren_r", {1080, 360, 855, 255}},
-            {"Picture1(3)", {7575, 1275, 1695, 1095}},
-            {"Slika_ID(1)", {120, 120, 320, 315}},
-            {"Ponuda", {120, 3840, 4305, 1860}},
+            {"Rub_polje(11)", {9390, -15, 1155, 1155}}, {"Hor_polje(2)", {1155, 0, 915, 1155}},
+            {"Label1(17)", {9390, 5728, 1155, 915}},    {"Zastava(2)", {300, 720, 615, 420}},
+            {"Vlasnik(40)", {870, 615, 255, 255}},      {"Podloga", {1166, 1176, 8205, 8205}},
+            {"Baci_kocke", {165, 1290, 1695, 405}},     {"Slijedeci", {255, 1800, 1455, 405}},
+            {"Tekst_poruke", {120, 152, 7695, 255}},    {"Posao_podloga", {4545, 4395, 3525, 3690}},
+            {"Cifra", {1890, 480, 975, 315}},           {"Info_terena", {0, 5760, 4215, 2415}},
+            {"Teren_r", {1080, 360, 855, 255}},         {"Picture1(3)", {7575, 1275, 1695, 1095}},
+            {"Slika_ID(1)", {120, 120, 320, 315}},      {"Ponuda", {120, 3840, 4305, 1860}},
         };
         for (const Place& p : places) {
             QWidget* w = ctl(QString::fromLatin1(p.name));
@@ -185,7 +177,8 @@ class TestZoom : public QObject, public WindowHarness {
         QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
         QVERIFY(left > 200);
         QCOMPARE(corner.top(), 0);
-        QCOMPARE(board->geometry(), at_scale(QRect(1166, 1176, 8205, 8205), scale).translated(left, 0));
+        QCOMPARE(board->geometry(),
+                 at_scale(QRect(1166, 1176, 8205, 8205), scale).translated(left, 0));
         const QImage img = shot(w_.get());
         QCOMPARE(img.pixelColor(left / 2, 400), QColor(224, 224, 224));
         QCOMPARE(img.pixelColor(w_->width() - right / 2, 400), QColor(224, 224, 224));
@@ -210,10 +203,10 @@ class TestZoom : public QObject, public WindowHarness {
             double scale;
         };
         const Step steps[] = {
-            {Qt::CTRL | Qt::Key_Plus, 1.25},  {Qt::CTRL | Qt::Key_Equal, 1.5},
-            {Qt::CTRL | Qt::Key_Plus, 1.75},  {Qt::CTRL | Qt::Key_Minus, 1.5},
-            {Qt::CTRL | Qt::Key_0, 1.0},      {Qt::CTRL | Qt::Key_Minus, 0.75},
-            {Qt::CTRL | Qt::Key_Minus, 0.5},  {Qt::CTRL | Qt::Key_Minus, 0.5},
+            {Qt::CTRL | Qt::Key_Plus, 1.25}, {Qt::CTRL | Qt::Key_Equal, 1.5},
+            {Qt::CTRL | Qt::Key_Plus, 1.75}, {Qt::CTRL | Qt::Key_Minus, 1.5},
+            {Qt::CTRL | Qt::Key_0, 1.0},     {Qt::CTRL | Qt::Key_Minus, 0.75},
+            {Qt::CTRL | Qt::Key_Minus, 0.5}, {Qt::CTRL | Qt::Key_Minus, 0.5},
             {Qt::CTRL | Qt::Key_0, 1.0},
         };
         for (const Step& s : steps) {

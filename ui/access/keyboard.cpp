@@ -303,8 +303,8 @@ void Keyboard::focus_home() {
     const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
     if (game_.standing_still()) {
         Story* s = story();
-        QWidget* close = s && s->result() && s->result()->isVisible() ? s->result()->close_button()
-                                                                      : nullptr;
+        QWidget* close =
+            s && s->result() && s->result()->isVisible() ? s->result()->close_button() : nullptr;
         if (close && (lost || want_home_ || focus == squares_))
             close->setFocus(Qt::OtherFocusReason);
         else if (focus == squares_)

@@ -20,7 +20,6 @@ double nice_step(double top, int marks) {
     return 10 * power;
 }
 
-
 } // namespace
 
 CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
@@ -100,8 +99,8 @@ void CapitalChart::paintEvent(QPaintEvent*) {
         p.setPen(grid);
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         p.setPen(ink);
-        p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0,
-                          area.left() - 5 - fm.height() - 4, fm.height()),
+        p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0, area.left() - 5 - fm.height() - 4,
+                          fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<long long>(a)));
     }
     const double round_step = nice_step(last_round, 6);
@@ -149,7 +148,8 @@ void CapitalChart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(lx, y), QPointF(lx + 16 * scale_, y));
         p.setPen(ink);
         const QString name = q < static_cast<int>(names_.size()) ? names_[q] : QString();
-        p.drawText(QRectF(lx + 20 * scale_, y - fm.height() / 2.0, legend_width - 22 * scale_, fm.height()),
+        p.drawText(QRectF(lx + 20 * scale_, y - fm.height() / 2.0, legend_width - 22 * scale_,
+                          fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(name, Qt::ElideRight, qRound(legend_width - 22 * scale_)));
     }

@@ -27,8 +27,8 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
         const std::size_t i = index++;
         const bool message = l.kind == LineKind::Message;
         Fold* last = folds_.empty() ? nullptr : &folds_.back();
-        const bool beside = last && lines_.back().last + 1 == i && last->round == l.round &&
-                            last->actor == l.actor;
+        const bool beside =
+            last && lines_.back().last + 1 == i && last->round == l.round && last->actor == l.actor;
         if (message && beside && last->told == Told::Amount && !last->message_after &&
             names_amount(l.message(), last->amount)) {
             // The message that follows an amount's line tells its event again.

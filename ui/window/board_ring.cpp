@@ -149,7 +149,8 @@ void MainWindow::build_square(int s) {
 
     if (s == 5) {
         QLabel* tax = make_image(square, indexed_name("Porez", s), tw(45, 720, 810, 300), false);
-        draw_art([tax] { tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF())); });
+        draw_art(
+            [tax] { tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF())); });
     } else {
         const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
         QLabel* strip =

@@ -116,9 +116,8 @@ void MainWindow::draw_art(std::function<void()> paint) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize base = layout_size();
-    const double scale =
-        std::min(width() / static_cast<double>(base.width()),
-                 height() / static_cast<double>(base.height()));
+    const double scale = std::min(width() / static_cast<double>(base.width()),
+                                  height() / static_cast<double>(base.height()));
     const QSize board(px(base.width() * twips_per_pixel, scale),
                       px(base.height() * twips_per_pixel, scale));
     const Zoom zoom{scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2)};
@@ -192,7 +191,8 @@ void MainWindow::zoom_by(int step) {
         QRect frame = frameGeometry();
         frame.setSize(frame.size() - geometry().size() + size);
         QPoint to = frame.topLeft();
-        if (frame.right() > room.right()) to.setX(std::max(room.left(), room.right() - frame.width() + 1));
+        if (frame.right() > room.right())
+            to.setX(std::max(room.left(), room.right() - frame.width() + 1));
         if (frame.bottom() > room.bottom())
             to.setY(std::max(room.top(), room.bottom() - frame.height() + 1));
         if (to != frame.topLeft()) move(to);

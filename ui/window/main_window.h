@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "game.h"
 #include "qt_view.h"
