@@ -16,6 +16,11 @@ QPixmap cached(const QString& key, QSize size, qreal dpr, const DrawFn& draw)
     if (size.isEmpty() || !(dpr > 0))
         return {};
     static QHash<QString, QPixmap> cache;
+    // A window drawn at many sizes in turn (its edge dragged, its zoom stepped) would keep every
+    // size it ever passed: past a budget the cache starts afresh. What is on the screen stays,
+    // held by its widgets.
+    static qint64 bytes = 0;
+    constexpr qint64 budget = qint64(128) << 20;
     const QString full = key + QString::asprintf("@%dx%d*%g", size.width(), size.height(), dpr);
     if (const auto it = cache.constFind(full); it != cache.constEnd())
         return *it;
@@ -30,6 +35,12 @@ QPixmap cached(const QString& key, QSize size, qreal dpr, const DrawFn& draw)
                          QPainter::SmoothPixmapTransform);
         draw(p, pixmap.deviceIndependentSize());
     }
+    const qint64 cost = qint64(device.width()) * device.height() * 4;
+    if (bytes + cost > budget) {
+        cache.clear();
+        bytes = 0;
+    }
+    bytes += cost;
     cache.insert(full, pixmap);
     return pixmap;
 }

@@ -19,8 +19,9 @@ namespace velkaran::art::kit {
 using DrawFn = std::function<void(QPainter&, const QSizeF&)>;
 
 // The one cache of all pictures: `key` names the picture and its arguments; size and ratio are
-// appended here. Pictures are few and small, so nothing is ever evicted, and a window that asks
-// twice gets the very same pixmap (same cacheKey) back.
+// appended here. Pictures are few and small: a window that asks twice gets the very same pixmap
+// (same cacheKey) back. Only when the pictures drawn reach 128 MiB (a window shown at many
+// sizes in turn) does the cache start afresh.
 QPixmap cached(const QString& key, QSize size, qreal dpr, const DrawFn& draw);
 
 // Normalises a turn to 0, 90, 180 or 270.

@@ -275,8 +275,9 @@ class TestAccessibility : public QObject, public WindowHarness {
             QAccessible::queryAccessibleInterface(ctl(QStringLiteral("Povijest_tekst")));
         QVERIFY(lines && lines->textInterface());
         const int count = lines->textInterface()->characterCount();
+        // The tax and the bar's message about it are one line, told by the payment.
         QVERIFY2(lines->textInterface()->text(0, count).contains(
-                     QStringLiteral("Pay 200 for the property tax.")),
+                     QStringLiteral("Round 1 · Player 1: paid 200 tax to the bank")),
                  qPrintable(lines->textInterface()->text(0, count)));
         click(QStringLiteral("Tekst_poruke"));
 

@@ -61,6 +61,44 @@ class TestButtonFaces : public QObject, public WindowHarness {
         QCOMPARE(face(button), colour);
     }
 
+    // A button that can never be pressed again does not look pressable: once the game stands
+    // still, "Roll" is drawn muted, a pale face with a grey caption; "Next" likewise. While a
+    // token walks the dice panel is off too, and its buttons keep their colours (they come back
+    // in a moment): only a button switched off itself is muted.
+    void a_button_that_cannot_be_pressed_is_drawn_muted() {
+        start_game(2);
+        auto* roll_button = ctl<QPushButton>(QStringLiteral("Baci_kocke"));
+        const QColor lit(255, 255, 128);
+        QCOMPARE(face(roll_button), lit);
+        roll(2, 2); // a double: "Roll" stays
+        QVERIFY(roll_button->isVisible());
+        click(at("Slika_ID", 2));
+        click(at("Posao_op", 5));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().standing_still());
+        click(QStringLiteral("Rezultat_zatvori"));
+        QVERIFY(roll_button->isVisible());
+        QVERIFY(!roll_button->isEnabled());
+        const QImage img = shot(roll_button);
+        const QColor muted = img.pixelColor(8, img.height() / 2);
+        QVERIFY2(muted.hsvSaturation() < lit.hsvSaturation() / 3, qPrintable(muted.name()));
+        QVERIFY2(qAbs(muted.lightness() - lit.lightness()) < 60, qPrintable(muted.name()));
+        // No black caption and no dark frame: nothing of it reads as a live button.
+        QCOMPARE(dark_pixels(img), 0);
+        int grey_caption = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 170) ++grey_caption;
+        QVERIFY(grey_caption > 20);
+        auto* next_button = ctl<QPushButton>(QStringLiteral("Slijedeci"));
+        QVERIFY(!next_button->isEnabled());
+        QVERIFY(face(next_button) != QColor(128, 255, 255));
+        // Pressing it does nothing.
+        const auto lines = w_->game().state().record.lines.size();
+        QTest::mouseClick(roll_button, Qt::LeftButton);
+        QCOMPARE(w_->game().state().record.lines.size(), lines);
+    }
+
     void focus_shows_only_for_the_keyboard() {
         start_game(2);
         auto* roll_button = ctl<QPushButton>(QStringLiteral("Baci_kocke"));

@@ -242,6 +242,13 @@ class TestComputerSeats : public QObject, public WindowControls {
             QCOMPARE(icon_image(button), button_source({Control::Racunalo, p}, button, p - 1));
         }
         QCOMPARE(ctl<QLabel>(at("Ime", 4))->text(), QStringLiteral(" Master 4"));
+        // Drawn afresh for a larger window, each robot keeps its level.
+        QWidget* button = ctl(at("Slika_ID", 4));
+        const QSize before = qobject_cast<QAbstractButton*>(button)->iconSize();
+        w_->resize(w_->size() * 3 / 2);
+        QTRY_VERIFY(qobject_cast<QAbstractButton*>(button)->iconSize() != before);
+        QTRY_COMPARE(icon_image(button),
+                     button_source({Control::Racunalo, 4}, button, level_hard));
     }
 
     // The computers think on their own copy of the game beside the window: the window takes

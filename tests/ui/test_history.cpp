@@ -4,9 +4,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
+#include <string_view>
 
 #include "art.h"
 #include "capital_chart.h"
+#include "history_lines.h"
 #include "history_panel.h"
 #include "result_panel.h"
 #include "story.h"
@@ -50,12 +53,16 @@ class TestHistory : public QObject, public WindowHarness {
         roll(2, 1);
         QVERIFY(history()->isVisible());
         const QString text = history_text();
+        // The rent and the bar's message about it are one line of the history; the record
+        // keeps both.
         QVERIFY(
-            text.endsWith(QStringLiteral("Round 1 · Player 2: paid 4 rent for Roma to Player 1\n"
-                                         "Round 1 · Player 2: Pay a rent of 4 to the player "
-                                         "Player 1.")));
+            text.endsWith(QStringLiteral("Round 1 · Player 2: paid 4 rent for Roma to Player 1")));
+        QVERIFY(!text.contains(QStringLiteral("Pay a rent of 4")));
+        const auto& record = w_->game().state().record.lines;
+        QCOMPARE(record.back().message(),
+                 std::string_view(" Pay a rent of 4 to the player Player 1."));
         QCOMPARE(text.count(QLatin1Char('\n')) + 1,
-                 static_cast<int>(w_->game().state().record.lines.size()));
+                 static_cast<int>(w_->story().history()->lines_shown()));
 
         // An offer waiting for its answer shows above the history, where the two overlap.
         QWidget* offer = ctl(QStringLiteral("Ponuda"));
@@ -115,9 +122,9 @@ class TestHistory : public QObject, public WindowHarness {
     void a_long_history_scrolls_with_the_newest_line_in_view() {
         start_game(2);
         auto& s = w_->game().state();
-        for (int turn = 0; turn < 20; ++turn) {
+        for (int turn = 0; turn < 40; ++turn) {
             s.Position[s.Current] = 36;
-            roll(1, 2); // onto the luxury tax: two lines
+            roll(1, 2); // onto the luxury tax: one line of the history
             click(QStringLiteral("Slijedeci"));
         }
         click(QStringLiteral("Tekst_poruke"));
@@ -201,6 +208,207 @@ class TestHistory : public QObject, public WindowHarness {
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Player 3"));
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
+    }
+
+    // Passing the start is three lines of the record after the roll's: the bar's message on the
+    // way, the 200 and the message on arrival. An open history shows the first at once, and tells
+    // the event in one line once the money comes.
+    void passing_the_start_is_one_line_of_the_history() {
+        start_game(2);
+        auto& s = w_->game().state();
+        s.Position[1] = 38;
+        click(QStringLiteral("Tekst_poruke"));
+        const auto before = s.record.lines.size();
+        rng_.dice(2, 2);
+        click(QStringLiteral("Baci_kocke"));
+        QMetaObject::invokeMethod(&w_->view().timer(), "timeout");
+        bool shown_on_the_way = false;
+        for (int ticks = 0; w_->view().timer().isActive() && ticks < 2000; ++ticks) {
+            QMetaObject::invokeMethod(&w_->view().timer(), "timeout");
+            shown_on_the_way |= history_text().endsWith(
+                QStringLiteral("Player 1: You've got 200 for the going through the start from the "
+                               "bank."));
+        }
+        QVERIFY(shown_on_the_way);
+        QCOMPARE(s.Position[1], 2);
+        QCOMPARE(s.record.lines.size(), before + 4);
+        QCOMPARE(s.record.lines[before].kind, velkaran::LineKind::Rolled);
+        const QString text = history_text();
+        QVERIFY2(text.endsWith(QStringLiteral("Round 1 · Player 1: got 200 from the bank for the "
+                                              "start")),
+                 qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("start")), 1);
+        // Closed and opened again, or read in a fresh panel, it is the same.
+        click(QStringLiteral("Tekst_poruke"));
+        click(QStringLiteral("Tekst_poruke"));
+        QCOMPARE(history_text(), text);
+        velkaran::ui::HistoryPanel fresh(nullptr);
+        fresh.catch_up(s);
+        QCOMPARE(fresh.text()->toPlainText(), text);
+    }
+
+    // Which lines of the record are one line of the history.
+    void a_message_and_its_amount_fold_into_one_line_data() {
+        using velkaran::LineKind;
+        QTest::addColumn<QList<QVariantList>>(
+            "record"); // kind (-1 message), round, actor, amount, text
+        QTest::addColumn<QStringList>("history");
+        auto msg = [](int round, int actor, const char* text) {
+            return QVariantList{-1, round, actor, 0, QString::fromUtf8(text)};
+        };
+        auto paid = [](int round, int actor, int amount) {
+            return QVariantList{static_cast<int>(LineKind::Paid), round, actor, amount, QString()};
+        };
+        auto bankrupt = [](int round, int actor) {
+            return QVariantList{static_cast<int>(LineKind::Bankrupt), round, actor, 0, QString()};
+        };
+        QTest::newRow("rent and its message")
+            << QList<QVariantList>{paid(1, 1, 44), msg(1, 1, " Pay a rent of 44 to the player B.")}
+            << QStringList{"Round 1 · A: paid 44 to the bank for a card"};
+        QTest::newRow("a message of another amount")
+            << QList<QVariantList>{paid(1, 1, 4), msg(1, 1, " Pay a rent of 44 to the player B.")}
+            << QStringList{"Round 1 · A: paid 4 to the bank for a card",
+                           "Round 1 · A: Pay a rent of 44 to the player B."};
+        QTest::newRow("another player's message")
+            << QList<QVariantList>{paid(1, 1, 44), msg(1, 2, " Pay 44.")}
+            << QStringList{"Round 1 · A: paid 44 to the bank for a card", "Round 1 · B: Pay 44."};
+        QTest::newRow("another round")
+            << QList<QVariantList>{msg(1, 1, " Pay 44."), paid(2, 1, 44)}
+            << QStringList{"Round 1 · A: Pay 44.", "Round 2 · A: paid 44 to the bank for a card"};
+        QTest::newRow("a message on each side")
+            << QList<QVariantList>{msg(1, 1, " Got 200 on the way."), paid(1, 1, 200),
+                                   msg(1, 1, " Have got 200.")}
+            << QStringList{"Round 1 · A: paid 200 to the bank for a card"};
+        QTest::newRow("one message for one amount")
+            << QList<QVariantList>{paid(1, 1, 200), msg(1, 1, " Have got 200."), paid(1, 1, 200),
+                                   msg(1, 1, " Pay 200.")}
+            << QStringList{"Round 1 · A: paid 200 to the bank for a card",
+                           "Round 1 · A: paid 200 to the bank for a card"};
+        QTest::newRow("a line between")
+            << QList<QVariantList>{paid(1, 1, 50), bankrupt(1, 1), msg(1, 1, " Pay 50.")}
+            << QStringList{"Round 1 · A: paid 50 to the bank for a card",
+                           "Round 1 · A: went bankrupt", "Round 1 · A: Pay 50."};
+        QTest::newRow("messages alone")
+            << QList<QVariantList>{msg(1, 1, " Pay debts!"), msg(1, 1, " Pay 10.")}
+            << QStringList{"Round 1 · A: Pay debts!", "Round 1 · A: Pay 10."};
+    }
+    void a_message_and_its_amount_fold_into_one_line() {
+        QFETCH(QList<QVariantList>, record);
+        QFETCH(QStringList, history);
+        auto s = std::make_unique<velkaran::GameState>();
+        s->name[1] = std::string(1, 'A');
+        s->name[2] = std::string(1, 'B');
+        velkaran::ui::HistoryLines folded;
+        QStringList told;
+        // Line by line, as a game writes them, and the history's lines as they stand at the end.
+        for (const QVariantList& row : record) {
+            velkaran::RecordLine& l = s->record.lines.append();
+            l.kind = row[0].toInt() < 0 ? velkaran::LineKind::Message
+                                        : static_cast<velkaran::LineKind>(row[0].toInt());
+            l.round = row[1].toInt();
+            l.actor = static_cast<std::int8_t>(row[2].toInt());
+            l.amount = row[3].toInt();
+            l.set_message(row[4].toString().toStdString());
+            folded.catch_up(*s);
+        }
+        for (const auto& line : folded.lines())
+            told << line.text;
+        QCOMPARE(told, history);
+        QCOMPARE(folded.read(), static_cast<std::size_t>(record.size()));
+        // All at once, the same.
+        velkaran::ui::HistoryLines at_once;
+        at_once.catch_up(*s);
+        QCOMPARE(at_once.lines().size(), folded.lines().size());
+    }
+
+    void an_amount_is_named_as_a_whole_number() {
+        using velkaran::ui::names_amount;
+        QVERIFY(names_amount(" Pay a rent of 44.", 44));
+        QVERIFY(!names_amount(" Pay a rent of 44.", 4));
+        QVERIFY(!names_amount(" Pay a rent of 144.", 44));
+        QVERIFY(names_amount("200", 200));
+        QVERIFY(names_amount(" for a 50.", 50));
+    }
+
+    // The history makes room for an open info panel: it ends above it, and takes the whole
+    // height again once no info panel is open.
+    void the_history_never_covers_an_info_panel_data() {
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("city") << at("Zastava", 4) << QStringLiteral("Info_terena");
+        QTest::newRow("facility") << at("Nezastava", 6) << QStringLiteral("Info_sredstva");
+        QTest::newRow("utility") << at("Nezastava", 13) << QStringLiteral("Info_VS");
+    }
+    void the_history_never_covers_an_info_panel() {
+        QFETCH(QString, square);
+        QFETCH(QString, panel);
+        start_game(2);
+        click(QStringLiteral("Tekst_poruke"));
+        const QRect whole = on_board(QStringLiteral("Povijest"));
+        click(square);
+        QVERIFY(ctl(panel)->isVisible());
+        QVERIFY(history()->isVisible());
+        const QRect room = on_board(QStringLiteral("Povijest"));
+        QVERIFY2(!room.intersects(on_board(panel)), qPrintable(panel));
+        QCOMPARE(room.top(), whole.top());
+        QVERIFY(room.bottom() >= on_board(panel).top() - 6);
+        // Opened with the info panel already in sight, it makes room the same way.
+        click(QStringLiteral("Tekst_poruke"));
+        click(QStringLiteral("Tekst_poruke"));
+        QCOMPARE(on_board(QStringLiteral("Povijest")), room);
+        // The info panel closes when the turn passes: the history takes its whole height again.
+        roll(1, 2);
+        click(QStringLiteral("Slijedeci"));
+        if (!ctl(panel)->isVisible()) QCOMPARE(on_board(QStringLiteral("Povijest")), whole);
+    }
+
+    // The standings are as tall as their rows, and the chart follows right below them.
+    void the_chart_follows_the_standings_with_no_band_between_data() {
+        QTest::addColumn<int>("players");
+        QTest::newRow("2") << 2;
+        QTest::newRow("6") << 6;
+    }
+    void the_chart_follows_the_standings_with_no_band_between() {
+        QFETCH(int, players);
+        start_game(players);
+        roll(1, 2);
+        for (int p = players; p >= 2; --p) {
+            click(at("Slika_ID", p));
+            click(at("Posao_op", 5));
+            click(QStringLiteral("Prihvati_p"));
+        }
+        QVERIFY(result()->isVisible());
+        auto* table = ctl<QTableWidget>(QStringLiteral("Poredak"));
+        QWidget* chart = ctl(QStringLiteral("Kapital_graf"));
+        const int last_row_bottom = table->viewport()->mapTo(result(), QPoint(0, 0)).y() +
+                                    table->rowViewportPosition(players - 1) +
+                                    table->rowHeight(players - 1);
+        const int table_bottom = table->geometry().bottom();
+        QVERIFY2(table_bottom - last_row_bottom <= 2 * table->frameWidth() + 1,
+                 qPrintable(QStringLiteral("%1 below %2").arg(table_bottom).arg(last_row_bottom)));
+        QVERIFY(chart->geometry().top() - table_bottom <= 8);
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    }
+
+    // The chart's amounts are named: "capital" reads up the left edge, beside the numbers.
+    void the_chart_names_its_capital_axis() {
+        CapitalChart chart;
+        chart.resize(420, 220);
+        std::vector<Capitals> rounds(3, Capitals{0, 1000, 2000});
+        chart.set_data(rounds, 2, {QString(), "Ana", "Ivo"});
+        const QImage img = chart.grab().toImage();
+        const QFontMetrics fm(chart.font());
+        const QRectF plot = chart.plot_area();
+        // The strip left of the numbers holds letters standing on end: taller than wide.
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < fm.height() + 2; ++x)
+                if (qGray(img.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.height() > 2 * ink.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+        QVERIFY(ink.top() > plot.top() - 2 && ink.bottom() < plot.bottom() + 2);
+        QVERIFY(plot.left() > ink.right() + fm.horizontalAdvance(QStringLiteral("2000")));
     }
 
     // Each player's line in that player's colour, and a capital that rises runs upward.

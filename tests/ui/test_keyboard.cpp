@@ -483,6 +483,32 @@ class TestKeyboard : public QObject, public WindowHarness {
         QVERIFY(!shown(QStringLiteral("Rezultat")));
     }
 
+    // After the end the board takes no square: the keys' ring is gone, arrows and letters do not
+    // bring it back, and the focus is on the result.
+    void the_ring_goes_at_the_end() {
+        start_by_keys(2);
+        rng_.dice(1, 2);
+        press(Qt::Key_Space);
+        walk();
+        press(Qt::Key_2);
+        QCOMPARE(focus_name(), QStringLiteral("Fokus_polja"));
+        press(Qt::Key_Tab);
+        for (int n = 0; n < 6 && focus_name() != at("Posao_op", 5); ++n)
+            press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        QVERIFY(w_->game().standing_still());
+        QCOMPARE(focus_name(), QStringLiteral("Rezultat_zatvori"));
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Rezultat")));
+        auto* ring = w_->keyboard().square_focus();
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Z, Qt::Key_Space}) {
+            press(k);
+            QVERIFY2(!ring->hasFocus(), qPrintable(QKeySequence(k).toString()));
+        }
+        QVERIFY(!ctl(QStringLiteral("Baci_kocke"))->hasFocus());
+    }
+
     void the_focus_shows() {
         start_by_keys(2);
         // A focused button carries a dotted rectangle inside its face.

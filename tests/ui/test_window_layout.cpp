@@ -17,10 +17,11 @@ class TestWindowLayout : public QObject, public WindowHarness {
 
     void window_frame() {
         QCOMPARE(w_->windowTitle(), QStringLiteral("Velkaran v1.0"));
-        QCOMPARE(w_->minimumSize(), QSize(702, 704));
-        QCOMPARE(w_->maximumSize(), QSize(702, 704));
+        // It opens at the layout's own size, and may be resized (down to half) and maximised.
+        QCOMPARE(w_->minimumSize(), QSize(351, 352));
+        QCOMPARE(w_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(w_->size(), QSize(702, 704));
-        QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w_->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w_->palette().color(QPalette::Window), QColor(224, 224, 224));
         QVERIFY(!w_->windowIcon().isNull());

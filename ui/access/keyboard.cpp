@@ -86,14 +86,15 @@ bool Keyboard::key(QKeyEvent* k) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (st.Game_on == 0) return false;
+        if (st.Game_on == 0 || game_.standing_still()) return false;
         squares_->setFocus(Qt::ShortcutFocusReason);
         return true;
     default:
         break;
     }
     // The first letters of a square's name take the ring there, from wherever the focus was.
-    if (st.Game_on != 0 && k->text().size() == 1 && k->text().at(0).isLetter()) {
+    if (st.Game_on != 0 && !game_.standing_still() && k->text().size() == 1 &&
+        k->text().at(0).isLetter()) {
         squares_->setFocus(Qt::ShortcutFocusReason);
         squares_->type(k->text());
         return true;
@@ -297,8 +298,21 @@ void Keyboard::options_tab_entry() {
 // setup, then "Roll" or "Next"; the business panel keeps the focus while it is open.
 void Keyboard::focus_home() {
     if (!keyboard_used_ || game_.state().timer_interval != 0) return;
+    // Once the game stands still the board takes no square: the ring goes, and the focus goes
+    // to the result when it is open.
     QWidget* focus = window_.focusWidget();
     const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
+    if (game_.standing_still()) {
+        Story* s = story();
+        QWidget* close =
+            s && s->result() && s->result()->isVisible() ? s->result()->close_button() : nullptr;
+        if (close && (lost || want_home_ || focus == squares_))
+            close->setFocus(Qt::OtherFocusReason);
+        else if (focus == squares_)
+            squares_->clearFocus();
+        want_home_ = false;
+        return;
+    }
     // A player reading the history or the result stays there while the game goes on.
     if (Story* s = story(); !lost && s) {
         for (QWidget* panel :

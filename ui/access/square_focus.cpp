@@ -53,6 +53,10 @@ void SquareFocus::set_square(int s) {
     update();
 }
 
+void SquareFocus::follow() {
+    if (QWidget* target = square_widget(parentWidget(), square_)) setGeometry(target->geometry());
+}
+
 void SquareFocus::say() {
     const QString words = words_ ? words_(square_) : square_title(square_);
     if (accessibleName() != words) setAccessibleName(words);

@@ -17,6 +17,8 @@ class SquareFocus final : public QWidget {
     int square() const { return square_; }
     // Puts the ring on square s (a contract square), named for a screen reader by `words`.
     void set_square(int s);
+    // Back round its square after the window's scale changed.
+    void follow();
     // Words for a square, asked at every move so that they say the square's state of the moment.
     void set_words(std::function<QString(int)> words) { words_ = std::move(words); }
     // Types a letter of a square's name: the ring jumps to the next square whose name starts with

@@ -20,8 +20,6 @@ double nice_step(double top, int marks) {
     return 10 * power;
 }
 
-constexpr int legend_width = 78;
-
 } // namespace
 
 CapitalChart::CapitalChart(QWidget* parent) : QWidget(parent) {
@@ -33,6 +31,12 @@ void CapitalChart::set_data(std::vector<Capitals> capitals, int players,
     capitals_ = std::move(capitals);
     players_ = players;
     names_ = std::move(names);
+    update();
+}
+
+void CapitalChart::set_scale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
     update();
 }
 
@@ -57,9 +61,10 @@ QColor CapitalChart::line_colour(int player) {
 
 QRectF CapitalChart::plot_area() const {
     const QFontMetrics fm(font());
-    // Room for the amounts on the left, the round numbers and the axis' name below, and the
-    // legend on the right.
-    const qreal left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
+    // Room for the axis' name and the amounts on the left, the round numbers and the axis' name
+    // below, and the legend on the right.
+    const qreal legend_width = 78 * scale_;
+    const qreal left = fm.height() + 4 + fm.horizontalAdvance(QStringLiteral("00000")) + 8;
     const qreal bottom = 2 * fm.height() + 6;
     return QRectF(left, fm.height() / 2.0 + 2, width() - left - legend_width - 8,
                   height() - bottom - fm.height() / 2.0 - 2);
@@ -94,7 +99,8 @@ void CapitalChart::paintEvent(QPaintEvent*) {
         p.setPen(grid);
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         p.setPen(ink);
-        p.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 5, fm.height()),
+        p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0, area.left() - 5 - fm.height() - 4,
+                          fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<long long>(a)));
     }
     const double round_step = nice_step(last_round, 6);
@@ -107,6 +113,13 @@ void CapitalChart::paintEvent(QPaintEvent*) {
     }
     p.drawText(QRectF(area.left(), area.bottom() + 3 + fm.height(), area.width(), fm.height()),
                Qt::AlignCenter, QStringLiteral("round"));
+    // The amounts' axis reads "capital" from bottom to top, along the left edge.
+    p.save();
+    p.translate(0, area.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-area.height() / 2, 0, area.height(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("capital"));
+    p.restore();
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.drawLine(area.bottomLeft(), area.bottomRight());
 
@@ -121,22 +134,24 @@ void CapitalChart::paintEvent(QPaintEvent*) {
             else
                 path.lineTo(point);
         }
-        p.setPen(QPen(line_colour(q), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(line_colour(q), 2.5 * scale_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
 
     // The legend: a stroke of each colour and the player's name.
+    const qreal legend_width = 78 * scale_;
     const qreal lx = area.right() + 12;
     for (int q = 1; q <= players_; ++q) {
         const qreal y = area.top() + (q - 1) * (fm.height() + 4) + fm.height() / 2.0;
-        p.setPen(QPen(line_colour(q), 3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(lx, y), QPointF(lx + 16, y));
+        p.setPen(QPen(line_colour(q), 3 * scale_, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(lx, y), QPointF(lx + 16 * scale_, y));
         p.setPen(ink);
         const QString name = q < static_cast<int>(names_.size()) ? names_[q] : QString();
-        p.drawText(QRectF(lx + 20, y - fm.height() / 2.0, legend_width - 22, fm.height()),
+        p.drawText(QRectF(lx + 20 * scale_, y - fm.height() / 2.0, legend_width - 22 * scale_,
+                          fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(name, Qt::ElideRight, legend_width - 22));
+                   fm.elidedText(name, Qt::ElideRight, qRound(legend_width - 22 * scale_)));
     }
 }
 

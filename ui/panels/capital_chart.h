@@ -22,6 +22,9 @@ class CapitalChart : public QWidget {
     // The line colour of player p: the colour of the player's face and token, deepened where it
     // is too pale to read on white (yellow to gold, light cyan to teal, light grey to dark grey).
     static QColor line_colour(int player);
+    // How large the window draws its layout: the legend and the lines grow with it, as the font
+    // does.
+    void set_scale(double scale);
     // Where the plot itself lies inside the widget: the axes run along its left and bottom.
     QRectF plot_area() const;
 
@@ -31,6 +34,7 @@ class CapitalChart : public QWidget {
   private:
     std::vector<Capitals> capitals_;
     int players_ = 0;
+    double scale_ = 1.0;
     std::vector<QString> names_; // 1..players, [0] unused
 };
 

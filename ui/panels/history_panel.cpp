@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "controls.h"
@@ -18,7 +20,8 @@ HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
     setAccessibleDescription(QStringLiteral("every line of the game's record, newest at the "
                                             "bottom; Ctrl+H or Escape closes it"));
     set_background(this, QColor(255, 255, 224));
-    auto* layout = new QVBoxLayout(this);
+    layout_ = new QVBoxLayout(this);
+    auto* layout = layout_;
     layout->setContentsMargins(3, 3, 3, 3);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QLatin1String(names::history_text));
@@ -36,15 +39,29 @@ HistoryPanel::HistoryPanel(QWidget* board) : QFrame(board) {
     hide();
 }
 
+void HistoryPanel::follow_zoom() {
+    const int margin = scaled_size(3, zoom_of(this).scale);
+    layout_->setContentsMargins(margin, margin, margin, margin);
+}
+
 void HistoryPanel::catch_up(const GameState& s) {
-    const std::size_t n = s.record.lines.size();
-    if (n == shown_) return;
+    if (s.record.lines.size() == lines_.read()) return;
+    const std::size_t from = lines_.catch_up(s);
+    const auto& lines = lines_.lines();
+    if (from >= lines.size()) return;
+    // A line already shown that now tells more is written anew, with the lines after it.
+    if (from < shown_) {
+        QTextCursor cursor(text_->document()->findBlockByNumber(static_cast<int>(from)));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        if (from > 0) cursor.deletePreviousChar();
+    }
     QString added;
-    s.record.lines.for_each_from(shown_, [&](const RecordLine& line) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
         if (!added.isEmpty()) added += QLatin1Char('\n');
-        added += QString::fromStdString(line_text(line, s));
-    });
-    shown_ = n;
+        added += lines[i].text;
+    }
+    shown_ = lines.size();
     text_->appendPlainText(added);
     text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
 }

@@ -60,6 +60,13 @@ void OfferPanel::after_event() {
     const int buyer = s.Offer_buyer;
     if (buyer == buyer_shown_ || buyer < 1 || buyer > max_players) return;
     buyer_shown_ = buyer;
+    redraw();
+}
+
+void OfferPanel::redraw() {
+    const int buyer = buyer_shown_;
+    if (buyer < 1 || buyer > max_players) return;
+    const GameState& s = game_.state();
     const bool computer = s.Computer[buyer] == 1;
     const Picture face{computer ? Control::Racunalo : Control::Slika_ID, buyer};
     const int level = !computer ? 0 : s.Level[buyer] != 0 ? s.Level[buyer] : level_normal;

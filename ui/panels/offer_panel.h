@@ -21,6 +21,8 @@ class OfferPanel {
 
     // After every event: the face of the buyer of the offer waiting, if any.
     void after_event();
+    // The buyer's face drawn afresh, for a new size of the window.
+    void redraw();
 
   private:
     const Game& game_;

@@ -63,11 +63,12 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     setAccessibleName(QStringLiteral("Result of the game"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     set_background(this, QColor(255, 255, 255));
-    setGeometry(place);
+    place_in_twips(this, place);
     const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
     setFont(arial);
 
-    auto* column = new QVBoxLayout(this);
+    column_ = new QVBoxLayout(this);
+    auto* column = column_;
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(6);
 
@@ -103,7 +104,8 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     standings_->setFocusPolicy(Qt::NoFocus);
     standings_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     standings_->verticalHeader()->setDefaultSectionSize(18);
-    standings_->setFixedHeight(20 + 6 * 18 + 4);
+    standings_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    standings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     standings_->setFont(font_of(QStringLiteral("Arial"), 8.25, false));
     column->addWidget(standings_);
 
@@ -122,8 +124,9 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
 void ResultPanel::show_result(const Game& game) {
     const GameState& s = game.state();
     const int winner = s.record.winner;
+    winner_ = winner;
     if (winner >= 1) {
-        face_->setPixmap(art::face(winner, face_->size(), face_->devicePixelRatioF()));
+        redraw();
         face_->show();
         title_->setText(
             QStringLiteral("%1 wins the game!").arg(QString::fromStdString(trim(s.name[winner]))));
@@ -151,6 +154,8 @@ void ResultPanel::show_result(const Game& game) {
         }
     }
 
+    fit_standings();
+
     // A reader on the panel hears who won before the table.
     setAccessibleDescription(title_->text());
     standings_->setAccessibleName(QStringLiteral("Standings"));
@@ -163,6 +168,38 @@ void ResultPanel::show_result(const Game& game) {
         names.push_back(QString::fromStdString(trim(s.name[p])));
     chart_->set_data(std::move(capitals), s.Players, std::move(names));
     catch_up(s);
+}
+
+// The table is as tall as its rows: the chart follows right below the last player, with no
+// empty rows between them.
+void ResultPanel::fit_standings() {
+    const int rows = standings_->rowCount();
+    int height = standings_->horizontalHeader()->sizeHint().height() + 2 * standings_->frameWidth();
+    for (int i = 0; i < rows; ++i)
+        height += standings_->rowHeight(i);
+    standings_->setFixedHeight(height);
+}
+
+void ResultPanel::redraw() {
+    if (winner_ >= 1)
+        face_->setPixmap(art::face(winner_, face_->size(), face_->devicePixelRatioF()));
+}
+
+// The panel's own measures, in pixels at the layout's size, grow with the window.
+void ResultPanel::follow_zoom() {
+    const double scale = zoom_of(this).scale;
+    auto at = [scale](int pixels) { return scaled_size(pixels, scale); };
+    column_->setContentsMargins(at(8), at(8), at(8), at(8));
+    column_->setSpacing(at(6));
+    face_->setFixedSize(at(44), at(44));
+    close_->setFixedSize(at(76), at(28));
+    standings_->verticalHeader()->setMinimumSectionSize(1);
+    standings_->verticalHeader()->setDefaultSectionSize(at(18));
+    for (int i = 0; i < standings_->rowCount(); ++i)
+        standings_->setRowHeight(i, at(18));
+    chart_->set_scale(scale);
+    history_->follow_zoom();
+    fit_standings();
 }
 
 void ResultPanel::catch_up(const GameState& s) {

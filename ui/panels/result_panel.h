@@ -5,6 +5,7 @@
 
 #include "game.h"
 
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -19,13 +20,16 @@ class HistoryPanel;
 class ResultPanel : public QFrame {
     Q_OBJECT
   public:
-    // `window`: the game's window; `place`: the inner board's rectangle in it.
+    // `window`: the game's window; `place`: the inner board's rectangle in it, in twips.
     ResultPanel(QWidget* window, const QRect& place);
 
     // Fills the panel from a game that stands still.
     void show_result(const Game& game);
     // Adds any lines the record gained since.
     void catch_up(const GameState& s);
+    // After a change of the window's scale: its measures follow, and the face is drawn afresh.
+    void follow_zoom();
+    void redraw();
 
     QLabel* title() const { return title_; }
     QLabel* face() const { return face_; }
@@ -35,6 +39,10 @@ class ResultPanel : public QFrame {
     QPushButton* close_button() const { return close_; }
 
   private:
+    void fit_standings();
+
+    QVBoxLayout* column_ = nullptr;
+    int winner_ = 0;
     QLabel* face_ = nullptr;
     QLabel* title_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
+#include "controls.h"
 #include "history_panel.h"
 #include "result_panel.h"
 #include "twips.h"
@@ -24,8 +26,8 @@ Story::Story(QWidget& window, QWidget* board, const Game& game, QtView& view)
 HistoryPanel& Story::history_panel() {
     if (!history_) {
         history_ = new HistoryPanel(board_);
-        // Below the message bar (which ends at 3615), left of the business panel (from 4545).
-        history_->setGeometry(twips_rect(64, 3660, 4410, 4480));
+        place_history();
+        follow_zoom();
         // An offer waiting for its answer stays in sight above the history.
         if (QWidget* offer = view_.widget(Control::Ponuda, 0);
             offer && offer->parentWidget() == board_)
@@ -34,9 +36,46 @@ HistoryPanel& Story::history_panel() {
     return *history_;
 }
 
+// Below the message bar (which ends at 3615), left of the business panel (from 4545), down to
+// the inner board's foot; an info panel open there (from 5760, or 6600 for a utility) keeps the
+// room it needs, and the history ends a little above it.
+void Story::place_history() {
+    constexpr int top = 3660;
+    constexpr int foot = 8140;
+    constexpr int gap = 45;
+    int bottom = foot;
+    for (Control c : {Control::Info_terena, Control::Info_sredstva, Control::Info_VS}) {
+        const QWidget* info = view_.widget(c, 0);
+        if (info && game_.visible(c, 0)) bottom = std::min(bottom, twips_of(info).y() - gap);
+    }
+    const QRect twips(64, top, 4410, bottom - top);
+    if (twips != history_twips_) {
+        history_twips_ = twips;
+        place_in_twips(history_, twips);
+    }
+}
+
 ResultPanel& Story::result_panel() {
-    if (!result_) result_ = new ResultPanel(&window_, board_->geometry());
+    if (!result_) {
+        result_ = new ResultPanel(&window_, twips_of(board_));
+        follow_zoom();
+    }
     return *result_;
+}
+
+void Story::follow_zoom() {
+    if (history_) {
+        ui::follow_zoom(history_);
+        history_->follow_zoom();
+    }
+    if (result_) {
+        ui::follow_zoom(result_);
+        result_->follow_zoom();
+    }
+}
+
+void Story::redraw() {
+    if (result_) result_->redraw();
 }
 
 void Story::after_event() {
@@ -48,7 +87,10 @@ void Story::after_event() {
         result_->show();
         result_->raise();
     }
-    if (history_ && history_->isVisible()) history_->catch_up(s);
+    if (history_ && history_->isVisible()) {
+        place_history();
+        history_->catch_up(s);
+    }
     if (result_ && result_->isVisible()) result_->catch_up(s);
 }
 
@@ -62,6 +104,7 @@ void Story::toggle() {
         return;
     }
     HistoryPanel& history = history_panel();
+    if (!history.isVisible()) place_history();
     history.setVisible(!history.isVisible());
     if (history.isVisible()) history.catch_up(game_.state());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include "game.h"
 #include "qt_view.h"
@@ -15,8 +16,8 @@ class HistoryPanel;
 class ResultPanel;
 
 // A click on the message bar opens the history below it, left of the business panel; a second
-// click or Escape closes it. The history covers the info panels while it is open, and never
-// the offer panel. When the game comes to stand still, the result panel covers the inner board
+// click or Escape closes it. The history never covers an info panel, which it makes room for,
+// nor the offer panel. When the game comes to stand still, the result panel covers the inner board
 // and the player panels on it; closed, it opens again from the message bar.
 class Story final : public QObject {
     Q_OBJECT
@@ -28,6 +29,10 @@ class Story final : public QObject {
     void toggle();
     // Escape: closes whatever of the story is open; false when nothing was.
     bool close();
+    // After a change of the window's scale: the panels made since follow it, and their pictures
+    // are drawn afresh.
+    void follow_zoom();
+    void redraw();
 
     // None until first opened.
     HistoryPanel* history() const { return history_; }
@@ -39,6 +44,7 @@ class Story final : public QObject {
   private:
     HistoryPanel& history_panel();
     ResultPanel& result_panel();
+    void place_history();
 
     QWidget& window_;
     QWidget* board_;
@@ -47,6 +53,7 @@ class Story final : public QObject {
     HistoryPanel* history_ = nullptr;
     ResultPanel* result_ = nullptr;
     bool ended_ = false;
+    QRect history_twips_;
 };
 
 } // namespace velkaran::ui

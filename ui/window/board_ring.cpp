@@ -131,8 +131,10 @@ void MainWindow::build_square(int s) {
     const QRect r = square_rect(s);
     if (s % 10 == 1) {
         ClickLabel* corner = make_image(this, indexed_name(names::corner_square, s), r, true);
-        corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
-                                      corner->devicePixelRatioF()));
+        draw_art([corner, s] {
+            corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
+                                          corner->devicePixelRatioF()));
+        });
         return;
     }
 
@@ -144,22 +146,27 @@ void MainWindow::build_square(int s) {
 
     const SideLayout L = layout_of(side);
     const int turn = turn_of(side);
-    const qreal dpr = square->devicePixelRatioF();
 
     if (s == 5) {
         QLabel* tax = make_image(square, indexed_name("Porez", s), tw(45, 720, 810, 300), false);
-        tax->setPixmap(art::property_tax(tax->size(), dpr));
+        draw_art(
+            [tax] { tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF())); });
     } else {
         const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
         QLabel* strip =
             make_image(square, indexed_name("Naziv", s), at(L.strip, strip_size), false);
-        strip->setPixmap(art::name_strip(strip_text(s), strip->size(), turn, dpr));
+        draw_art([strip, s, turn] {
+            strip->setPixmap(
+                art::name_strip(strip_text(s), strip->size(), turn, strip->devicePixelRatioF()));
+        });
     }
 
     if (const int card = card_kind(s)) {
         QLabel* pic =
             make_image(square, indexed_name("Karta", s), at(L.card, QSize(480, 480)), false);
-        pic->setPixmap(art::card_square(card, pic->size(), dpr));
+        draw_art([pic, card] {
+            pic->setPixmap(art::card_square(card, pic->size(), pic->devicePixelRatioF()));
+        });
     }
 
     const SquareKind k = board_table[s].kind;
@@ -168,7 +175,10 @@ void MainWindow::build_square(int s) {
         ClickLabel* flag = named(Control::Zastava, s,
                                  make_image(square, object_name(Control::Zastava, s),
                                             at(L.flag, along(side, 615, 420)), true));
-        flag->setPixmap(art::flag(group, flag->contentsRect().size(), turn, dpr));
+        draw_art([flag, group, turn] {
+            flag->setPixmap(
+                art::flag(group, flag->contentsRect().size(), turn, flag->devicePixelRatioF()));
+        });
         flag->setCursor(Qt::PointingHandCursor);
         connect(flag, &ClickLabel::pressed, this, [this, s] { send({EventKind::Zastava, s}); });
         named(Control::Objekti, s,
@@ -179,7 +189,11 @@ void MainWindow::build_square(int s) {
                                 make_image(square, object_name(Control::Nezastava, s),
                                            at(L.facility, L.facility_size), false));
         set_background(pic, grey);
-        pic->setPixmap(art::facility(s, QSize(40, 40), dpr));
+        // A picture of 40 x 40 pixels at the layout's size, as large again as the window grows.
+        draw_art([this, pic, s] {
+            const int side = scaled_size(40, zoom_of(this).scale);
+            pic->setPixmap(art::facility(s, QSize(side, side), pic->devicePixelRatioF()));
+        });
         pic->setCursor(Qt::PointingHandCursor);
         connect(pic, &ClickLabel::pressed, this, [this, s] { send({EventKind::Nezastava, s}); });
     }

@@ -63,12 +63,22 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A switched-off face: its colour most of the way to a pale grey, so that "Roll" after the game
+// no longer looks lit.
+static QColor muted(const QColor& c) {
+    auto toward = [](int v) { return (v + 3 * 208) / 4; };
+    return QColor(toward(c.red()), toward(c.green()), toward(c.blue()));
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
+    // Only a button switched off itself looks it. One that is off with its panel, as the dice
+    // panel is while a token walks, keeps its face: it will be pressable again in a moment.
+    const bool off = !isEnabledTo(parentWidget());
     const QColor face = palette().color(QPalette::Button);
-    painter.fillRect(r, isDown() ? face.darker(125) : face);
-    painter.setPen(QColor(64, 64, 64));
+    painter.fillRect(r, off ? muted(face) : isDown() ? face.darker(125) : face);
+    painter.setPen(off ? QColor(160, 160, 160) : QColor(64, 64, 64));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     // Pressed, the caption sinks by a pixel as on a raised key.
     const QRect content = isDown() ? r.translated(1, 1) : r;
@@ -80,7 +90,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
                            pm);
     }
     if (!text().isEmpty()) {
-        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setPen(off ? QColor(150, 150, 150) : palette().color(QPalette::ButtonText));
         painter.setFont(font());
         painter.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
@@ -108,7 +118,67 @@ QString indexed_name(const char* name, int index) {
 
 static void place(QWidget* w, const QString& name, QRect r) {
     w->setObjectName(name);
-    w->setGeometry(twips_rect(r.x(), r.y(), r.width(), r.height()));
+    place_in_twips(w, r);
+}
+
+namespace {
+constexpr char twips_property[] = "velkaran_twips";
+constexpr char scale_property[] = "velkaran_scale";
+constexpr char origin_property[] = "velkaran_origin";
+constexpr char font_property[] = "velkaran_font_px";
+} // namespace
+
+Zoom zoom_of(const QWidget* w) {
+    const QWidget* window = w->window();
+    Zoom z;
+    const QVariant scale = window->property(scale_property);
+    if (scale.isValid()) z.scale = scale.toDouble();
+    z.origin = window->property(origin_property).toPoint();
+    return z;
+}
+
+void set_zoom(QWidget* window, const Zoom& zoom) {
+    window->setProperty(scale_property, zoom.scale);
+    window->setProperty(origin_property, zoom.origin);
+}
+
+void place_in_twips(QWidget* w, QRect twips) {
+    w->setProperty(twips_property, twips);
+    const Zoom z = zoom_of(w);
+    QRect r = twips_rect(twips, z.scale);
+    // The window's own children lie on the layout, which starts at the zoom's origin.
+    if (!w->isWindow() && w->parentWidget() == w->window()) r.translate(z.origin);
+    w->setGeometry(r);
+}
+
+QRect twips_of(const QWidget* w) {
+    return w->property(twips_property).toRect();
+}
+
+// Every control placed in twips goes to its place at the window's scale, and every font set on
+// a control grows with it: the pixel size it was first set at is kept as the font's own.
+void follow_zoom(QWidget* root) {
+    const double scale = zoom_of(root).scale;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (w->isWindow() && w != root->window()) continue;
+        const QRect twips = twips_of(w);
+        if (twips.isValid()) place_in_twips(w, twips);
+        if (!w->testAttribute(Qt::WA_SetFont)) continue;
+        QFont f = w->font();
+        QVariant base = w->property(font_property);
+        if (!base.isValid()) {
+            if (f.pixelSize() <= 0) continue;
+            base = f.pixelSize();
+            w->setProperty(font_property, base);
+        }
+        const int size = scaled_size(base.toInt(), scale);
+        if (f.pixelSize() != size) {
+            f.setPixelSize(size);
+            w->setFont(f);
+        }
+    }
 }
 
 static void thin_border(QFrame* f) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "twips.h"
 #include "view.h"
 
 class QGroupBox;
@@ -35,7 +36,7 @@ class ClickLabel : public QLabel {
 
 // A command button with a flat face in its own background colour: the style's gradient would wash
 // the layout's colours out. Pressed, the face darkens; with the keyboard's focus it carries a
-// dotted rectangle.
+// dotted rectangle; switched off itself, it is drawn muted, pale with a grey caption.
 class FlatButton : public QPushButton {
     Q_OBJECT
   public:
@@ -63,6 +64,19 @@ QRadioButton* make_option(QWidget* parent, const QString& name, QRect twips,
 QLineEdit* make_field(QWidget* parent, const QString& name, QRect twips, int max_length);
 QGroupBox* make_frame(QWidget* parent, const QString& name, QRect twips, const QString& caption);
 QFrame* make_shape(QWidget* parent, const QString& name, QRect twips);
+
+// The window's zoom, kept on the window itself; scale 1 at the origin until it is set.
+Zoom zoom_of(const QWidget* w);
+void set_zoom(QWidget* window, const Zoom& zoom);
+// Re-places `root` and every control in it placed in twips at the window's zoom, and sizes the
+// fonts set on them to its scale. Pictures are not redrawn here.
+void follow_zoom(QWidget* root);
+
+// Places a control at a rectangle in twips, relative to its parent, and keeps the rectangle
+// with it: the window re-places it at every change of its scale.
+void place_in_twips(QWidget* w, QRect twips);
+// The rectangle in twips a control was placed at; an invalid one for a control placed otherwise.
+QRect twips_of(const QWidget* w);
 
 // Background colour of a label, panel, option button or command button.
 void set_background(QWidget* w, const QColor& colour);

@@ -81,7 +81,9 @@ void MainWindow::build_setup_panel(QWidget* board) {
 
     ClickLabel* title =
         make_image(setup, QLatin1String(names::title_picture), tw(75, 75, 4560, 2010), true);
-    title->setPixmap(art::title(title->contentsRect().size(), title->devicePixelRatioF()));
+    draw_art([title] {
+        title->setPixmap(art::title(title->contentsRect().size(), title->devicePixelRatioF()));
+    });
 
     QGroupBox* frame = make_frame(setup, QStringLiteral("Frame1"), tw(240, 2100, 2655, 1455),
                                   QStringLiteral("Number of players:"));
@@ -102,7 +104,9 @@ void MainWindow::build_setup_panel(QWidget* board) {
         ClickLabel* face = named(Control::Slicica, p,
                                  make_image(setup, object_name(Control::Slicica, p),
                                             tw(4740, row_y[p], 300, 300), true));
-        face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
+        draw_art([face, p] {
+            face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
+        });
         face->setToolTip(QStringLiteral(
             "Click: a person, or the computer easy, normal or hard, plays this seat"));
         // Tab stops at the seat's picture just before its name; Space or Enter presses it.

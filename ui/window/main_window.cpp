@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "art.h"
@@ -12,6 +16,7 @@
 #include "keyboard.h"
 #include "object_names.h"
 #include "offer_panel.h"
+#include "square_focus.h"
 #include "story.h"
 #include "twips.h"
 
@@ -44,13 +49,15 @@ const PlayerPanelPlace player_panels[7] = {
 MainWindow::MainWindow(Random& rng, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       game_(view_, rng) {
     install_font_substitutes();
     setObjectName(QLatin1String(names::window));
     setWindowTitle(QStringLiteral("Velkaran v1.0"));
     setWindowIcon(art::icon());
-    setFixedSize(px(window_width), px(window_height));
+    // The layout's own size; the window may be resized and maximised, down to half of it.
+    resize(layout_size());
+    setMinimumSize(layout_size() / 2);
     QPalette window_palette = palette();
     window_palette.setColor(QPalette::Window, light_grey);
     // Switched-off options and buttons stay legible on the grey panels: dark grey, not pale.
@@ -72,6 +79,124 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     story_ = new Story(*this, view_.widget(Control::Poruke, 0)->parentWidget(), game_, view_);
 
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
+
+    // Ctrl+plus (or Ctrl+= on keyboards where plus needs Shift), Ctrl+minus and Ctrl+0.
+    const std::pair<QKeySequence, int> zoom_keys[] = {
+        {QKeySequence(QKeySequence::ZoomIn), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {QKeySequence(QKeySequence::ZoomOut), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    };
+    for (const auto& [keys, step] : zoom_keys) {
+        auto* shortcut = new QShortcut(keys, this);
+        const int s = step;
+        connect(shortcut, &QShortcut::activated, this, [this, s] { zoom_by(s); });
+    }
+    drawn_dpr_ = devicePixelRatioF();
+    art_timer_.setSingleShot(true);
+    art_timer_.setInterval(80);
+    connect(&art_timer_, &QTimer::timeout, this, &MainWindow::redraw_art);
+}
+
+QSize MainWindow::layout_size() {
+    return QSize(px(window_width), px(window_height));
+}
+
+double MainWindow::scale() const {
+    return zoom_of(this).scale;
+}
+
+void MainWindow::draw_art(std::function<void()> paint) {
+    paint();
+    art_.push_back(std::move(paint));
+}
+
+// The layout fills the window at the largest scale that keeps its proportions, centred; the
+// leftover on two sides shows the window's own grey.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize base = layout_size();
+    const double scale = std::min(width() / static_cast<double>(base.width()),
+                                  height() / static_cast<double>(base.height()));
+    const QSize board(px(base.width() * twips_per_pixel, scale),
+                      px(base.height() * twips_per_pixel, scale));
+    const Zoom zoom{scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2)};
+    const Zoom before = zoom_of(this);
+    if (zoom.scale == before.scale && zoom.origin == before.origin) return;
+    set_zoom(this, zoom);
+    if (!story_) return; // still being built: every control is placed at the new zoom as made
+    follow_zoom(this);
+    view_.follow_zoom();
+    keyboard_->square_focus()->follow();
+    story_->follow_zoom();
+    // The pictures are drawn afresh for their new size once the window stops changing, so that
+    // a drag of the window's edge does not draw them at every size it passes.
+    art_timer_.start();
+}
+
+// Moved to a screen of another pixel density, the pictures are drawn afresh for it.
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    bool screen = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    screen = screen || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (screen && devicePixelRatioF() != drawn_dpr_) art_timer_.start();
+    return handled;
+}
+
+void MainWindow::redraw_art() {
+    drawn_dpr_ = devicePixelRatioF();
+    for (const auto& paint : art_)
+        paint();
+    view_.redraw_pictures();
+    offer_panel_->redraw();
+    story_->redraw();
+}
+
+// One step of the zoom keys: the window grows or shrinks to the next scale, as far as the
+// screen allows; step 0 brings back the layout's own size.
+void MainWindow::zoom_by(int step) {
+    static constexpr double scales[] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+    const double now = scale();
+    double wanted = 1.0;
+    if (step > 0) {
+        wanted = now;
+        for (double s : scales)
+            if (s > now + 0.01) {
+                wanted = s;
+                break;
+            }
+    } else if (step < 0) {
+        wanted = now;
+        for (double s : scales)
+            if (s < now - 0.01) wanted = s;
+    }
+    const QSize base = layout_size();
+    QSize size(px(base.width() * twips_per_pixel, wanted),
+               px(base.height() * twips_per_pixel, wanted));
+    if (QScreen* screen = this->screen(); screen && step > 0) {
+        // The frame's edges and title bar stay on the screen too.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize room = screen->availableGeometry().size() - frame;
+        if (size.width() > room.width() || size.height() > room.height())
+            size = base.scaled(room, Qt::KeepAspectRatio);
+        if (size.width() <= width() && size.height() <= height()) return;
+    }
+    if (isMaximized() || isFullScreen()) showNormal();
+    resize(size);
+    if (QScreen* screen = this->screen(); screen && step > 0) {
+        // Grown past the screen's edge, the window comes back onto it.
+        const QRect room = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.setSize(frame.size() - geometry().size() + size);
+        QPoint to = frame.topLeft();
+        if (frame.right() > room.right())
+            to.setX(std::max(room.left(), room.right() - frame.width() + 1));
+        if (frame.bottom() > room.bottom())
+            to.setY(std::max(room.top(), room.bottom() - frame.height() + 1));
+        if (to != frame.topLeft()) move(to);
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -87,11 +212,13 @@ void MainWindow::load() {
 bool MainWindow::send(const Event& e) {
     const bool taken = game_.apply(e);
     show_business_as_held(e, taken);
+    if (game_.standing_still() != dice_switched_off_) switch_dice_off(game_.standing_still());
     accessibility_->after_event(e);
+    // The story first: the keys' focus may go to a result it has just shown.
+    story_->after_event();
     keyboard_->after_event(e);
     offer_panel_->after_event();
     computer_seats_->after_event(e, taken);
-    story_->after_event();
     return taken;
 }
 
@@ -108,6 +235,14 @@ void MainWindow::show_business_as_held(const Event& e, bool taken) {
     }
 }
 
+// Once the game stands still, "Roll" and "Next" can never be pressed again: they are switched
+// off themselves, and so drawn muted, not lit as during a game.
+void MainWindow::switch_dice_off(bool off) {
+    dice_switched_off_ = off;
+    for (Control c : {Control::Baci_kocke, Control::Slijedeci})
+        if (QWidget* button = view_.widget(c, 0)) button->setEnabled(!off);
+}
+
 void MainWindow::build_player_panels() {
     for (int p = 1; p <= max_players; ++p) {
         const PlayerPanelPlace& place = player_panels[p];
@@ -120,11 +255,13 @@ void MainWindow::build_player_panels() {
         QPushButton* face = named(Control::Slika_ID, p,
                                   make_button(panel, object_name(Control::Slika_ID, p),
                                               tw(120, 120, 320, 315), QString()));
-        face->setIconSize(face->size() - QSize(4, 4));
-        const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
-        QIcon icon(pm);
-        icon.addPixmap(pm, QIcon::Disabled);
-        face->setIcon(icon);
+        draw_art([face, p] {
+            face->setIconSize(face->size() - QSize(4, 4));
+            const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
+            QIcon icon(pm);
+            icon.addPixmap(pm, QIcon::Disabled);
+            face->setIcon(icon);
+        });
         connect(face, &QPushButton::clicked, this, [this, p] { send({EventKind::Slika_ID, p}); });
 
         const QFont arial = font_of(QStringLiteral("Arial"), 8.25, true);
@@ -154,8 +291,10 @@ void MainWindow::build_tokens() {
         // Player p's token is Igrac<p>1: Igrac11 to Igrac61.
         token->setObjectName(QLatin1String(control_name(Control::Igrac)) +
                              QString::number(p * 10 + 1));
-        token->setGeometry(twips_rect(0, 0, 255, 255));
-        token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
+        token->resize(twips_rect(0, 0, 255, 255).size());
+        draw_art([token, p] {
+            token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
+        });
         // Outside its disc a token is transparent, to the eye and to the mouse.
         token->setAttribute(Qt::WA_TransparentForMouseEvents);
         token->hide();

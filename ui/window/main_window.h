@@ -2,8 +2,11 @@
 // the tokens, each control placed in twips; every click goes to the game as one event.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game.h"
 #include "qt_view.h"
@@ -38,12 +41,22 @@ class MainWindow : public QWidget {
     ComputerSeats& computer_seats() { return *computer_seats_; }
     Story& story() { return *story_; }
 
+    // The layout's own size in pixels, the window's size at scale 1.
+    static QSize layout_size();
+    // How large the layout is drawn: 1 at its own size, more in a larger window.
+    double scale() const;
+    // The zoom keys: +1 the next larger scale, -1 the next smaller, 0 the layout's own size.
+    void zoom_by(int step);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     bool send(const Event& e);
     void show_business_as_held(const Event& e, bool taken);
+    void switch_dice_off(bool off);
 
     void build_board_ring();
     void build_square(int s);
@@ -58,6 +71,9 @@ class MainWindow : public QWidget {
     void build_utility_panel(QWidget* board);
     void build_player_panels();
     void build_tokens();
+    // Draws a picture of the layout now, and again whenever the window's scale changes.
+    void draw_art(std::function<void()> paint);
+    void redraw_art();
 
     // Registers a control the game names, and returns it.
     template <typename W> W* named(Control c, int index, W* w) {
@@ -68,11 +84,15 @@ class MainWindow : public QWidget {
     QtView view_;
     Game game_;
     QLineEdit* cifra_ = nullptr;
+    bool dice_switched_off_ = false;
     std::unique_ptr<Accessibility> accessibility_;
     Keyboard* keyboard_ = nullptr; // a child of the window
     std::unique_ptr<OfferPanel> offer_panel_;
     std::unique_ptr<ComputerSeats> computer_seats_;
     Story* story_ = nullptr; // a child of the window
+    std::vector<std::function<void()>> art_;
+    QTimer art_timer_;
+    qreal drawn_dpr_ = 1;
 };
 
 } // namespace velkaran::ui

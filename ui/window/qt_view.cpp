@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "art.h"
+#include "controls.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -123,22 +124,25 @@ QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int squar
 void QtView::set_picture(Control c, int index, Picture picture) {
     QWidget* w = widget(c, index);
     if (!w) return;
-    const int level =
+    int level =
         level_ && (picture.source == Control::Slika_ID || picture.source == Control::Racunalo)
             ? level_(picture.index)
             : 0;
     if (picture.source == Control::Slika_ID && level != 0) picture.source = Control::Racunalo;
-    const Shown now{picture, picture.source == Control::Racunalo ? level : 0};
+    if (picture.source != Control::Racunalo) level = 0;
     const auto shown = shown_pictures_.find(w);
-    if (shown != shown_pictures_.end() && shown->second == now) return;
-    shown_pictures_[w] = now;
+    if (shown != shown_pictures_.end() && shown->second.same_as(picture, level)) return;
+    shown_pictures_[w] = {c, index, picture, level};
     if (listener_) listener_->picture_set(c, index, picture);
+    draw_picture(w, c, index, picture, level);
+}
 
-    // The picture fills the target inside its border, drawn for the target's own screen.
+// The picture fills the target inside its border, drawn for the target's own screen.
+void QtView::draw_picture(QWidget* w, Control c, int index, Picture picture, int level) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     const QSize size = button ? button->iconSize() : w->contentsRect().size();
     const QPixmap pm = picture_pixmap(picture, size, w->devicePixelRatioF(),
-                                      c == Control::Objekti ? index : 0, now.level);
+                                      c == Control::Objekti ? index : 0, level);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setPixmap(pm);
     } else if (button) {
@@ -149,7 +153,26 @@ void QtView::set_picture(Control c, int index, Picture picture) {
 }
 
 void QtView::move_token(int player, int x, int y) {
-    if (QWidget* w = widget(Control::Igrac, player)) w->move(px(x), px(y));
+    if (player < 1 || player >= static_cast<int>(token_twips_.size())) return;
+    token_twips_[player] = QPoint(x, y);
+    QWidget* w = widget(Control::Igrac, player);
+    if (!w) return;
+    w->move(zoom_.origin + QPoint(px(x, zoom_.scale), px(y, zoom_.scale)));
+}
+
+void QtView::follow_zoom() {
+    if (window_) zoom_ = zoom_of(window_);
+    const int side = px(255, zoom_.scale);
+    for (int p = 1; p < static_cast<int>(token_twips_.size()); ++p)
+        if (QWidget* token = widget(Control::Igrac, p)) {
+            token->resize(side, side);
+            move_token(p, token_twips_[p].x(), token_twips_[p].y());
+        }
+}
+
+void QtView::redraw_pictures() {
+    for (const auto& [w, shown] : shown_pictures_)
+        draw_picture(w, shown.control, shown.index, shown.picture, shown.level);
 }
 
 // Under a window manager the place the game asks for is the frame's, title bar included. The

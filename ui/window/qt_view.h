@@ -5,11 +5,13 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "twips.h"
 #include "view.h"
 
 class QWidget;
@@ -50,6 +52,10 @@ class QtView final : public View {
     void set_value(Control c, int index, bool selected) override;
     void set_picture(Control c, int index, Picture picture) override;
     void move_token(int player, int x, int y) override;
+    // After a change of the window's scale: the tokens to where the game put them, and every
+    // picture the game shows drawn afresh for its target's new size.
+    void follow_zoom();
+    void redraw_pictures();
     void place_window(int left, int top) override;
     void set_timer_interval(int ms) override;
     void beep() override;
@@ -64,11 +70,14 @@ class QtView final : public View {
     std::map<std::pair<Control, int>, QWidget*> widgets_;
     // What each target shows now, so that a picture that does not change is not redrawn.
     struct Shown {
+        Control control;
+        int index;
         Picture picture;
-        int level = 0;
-        bool operator==(const Shown&) const = default;
+        int level = 0; // of a robot
+        bool same_as(const Picture& p, int l) const { return picture == p && level == l; }
     };
     std::map<QWidget*, Shown> shown_pictures_;
+    void draw_picture(QWidget* w, Control c, int index, Picture picture, int level);
     QWidget* window_ = nullptr;
     ViewListener* listener_ = nullptr;
     std::function<int(int)> level_;
@@ -81,6 +90,8 @@ class QtView final : public View {
     void place_frame();
     QTimer timer_;
     int beeps_ = 0;
+    std::array<QPoint, 7> token_twips_{};
+    Zoom zoom_; // the window's, as of its last change of scale
 };
 
 } // namespace velkaran::ui

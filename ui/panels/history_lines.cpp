@@ -1,0 +1,57 @@
+// Folding the record's lines into the history's: a message and the line with its amount as one.
+#include "history_lines.h"
+
+#include <algorithm>
+#include <string>
+
+#include "record.h"
+
+namespace velkaran::ui {
+
+bool names_amount(std::string_view message, long long amount) {
+    const std::string number = std::to_string(amount < 0 ? -amount : amount);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = message.find(number); at != std::string_view::npos;
+         at = message.find(number, at + 1)) {
+        const std::size_t end = at + number.size();
+        if ((at == 0 || !digit(message[at - 1])) && (end == message.size() || !digit(message[end])))
+            return true;
+    }
+    return false;
+}
+
+std::size_t HistoryLines::catch_up(const GameState& s) {
+    std::size_t changed = lines_.size();
+    std::size_t index = read_;
+    s.record.lines.for_each_from(read_, [&](const RecordLine& l) {
+        const std::size_t i = index++;
+        const bool message = l.kind == LineKind::Message;
+        Fold* last = folds_.empty() ? nullptr : &folds_.back();
+        const bool beside =
+            last && lines_.back().last + 1 == i && last->round == l.round && last->actor == l.actor;
+        if (message && beside && last->told == Told::Amount && !last->message_after &&
+            names_amount(l.message(), last->amount)) {
+            // The message that follows an amount's line tells its event again.
+            last->message_after = true;
+            lines_.back().last = i;
+            return;
+        }
+        if (!message && l.amount != 0 && beside && last->told == Told::Message &&
+            names_amount(s.record.lines[lines_.back().first].message(), l.amount)) {
+            // A message that came just before the amount's line: the line tells both.
+            *last = Fold{Told::Amount, l.round, l.actor, l.amount, false};
+            lines_.back().text = QString::fromStdString(line_text(l, s));
+            lines_.back().last = i;
+            changed = std::min(changed, lines_.size() - 1);
+            return;
+        }
+        const Told told = message ? Told::Message : l.amount != 0 ? Told::Amount : Told::Other;
+        folds_.push_back(Fold{told, l.round, l.actor, l.amount, false});
+        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i});
+        changed = std::min(changed, lines_.size() - 1);
+    });
+    read_ = index;
+    return changed;
+}
+
+} // namespace velkaran::ui

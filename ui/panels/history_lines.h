@@ -1,0 +1,53 @@
+// The history as it is read: one line for each thing that happened, folded from the record's
+// lines, which keep every message and every movement of money apart.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "state.h"
+
+namespace velkaran::ui {
+
+// A message of the bar and a line of the record that names an amount tell the same event when
+// they stand side by side in the record, for the same player in the same round, and the message
+// names that amount: "paid 4 rent for Roma to Ana" and " Pay a rent of 4 to the player Ana." are
+// one line of the history, told by the line with the amount, which says who paid whom and for
+// what. A message on each side of it joins it too: passing the start shows "You've got 200 for
+// the going through the start" on the way, then the 200 is paid and "You've passed through the
+// start" shown, and the history tells it once. Any kind of line with an amount folds so.
+class HistoryLines {
+  public:
+    struct Line {
+        QString text;
+        std::size_t first = 0; // the record's lines it tells, first to last
+        std::size_t last = 0;
+    };
+
+    // Folds in the lines the record gained since the last call, and returns the index of the
+    // first line of the history that is new or was told anew; lines().size() when none.
+    std::size_t catch_up(const GameState& s);
+    const std::vector<Line>& lines() const { return lines_; }
+    // How many of the record's lines are folded in.
+    std::size_t read() const { return read_; }
+
+  private:
+    enum class Told { Message, Amount, Other };
+    struct Fold {
+        Told told = Told::Other;
+        int round = 0;
+        int actor = 0;
+        long long amount = 0;
+        bool message_after = false; // an amount's line took the message that followed it
+    };
+    std::vector<Line> lines_;
+    std::vector<Fold> folds_; // one per line of the history
+    std::size_t read_ = 0;
+};
+
+// Whether a message names `amount` as a whole number: " Pay a rent of 44." names 44, not 4.
+bool names_amount(std::string_view message, long long amount);
+
+} // namespace velkaran::ui
