@@ -1,6 +1,8 @@
 // Velkaran's entry point: the one window with a game seeded from the time of day.
 #include <QApplication>
+#include <memory>
 
+#include "computer_seats.h"
 #include "main_window.h"
 #include "random.h"
 
@@ -12,8 +14,20 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaran.Velkaran"));
     // The panels' colours live in the palette, which every desktop's Fusion honours.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    velkaran::TimeRandom rng;
-    velkaran::ui::MainWindow window(rng);
+    // For the end-to-end tests: VELKARAN_SEED plays the same game every time, from a fixed seed
+    // instead of the time of day, and VELKARAN_COMPUTER_PACE_MS sets the pause between the
+    // computers' clicks (half a second without it).
+    bool seeded = false;
+    const qulonglong seed = qEnvironmentVariable("VELKARAN_SEED").toULongLong(&seeded);
+    std::unique_ptr<velkaran::Random> rng;
+    if (seeded)
+        rng = std::make_unique<velkaran::SeededRandom>(seed);
+    else
+        rng = std::make_unique<velkaran::TimeRandom>();
+    velkaran::ui::MainWindow window(*rng);
+    bool paced = false;
+    const int pace = qEnvironmentVariableIntValue("VELKARAN_COMPUTER_PACE_MS", &paced);
+    if (paced) window.computer_seats().set_pace_ms(pace);
     window.show();
     // The load places the window on the screen, so it runs once the window is there.
     window.load();

@@ -153,12 +153,13 @@ class TestAccessibility : public QObject, public WindowHarness {
         rng_.dice(1, 3);
         click(QStringLiteral("Baci_kocke"));
         walk();
-        QCOMPARE(announced(), QStringLiteral("Pay 200 for the property tax."));
+        // Said with whom it concerns, as the game's record tells it.
+        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
         QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
                  QStringLiteral(" Pay 200 for the property tax."));
         // A click that brings no news announces nothing new.
         click(at("Vlasnik", 2));
-        QCOMPARE(announced(), QStringLiteral("Pay 200 for the property tax."));
+        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
 
         click(QStringLiteral("Slijedeci"));
         QCOMPARE(announced(), QStringLiteral("Player 2's turn"));
@@ -186,12 +187,13 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Tekst_poruke")));
         QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
         QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Najava")));
-        // The same message twice is news twice, though the bar's text stays the same.
+        // The bar showing the same message again (as at every tick of a walk past the start) is
+        // the same message: the record has no new line, and nothing new is told.
         heard.clear();
         w_->accessibility().caption_set(Control::Tekst_poruke, 0,
                                         QStringLiteral(" Pay 200 for the property tax."));
         w_->accessibility().after_event(Event{EventKind::Vlasnik, 2});
-        QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
+        QVERIFY(!heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
         // Nothing new, nothing heard: a click that changes no state announces nothing.
         heard.clear();
         click(at("Vlasnik", 2));

@@ -4,13 +4,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 #include "board.h"
 #include "controls.h"
 #include "object_names.h"
+#include "record.h"
 
 namespace velkaran::ui {
 
@@ -90,10 +94,49 @@ class PressablePicture final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* pressable_pictures(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String(ClickLabel::staticMetaObject.className())) return nullptr;
+// The objects that carry the announcements: a reader speaks a notification when it is shown.
+const QLatin1String announcer_name(names::announcer);
+
+// What the window's widgets are to a reader where Qt's own answer misleads it:
+// - a picture that takes the keyboard's focus (a seat's picture) is a button;
+// - a panel (a plain frame) groups its controls: Qt calls it a border, which reaches a reader as
+//   a window's frame, and a reader drops the focus of every control in a frame that is not the
+//   active window;
+// - an announcer is a notification.
+QAccessibleInterface* game_objects(const QString& class_name, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    return w->focusPolicy() & Qt::TabFocus ? new PressablePicture(w) : nullptr;
+    if (class_name == QLatin1String(ClickLabel::staticMetaObject.className()))
+        return w->focusPolicy() & Qt::TabFocus ? new PressablePicture(w) : nullptr;
+    if (class_name == QLatin1String(QFrame::staticMetaObject.className()) && !w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Grouping);
+    if (class_name == QLatin1String(QLabel::staticMetaObject.className()) &&
+        object->objectName() == announcer_name)
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    return nullptr;
+}
+
+// The info panel's values, named with what they are.
+struct ValueName {
+    Control control;
+    const char* words;
+};
+const ValueName value_names[] = {
+    {Control::Teren_v, "Contract"},         {Control::Kuca_v, "House"},
+    {Control::Hotel_v, "Hotel"},            {Control::Teren_r, "Ground rent"},
+    {Control::Grupa_r, "Group rent"},       {Control::Kuca1_r, "Rent with 1 house"},
+    {Control::Kuca2_r, "Rent with 2 houses"}, {Control::Kuca3_r, "Rent with 3 houses"},
+    {Control::Kuca4_r, "Rent with 4 houses"}, {Control::Hotel_r, "Rent with the hotel"},
+};
+
+// A line of the record as it is said: the record's own words, who acted named in them; a message
+// of the bar that names its player itself is said without the name before it.
+QString spoken_line(const RecordLine& line, const GameState& st) {
+    if (line.kind == LineKind::Message) {
+        const QString message = text_of(std::string(line.message()));
+        if (message.contains(player_words(st, line.actor))) return message;
+    }
+    return QString::fromStdString(line_words(line, st));
 }
 
 QWidget* square_widget(QWidget& window, int s) {
@@ -153,19 +196,50 @@ QString square_details(const GameState& st, int s) {
              amount(r[5]));
 }
 
-Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
-    : window_(window), game_(game), view_(view) {
+QString status_words(const GameState& st) {
+    if (st.Game_on == 0) return QStringLiteral("The game has not started");
+    QStringList parts{player_words(st, st.Current) + QStringLiteral("'s turn")};
+    for (int p = 1; p <= st.Players; ++p) {
+        QString words = player_words(st, p) + QStringLiteral(": cash ") + amount(st.Cash[p]);
+        if (st.Bankrupt[p] == 1) {
+            words += QStringLiteral(", bankrupt");
+        } else {
+            words += QStringLiteral(", on ") + square_title(st.Position[p]);
+            if (st.Jail_count[p] != 0) words += QStringLiteral(", in jail");
+        }
+        parts << words;
+    }
+    // The last roll is the record's last line with dice.
+    QString roll = QStringLiteral("no roll yet");
+    for (std::size_t i = st.record.lines.size(); i-- > 0;) {
+        const RecordLine& line = st.record.lines[i];
+        if (line.die1 == 0) continue;
+        roll = QStringLiteral("last roll: %1, yellow %2, blue %3")
+                   .arg(player_words(st, line.actor))
+                   .arg(line.die1)
+                   .arg(line.die2);
+        break;
+    }
+    parts << roll;
+    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send send)
+    : window_(window), game_(game), view_(view), send_(std::move(send)) {
     static const bool factory_installed = [] {
-        QAccessible::installFactory(pressable_pictures);
+        QAccessible::installFactory(game_objects);
         return true;
     }();
     (void)factory_installed;
-    // Zero pixels wide, it covers nothing; it is there to be heard.
-    announcer_ = new QLabel(&window);
-    announcer_->setObjectName(QLatin1String(names::announcer));
-    announcer_->setGeometry(0, 0, 0, 0);
-    announcer_->setAccessibleDescription(QStringLiteral("what just happened in the game"));
-    announcer_->show();
+    // A way to hear that announcements were missed: with it set, nothing is announced.
+    announcing_ = qEnvironmentVariableIsEmpty("VELKARAN_NO_ANNOUNCEMENTS");
+    // Zero pixels wide, they cover nothing; they are there to be heard.
+    for (QLabel*& announcer : announcers_) {
+        announcer = new QLabel(&window);
+        announcer->setObjectName(announcer_name);
+        announcer->setGeometry(0, 0, 0, 0);
+        announcer->show();
+    }
     view_.set_listener(this);
 
     // What never changes is said once.
@@ -200,6 +274,52 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view)
         squares_[s] = square_widget(window_, s);
         describe(squares_[s], square_details(game_.state(), s));
     }
+    trim_names();
+    name_fields();
+}
+
+// Labels are named by their words without the layout's padding ("     Cash" is "Cash"), and a
+// label that shows a bare number is named with what the number is ("Price 200").
+void Accessibility::trim_names() {
+    const auto label = [this](const QString& object) {
+        return window_.findChild<QLabel*>(object);
+    };
+    if (QLabel* l = label(QLatin1String(names::facility_price)))
+        name(l, QStringLiteral("Price ") + l->text().trimmed());
+    if (QLabel* l = label(QLatin1String(names::utility_price)))
+        name(l, QStringLiteral("Price ") + l->text().trimmed());
+    for (int i = 0; i < 4; ++i) {
+        if (QLabel* l = label(QLatin1String(names::numbered_label) + QString::number(44 + 2 * i)))
+            name(l, QStringLiteral("Rent for %1 %2: %3")
+                        .arg(i + 1)
+                        .arg(i == 0 ? QStringLiteral("facility") : QStringLiteral("facilities"))
+                        .arg(l->text().trimmed()));
+    }
+    for (QLabel* l : window_.findChildren<QLabel*>()) {
+        if (l == at(Control::Tekst_poruke) || !l->accessibleName().isEmpty()) continue;
+        const QString words = l->text().trimmed();
+        if (words.isEmpty() || words == l->text()) continue;
+        l->setAccessibleName(words);
+        trimmed_.insert(l);
+    }
+}
+
+// A name given through a reader's editable text (not typed key by key) reaches the game as a
+// typed one does: once the field settles, a text that differs from the game's is sent as typed.
+void Accessibility::name_fields() {
+    for (int p = 1; p <= max_players; ++p) {
+        auto* field = qobject_cast<QLineEdit*>(at(Control::Ime_ID, p));
+        if (!field) continue;
+        QObject::connect(field, &QLineEdit::textChanged, field, [this, field, p] {
+            QTimer::singleShot(0, field, [this, field, p] {
+                const std::string text = field->text().toStdString();
+                if (!send_ || text == game_.state().name_field[p] ||
+                    !game_.can_click(Control::Ime_ID, p))
+                    return;
+                send_({EventKind::Ime_ID, p, text});
+            });
+        });
+    }
 }
 
 void Accessibility::name(QWidget* w, const QString& text) {
@@ -210,7 +330,7 @@ void Accessibility::describe(QWidget* w, const QString& text) {
     if (w && w->accessibleDescription() != text) w->setAccessibleDescription(text);
 }
 
-void Accessibility::caption_set(Control c, int, const QString& text) {
+void Accessibility::caption_set(Control c, int index, const QString& text) {
     const QString words = text.trimmed();
     if (c == Control::Ponuda_tekst && !words.isEmpty()) {
         // A new offer is news: nothing moves until its seller answers.
@@ -218,10 +338,22 @@ void Accessibility::caption_set(Control c, int, const QString& text) {
         pending_ << words;
         return;
     }
-    if (c != Control::Tekst_poruke) return;
-    if (words.isEmpty()) return;
-    pending_ << words;
-    // The bar's own text changes as the reader watches it; an alert marks it as news.
+    // A value is named with what it is ("House 50"); any other label by its words, without
+    // the layout's padding.
+    for (const ValueName& v : value_names) {
+        if (v.control != c) continue;
+        name(at(c, index), QLatin1String(v.words) + QLatin1Char(' ') + words);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(at(c, index));
+        label && c != Control::Tekst_poruke &&
+        (trimmed_.contains(label) || (label->accessibleName().isEmpty() && words != text))) {
+        name(label, words);
+        trimmed_.insert(label);
+    }
+    if (c != Control::Tekst_poruke || words.isEmpty()) return;
+    // The bar's own text changes as the reader watches it; an alert marks it as news. The words
+    // are told from the game's record, once per message, with who it concerns.
     if (auto* bar = at(Control::Tekst_poruke)) {
         QAccessibleEvent alert(bar, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
@@ -229,7 +361,16 @@ void Accessibility::caption_set(Control c, int, const QString& text) {
 }
 
 void Accessibility::picture_set(Control c, int index, Picture picture) {
-    if (c == Control::Slicica) name(at(Control::Slicica, index), seat_words(game_.state(), index));
+    if (c == Control::Slicica) {
+        // A reader hears no name change of the focused seat (Qt 6.4 sends it without the new
+        // name): the seat's new player is news.
+        const QString words = seat_words(game_.state(), index);
+        QWidget* seat = at(Control::Slicica, index);
+        if (seat && seat->accessibleName() != words) {
+            name(seat, words);
+            pending_ << words;
+        }
+    }
     if (c == Control::Prva_kocka)
         dice_[0] = picture.source == Control::Zuta_kocka ? picture.index : 0;
     if (c == Control::Druga_kocka)
@@ -237,47 +378,78 @@ void Accessibility::picture_set(Control c, int index, Picture picture) {
 }
 
 void Accessibility::after_event(const Event& e) {
-    if (e.kind == EventKind::Timer1 && game_.state().timer_interval != 0 && pending_.isEmpty())
+    const GameState& st = game_.state();
+    // A walk's tick says nothing until something happens on the way (the start) or it ends.
+    if (e.kind == EventKind::Timer1 && st.timer_interval != 0 && pending_.isEmpty() &&
+        st.record.lines.size() == told_lines_)
         return;
     refresh();
-    if (!pending_.isEmpty()) {
-        announce(pending_.join(QLatin1Char(' ')));
-        pending_.clear();
-    }
-}
-
-void Accessibility::announce(const QString& text) {
-    if (announcer_->text() == text) {
-        // The same news again is news: a label keeps quiet about a text it already has.
-        QAccessibleEvent changed(announcer_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    } else {
-        announcer_->setText(text);
-    }
-    QAccessibleEvent alert(announcer_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-void Accessibility::refresh() {
-    const GameState& st = game_.state();
-    refresh_board();
-    refresh_players();
-    refresh_dice();
-    refresh_business();
-    refresh_info();
+    QStringList news;
+    // Everything the record tells that happened in this event, in its order.
+    if (st.record.lines.size() < told_lines_) told_lines_ = 0;
+    st.record.lines.for_each_from(told_lines_, [&](const RecordLine& line) {
+        news << spoken_line(line, st);
+    });
+    told_lines_ = st.record.lines.size();
+    news << pending_;
+    pending_.clear();
     if (st.Game_on != 0 && st.Current != announced_turn_ && !game_.standing_still()) {
         announced_turn_ = st.Current;
-        pending_ << player_words(st, st.Current) + QStringLiteral("'s turn");
+        news << player_words(st, st.Current) + QStringLiteral("'s turn");
     }
     if (game_.standing_still() && !announced_end_) {
         announced_end_ = true;
         int winner = 0;
         for (int p = 1; p <= st.Players; ++p)
             if (st.Capital[p] > 0) winner = winner == 0 ? p : -1;
-        pending_ << (winner > 0
-                         ? QStringLiteral("The game is over, %1 wins").arg(player_words(st, winner))
-                         : QStringLiteral("The game is over"));
+        news << (winner > 0
+                     ? QStringLiteral("The game is over, %1 wins").arg(player_words(st, winner))
+                     : QStringLiteral("The game is over"));
     }
+    // A walk that ends with the dice to throw again (a double): nothing else says the wait is over.
+    if (e.kind == EventKind::Timer1 && walking_ && st.timer_interval == 0 &&
+        game_.can_click(Control::Baci_kocke, 0))
+        news << player_words(st, st.Current) + QStringLiteral(" rolls again");
+    walking_ = st.timer_interval != 0;
+    // A square chosen for the business panel by its flag, a click or the ring's Enter.
+    if ((e.kind == EventKind::Zastava || e.kind == EventKind::Nezastava) && business_open_ &&
+        e.index >= 1 && e.index <= square_count)
+        news << square_title(e.index) + (st.chosen_square == e.index
+                                             ? QStringLiteral(" chosen")
+                                             : QStringLiteral(" cannot be chosen"));
+    // OK (or Escape) with no option chosen closes the business panel and does nothing.
+    const bool business_open = game_.visible(Control::Posao_podloga, 0);
+    if (e.kind == EventKind::Prihvati_p && business_open_ && business_option_ == 0 &&
+        !business_open)
+        news << QStringLiteral("Business panel closed, nothing done");
+    business_open_ = business_open;
+    business_option_ = st.selected_option;
+    for (const QString& n : news)
+        announce(n);
+}
+
+void Accessibility::announce(const QString& text) {
+    if (!announcing_ || text.isEmpty()) return;
+    last_announcer_ = (last_announcer_ + 1) % static_cast<int>(announcers_.size());
+    QLabel* announcer = announcers_[last_announcer_];
+    // Setting the name tells the reader the words; showing the notification makes it speak them.
+    announcer->setAccessibleName(text);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent alert(announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void Accessibility::speak_status() {
+    announce(status_words(game_.state()));
+}
+
+void Accessibility::refresh() {
+    refresh_board();
+    refresh_players();
+    refresh_dice();
+    refresh_business();
+    refresh_info();
 }
 
 void Accessibility::refresh_board() {
@@ -296,6 +468,7 @@ void Accessibility::refresh_board() {
         const QString words = square_words(st, s);
         name(squares_[s], words);
         if (!has_contract(s)) continue;
+        describe(squares_[s], square_details(st, s));
         const QString title = QString::fromLatin1(
             board_table[s].name.data(), static_cast<qsizetype>(board_table[s].name.size()));
         name(at(Control::Zastava, s), words);
@@ -336,6 +509,10 @@ void Accessibility::refresh_players() {
     if (st.Game_on != 0) {
         const QString current = player_words(st, st.Current);
         name(at(Control::Slika_tekuceg), QStringLiteral("Picture of %1, on turn").arg(current));
+        if (!turn_place_) turn_place_ = window_.findChild<QWidget*>(QLatin1String(names::turn_place));
+        name(turn_place_, st.Computer[st.Current] == 1
+                              ? QStringLiteral("%1's turn, the computer plays").arg(current)
+                              : QStringLiteral("%1's turn").arg(current));
     }
 }
 
@@ -383,19 +560,20 @@ void Accessibility::refresh_info() {
     const GameState& st = game_.state();
     const int s = st.Info_square;
     if (!has_contract(s)) return;
-    const QString words = square_words(st, s);
-    const QString details = square_details(st, s);
-    for (Control panel : {Control::Info_terena, Control::Info_sredstva, Control::Info_VS}) {
-        name(at(panel), QStringLiteral("About ") + words);
-        describe(at(panel), details);
-    }
-    const QString owner = owner_words(st, s);
-    const QString mortgage =
-        st.Mortgage[s] == 1 ? QStringLiteral("mortgaged") : QStringLiteral("not mortgaged");
-    for (Control c : {Control::Vlasnik_ID, Control::Vlasnik_SR, Control::Vlasnik_VS})
-        name(at(c), owner);
-    for (Control c : {Control::Hipoteka_ID, Control::Hipoteka_SR, Control::Hipoteka_VS})
-        name(at(c), mortgage);
+    // Only the panel that shows the square: every name set is an event a reader must handle.
+    const SquareKind kind = board_table[s].kind;
+    const int k = kind == SquareKind::City ? 0 : kind == SquareKind::Facility ? 1 : 2;
+    static constexpr Control panels[3] = {Control::Info_terena, Control::Info_sredstva,
+                                          Control::Info_VS};
+    static constexpr Control owners[3] = {Control::Vlasnik_ID, Control::Vlasnik_SR,
+                                          Control::Vlasnik_VS};
+    static constexpr Control mortgages[3] = {Control::Hipoteka_ID, Control::Hipoteka_SR,
+                                             Control::Hipoteka_VS};
+    name(at(panels[k]), QStringLiteral("About ") + square_words(st, s));
+    describe(at(panels[k]), square_details(st, s));
+    name(at(owners[k]), owner_words(st, s));
+    name(at(mortgages[k]), st.Mortgage[s] == 1 ? QStringLiteral("mortgaged")
+                                               : QStringLiteral("not mortgaged"));
 }
 
 } // namespace velkaran::ui

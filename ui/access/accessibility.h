@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "game.h"
 #include "qt_view.h"
@@ -23,9 +26,14 @@ QString seat_words(const GameState& s, int seat);
 // A player's name as the game shows it, without its leading space.
 QString player_words(const GameState& s, int p);
 
+// Where everyone stands, for the status key: whose turn it is, each player's cash and square, and
+// the last roll.
+QString status_words(const GameState& s);
+
 class Accessibility final : public ViewListener {
   public:
-    Accessibility(QWidget& window, Game& game, QtView& view);
+    using Send = std::function<bool(const Event&)>;
+    Accessibility(QWidget& window, Game& game, QtView& view, Send send = {});
 
     void caption_set(Control c, int index, const QString& text) override;
     void picture_set(Control c, int index, Picture picture) override;
@@ -36,11 +44,17 @@ class Accessibility final : public ViewListener {
     // Every name and description from the state as it is now.
     void refresh();
 
-    // The widget whose name carries every announcement: screen readers hear it change.
-    QLabel* announcer() const { return announcer_; }
+    // The widget that carried the latest announcement.
+    QLabel* announcer() const { return announcers_[last_announcer_]; }
+    // Says a piece of news now: the status key's summary, a panel closed with nothing done.
+    void announce(const QString& text);
+    // The status key: where everyone stands.
+    void speak_status();
 
   private:
-    void announce(const QString& text);
+    void announce_record();
+    void name_fields();
+    void trim_names();
     void name(QWidget* w, const QString& text);
     void describe(QWidget* w, const QString& text);
     QWidget* at(Control c, int index = 0) const { return view_.widget(c, index); }
@@ -53,14 +67,29 @@ class Accessibility final : public ViewListener {
     QWidget& window_;
     Game& game_;
     QtView& view_;
-    QLabel* announcer_ = nullptr;
+    Send send_;
+    // Announcements take turns on a few notification objects: a reader that reads an object's
+    // name a little after it was shown still finds the words of its own announcement there.
+    std::array<QLabel*, 8> announcers_{};
+    int last_announcer_ = 0;
+    bool announcing_ = true;
     std::array<QWidget*, square_count + 1> squares_{};
+    QWidget* turn_place_ = nullptr;
     // A digest of what each square's words were last made of; 0 before the first time.
     std::array<std::size_t, square_count + 1> said_{};
     QStringList pending_;
+    // Labels named by their words without padding: their name follows their words.
+    QSet<QWidget*> trimmed_;
     int dice_[2] = {0, 0};
     int announced_turn_ = 0;
     bool announced_end_ = false;
+    bool walking_ = false;
+    // The record's lines already told, and the bar's message last told.
+    std::size_t told_lines_ = 0;
+    QString last_bar_;
+    // The business panel as the last event left it: OK with no option closes it, and says so.
+    bool business_open_ = false;
+    int business_option_ = 0;
 };
 
 } // namespace velkaran::ui

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "accessibility.h"
 #include "board.h"
 #include "history_panel.h"
+#include "object_names.h"
 #include "result_panel.h"
 #include "square_focus.h"
 #include "story.h"
@@ -29,6 +31,12 @@ Keyboard::Keyboard(QWidget& window, Game& game, QtView& view, Send send)
     squares_->setFocusPolicy(Qt::TabFocus);
     if (QWidget* start = at(Control::Pocetak)) QWidget::setTabOrder(start, squares_);
     squares_->setFocusPolicy(Qt::NoFocus);
+    // Zero pixels wide, it shows nothing; it holds the focus while a computer plays.
+    auto* place = new QLabel(&window);
+    place->setObjectName(QLatin1String(names::turn_place));
+    place->setGeometry(0, 0, 0, 0);
+    place->show();
+    turn_place_ = place;
     window.installEventFilter(this);
     // Any key pressed anywhere in the window tells that a player is at the keyboard.
     qApp->installEventFilter(this);
@@ -53,11 +61,20 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     return taken;
 }
 
-bool Keyboard::key(QKeyEvent* k) {
+bool Keyboard::window_key(QKeyEvent* k) {
     if (k->key() == Qt::Key_H && k->modifiers() == Qt::ControlModifier) {
         toggle_story();
         return true;
     }
+    if (k->key() == Qt::Key_F2 && k->modifiers() == Qt::NoModifier) {
+        if (status_) status_();
+        return true;
+    }
+    return false;
+}
+
+bool Keyboard::key(QKeyEvent* k) {
+    if (window_key(k)) return true;
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const GameState& st = game_.state();
     const bool setup = shown(Control::Picture3);
@@ -104,10 +121,7 @@ bool Keyboard::key(QKeyEvent* k) {
 
 bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
     const int key = k->key();
-    if (key == Qt::Key_H && k->modifiers() == Qt::ControlModifier) {
-        toggle_story();
-        return true;
-    }
+    if (window_key(k)) return true;
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     // A seat's picture is pressed as it is clicked, a step round the levels; the gate refuses it
@@ -167,6 +181,12 @@ bool Keyboard::offer_for_a_person() const {
     return game_.offer_waiting() && open(Control::Ponuda_ne);
 }
 
+bool Keyboard::computer_on_turn() const {
+    const GameState& st = game_.state();
+    return st.Game_on != 0 && !game_.standing_still() && st.Current >= 1 &&
+           st.Current <= max_players && st.Computer[st.Current] == 1;
+}
+
 Story* Keyboard::story() {
     if (!story_) story_ = window_.findChild<Story*>(QString(), Qt::FindDirectChildrenOnly);
     return story_;
@@ -186,6 +206,12 @@ void Keyboard::toggle_story() {
         inside = s->history()->text();
     if (inside) {
         inside->setFocus(Qt::ShortcutFocusReason);
+        // A reader has followed the history's caret to its last line before the focus came,
+        // and keeps quiet about the focus: what opened is said.
+        if (say_ && s->history() && inside == s->history()->text())
+            say_(QStringLiteral("History of the game, %1 lines, the newest last; the arrows read "
+                                "them, Ctrl+H closes")
+                     .arg(game_.state().record.lines.size()));
         return;
     }
     want_home_ = true;
@@ -331,6 +357,10 @@ void Keyboard::focus_home() {
     } else if (shown(Control::Posao_podloga)) {
         QWidget* panel = at(Control::Posao_podloga);
         if (lost || !(focus == squares_ || (panel && panel->isAncestorOf(focus)))) home = squares_;
+    } else if (computer_on_turn()) {
+        // Not the person's "Roll", nor a button the walk greys out: the place that says whose
+        // turn it is.
+        home = turn_place_;
     } else if (open(Control::Baci_kocke)) {
         home = at(Control::Baci_kocke);
     } else if (open(Control::Slijedeci)) {

@@ -26,6 +26,13 @@ class Keyboard final : public QObject {
     // visible focus on a control that takes keys.
     void after_event(const Event& e);
     SquareFocus* square_focus() const { return squares_; }
+    // What the status key (F2) does: says where everyone stands.
+    void on_status(std::function<void()> status) { status_ = std::move(status); }
+    // How the keys tell a screen reader what a key did that no focus move tells.
+    void on_say(std::function<void(const QString&)> say) { say_ = std::move(say); }
+    // Where the focus rests while a computer plays its turn: a place with no look of its own,
+    // whose name says whose turn it is.
+    QWidget* turn_place() const { return turn_place_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +43,9 @@ class Keyboard final : public QObject {
     // Escape in the business panel or in an open story, Ctrl+H anywhere.
     bool control_key(QWidget* target, QKeyEvent* k);
     bool offer_for_a_person() const;
+    bool computer_on_turn() const;
+    // Ctrl+H and F2 work wherever the focus is.
+    bool window_key(QKeyEvent* k);
     void toggle_story();
     Story* story();
     bool enter();
@@ -55,6 +65,9 @@ class Keyboard final : public QObject {
     Send send_;
     SquareFocus* squares_ = nullptr;
     Story* story_ = nullptr;
+    QWidget* turn_place_ = nullptr;
+    std::function<void()> status_;
+    std::function<void(const QString&)> say_;
     bool keyboard_used_ = false;
     bool want_home_ = false;
     bool offer_focused_ = false;

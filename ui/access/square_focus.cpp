@@ -46,10 +46,19 @@ SquareFocus::SquareFocus(QWidget* window) : QWidget(window) {
 
 void SquareFocus::set_square(int s) {
     if (!has_contract(s)) s = contract_square_after(s, 1);
+    const bool moved = s != square_;
     square_ = s;
-    if (QWidget* target = square_widget(parentWidget(), s)) setGeometry(target->geometry());
+    QWidget* target = square_widget(parentWidget(), s);
+    if (target) setGeometry(target->geometry());
     raise();
     say();
+    // A reader follows the focus: the ring moving with the focus is the square under it taking
+    // the focus, a new object with its own words (the ring's own name changing would be the
+    // same object and, to a reader, old news).
+    if (moved && hasFocus() && target) {
+        QAccessibleEvent focus(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     update();
 }
 
@@ -60,11 +69,6 @@ void SquareFocus::follow() {
 void SquareFocus::say() {
     const QString words = words_ ? words_(square_) : square_title(square_);
     if (accessibleName() != words) setAccessibleName(words);
-    if (hasFocus()) {
-        // A reader follows the focus; the ring moving is a new focus to it.
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
 }
 
 // Along each side the arrows go the way they point: right along the top row, down the right

@@ -73,7 +73,10 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     build_player_panels();
     build_tokens();
     keyboard_ = new Keyboard(*this, game_, view_, [this](const Event& e) { return send(e); });
-    accessibility_ = std::make_unique<Accessibility>(*this, game_, view_);
+    accessibility_ = std::make_unique<Accessibility>(*this, game_, view_,
+                                                     [this](const Event& e) { return send(e); });
+    keyboard_->on_status([this] { accessibility_->speak_status(); });
+    keyboard_->on_say([this](const QString& words) { accessibility_->announce(words); });
     computer_seats_ =
         std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
     story_ = new Story(*this, view_.widget(Control::Poruke, 0)->parentWidget(), game_, view_);
@@ -213,10 +216,12 @@ bool MainWindow::send(const Event& e) {
     const bool taken = game_.apply(e);
     show_business_as_held(e, taken);
     if (game_.standing_still() != dice_switched_off_) switch_dice_off(game_.standing_still());
-    accessibility_->after_event(e);
     // The story first: the keys' focus may go to a result it has just shown.
     story_->after_event();
+    // The focus moves before the news is told: a screen reader that falls behind drops what it
+    // was told before a focus move, never what comes after it.
     keyboard_->after_event(e);
+    accessibility_->after_event(e);
     offer_panel_->after_event();
     computer_seats_->after_event(e, taken);
     return taken;

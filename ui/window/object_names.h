@@ -12,11 +12,15 @@ inline constexpr char corner_square[] = "Rub_polje"; // (s): the four corners
 inline constexpr char lying_square[] = "Hor_polje";  // (s): squares of the top and bottom rows
 inline constexpr char standing_square[] = "Label1";  // (s): squares of the side columns
 inline constexpr char title_picture[] = "Image52";
+inline constexpr char facility_price[] = "Label41"; // the facility panel's price
+inline constexpr char utility_price[] = "Label51";  // the utility panel's price
+inline constexpr char numbered_label[] = "Label";   // + 44, 46, 48, 50: the facility's rents
 
 // Beyond the layout
 inline constexpr char offer_buyer[] = "Ponuda_kupac"; // the buyer's face on the offer panel
 inline constexpr char square_focus[] = "Fokus_polja"; // the keyboard's ring round a square
 inline constexpr char announcer[] = "Najava";         // what the screen reader is told
+inline constexpr char turn_place[] = "Na_potezu";     // the focus while a computer plays
 inline constexpr char history[] = "Povijest";
 inline constexpr char history_text[] = "Povijest_tekst";
 inline constexpr char result[] = "Rezultat";
