@@ -4,10 +4,13 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "computer_seats.h"
 #include "invariants.h"
+#include "keyboard.h"
+#include "square_focus.h"
 #include "window_harness.h"
 
 #ifdef VELKARAN_HEAR_ACCESSIBILITY_EVENTS
@@ -302,6 +305,147 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(heard_about(QAccessible::NameChanged, at("Zastava", 4)));
         QVERIFY(!heard_about(QAccessible::NameChanged, at("Hor_polje", 2)));
     }
+    // What was announced since `before` announcements: a reader heard each of these once.
+    QStringList told_since(int before) const {
+        const int n = w_->accessibility().told() - before;
+        const QStringList recent = w_->accessibility().recent();
+        return n <= 0 ? QStringList() : recent.mid(recent.size() - n);
+    }
+
+    void the_record_is_told_once_a_line_with_who_acted() {
+        start_game(2);
+        // Four squares from 38 the walk passes the start: the bar shows its message again at
+        // every tick after it, and a reader hears it once.
+        w_->game().state().Position[1] = 38;
+        const int before = w_->accessibility().told();
+        roll(1, 3);
+        const QStringList said = told_since(before);
+        QVERIFY2(said.size() < 8, qPrintable(said.join(QLatin1String(" | "))));
+        QCOMPARE(said.first(), QStringLiteral("Player 1 rolled 1 and 3 and walked to Milano"));
+        const auto count = [&](const QString& words) {
+            return std::count_if(said.begin(), said.end(),
+                                 [&](const QString& s) { return s.contains(words); });
+        };
+        QCOMPARE(count(QStringLiteral("Player 1: You've got 200 for the going through the start")),
+                 1);
+        QCOMPARE(count(QStringLiteral("Player 1: got 200 from the bank for the start")), 1);
+    }
+
+    void the_status_key_says_where_everyone_stands() {
+        start_game(2);
+        QCOMPARE(velkaran::ui::status_words(w_->game().state()),
+                 QStringLiteral("Player 1's turn. Player 1: cash 3500, on Start. Player 2: cash "
+                                "3500, on Start. no roll yet."));
+        roll(1, 2);
+        QTest::keyClick(w_.get(), Qt::Key_F2);
+        QCOMPARE(announced(), QStringLiteral("Player 1's turn. Player 1: cash 3500, on Roma. "
+                                             "Player 2: cash 3500, on Start. last roll: Player 1, "
+                                             "yellow 1, blue 2."));
+    }
+
+    void ok_with_no_option_says_the_panel_closed() {
+        start_game(2);
+        roll(1, 2);
+        click(at("Slika_ID", 1));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
+        QCOMPARE(announced(), QStringLiteral("Business panel closed, nothing done"));
+        // A square chosen is said, and one the player cannot choose too.
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 4));
+        QCOMPARE(announced(), QStringLiteral("Roma chosen"));
+        click(at("Zastava", 2));
+        QCOMPARE(announced(), QStringLiteral("Milano cannot be chosen"));
+    }
+
+    // Orca speaks the focus in a grouping but not in a frame that is not the active window, and
+    // speaks a notification when it is shown.
+    void panels_group_and_news_is_a_notification() {
+        start_game(2);
+        for (const char* panel : {"Picture2", "Posao_podloga", "Poruke", "Picture1(1)"}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ctl(panel));
+            QVERIFY2(face && face->role() == QAccessible::Grouping, panel);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w_->accessibility().announcer())->role(),
+                 QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w_.get())->role(), QAccessible::Client);
+    }
+
+    void a_name_given_through_the_reader_is_the_games() {
+        click(at("Odabir", 2));
+        QAccessibleInterface* field =
+            QAccessible::queryAccessibleInterface(ctl(at("Ime_ID", 1)));
+        QVERIFY(field && field->editableTextInterface() && field->textInterface());
+        field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(),
+                                                    QStringLiteral("Ana"));
+        QTRY_COMPARE(w_->game().state().name_field[1], std::string("Ana"));
+        click(QStringLiteral("Pocetak"));
+        QCOMPARE(name_of(at("Picture1", 1)), QStringLiteral("Ana, capital 3500, on turn"));
+        QCOMPARE(announced(), QStringLiteral("Ana's turn"));
+    }
+
+    void descriptions_and_labels_say_what_they_hold() {
+        start_game(2);
+        const int hp = w_->game().state().t.House_price[4];
+        QVERIFY(hp > 0);
+        QVERIFY2(description_of(at("Hor_polje", 4))
+                     .startsWith(QStringLiteral("house %1, hotel %2;").arg(hp).arg(5 * hp)),
+                 qPrintable(description_of(at("Hor_polje", 4))));
+        click(at("Vlasnik", 4));
+        QCOMPARE(read_name(ctl(QStringLiteral("Teren_v"))), QStringLiteral("Contract 60"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Kuca_v"))), QStringLiteral("House %1").arg(hp));
+        QCOMPARE(read_name(ctl(QStringLiteral("Label10"))), QStringLiteral("Cash"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Label41"))), QStringLiteral("Price 200"));
+        QCOMPARE(read_name(ctl(at("Ime", 1))), QStringLiteral("Player 1"));
+    }
+
+    void the_ring_gives_the_focus_to_the_square_under_it() {
+        if (!QAccessible::isActive())
+            QSKIP("Qt's platform accessibility cannot be switched on here (qt6-base-private-dev)");
+        start_game(2);
+        roll(1, 2);
+        QTest::keyClick(w_.get(), Qt::Key_1);
+        heard.clear();
+        QTest::keyClick(w_->focusWidget(), Qt::Key_Right);
+        const int s = w_->keyboard().square_focus()->square();
+        QVERIFY(s != 4);
+        QVERIFY(heard_about(QAccessible::Focus, at("Hor_polje", s)));
+    }
+
+    void a_computers_turn_keeps_the_focus_on_whose_turn() {
+        click(at("Odabir", 2));
+        click(at("Slicica", 2));
+        click(QStringLiteral("Pocetak"));
+        auto& seats = w_->computer_seats();
+        seats.set_pace_ms(24 * 3600 * 1000);
+        rng_.dice(1, 2);
+        QTest::keyClick(w_.get(), Qt::Key_Space);
+        walk();
+        QTest::keyClick(w_.get(), Qt::Key_Space);
+        QCOMPARE(w_->game().state().Current, 2);
+        QCOMPARE(w_->focusWidget()->objectName(), QStringLiteral("Na_potezu"));
+        QCOMPARE(read_name(w_->focusWidget()), QStringLiteral("Robot 2's turn, the computer plays"));
+        // The computer plays its turn; the person's brings the focus back to Roll.
+        seats.set_pace_ms(0);
+        for (int n = 0; n < 400 && w_->game().state().Current != 1; ++n) {
+            QTest::qWait(1);
+            walk();
+        }
+        QCOMPARE(w_->game().state().Current, 1);
+        QTRY_COMPARE(w_->focusWidget()->objectName(), QStringLiteral("Baci_kocke"));
+    }
+
+    void news_can_be_switched_off() {
+        qputenv("VELKARAN_NO_ANNOUNCEMENTS", "1");
+        w_.reset();
+        open_window();
+        qunsetenv("VELKARAN_NO_ANNOUNCEMENTS");
+        start_game(2);
+        roll(1, 3);
+        QCOMPARE(w_->accessibility().told(), 0);
+        QVERIFY(w_->accessibility().recent().isEmpty());
+    }
+
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -432,12 +432,23 @@ void Accessibility::announce(const QString& text) {
     if (!announcing_ || text.isEmpty()) return;
     last_announcer_ = (last_announcer_ + 1) % static_cast<int>(announcers_.size());
     QLabel* announcer = announcers_[last_announcer_];
+    ++told_;
     // Setting the name tells the reader the words; showing the notification makes it speak them.
     announcer->setAccessibleName(text);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     QAccessibleEvent alert(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+QStringList Accessibility::recent() const {
+    QStringList said;
+    const int n = static_cast<int>(announcers_.size());
+    for (int k = 1; k <= n; ++k) {
+        const QString words = announcers_[(last_announcer_ + k) % n]->accessibleName();
+        if (!words.isEmpty()) said << words;
+    }
+    return said;
 }
 
 void Accessibility::speak_status() {

@@ -50,6 +50,10 @@ class Accessibility final : public ViewListener {
     void announce(const QString& text);
     // The status key: where everyone stands.
     void speak_status();
+    // The announcements still held by the notification objects, oldest first, and how many were
+    // made in all: what a reader was told lately.
+    QStringList recent() const;
+    int told() const { return told_; }
 
   private:
     void announce_record();
@@ -72,6 +76,7 @@ class Accessibility final : public ViewListener {
     // name a little after it was shown still finds the words of its own announcement there.
     std::array<QLabel*, 8> announcers_{};
     int last_announcer_ = 0;
+    int told_ = 0;
     bool announcing_ = true;
     std::array<QWidget*, square_count + 1> squares_{};
     QWidget* turn_place_ = nullptr;
