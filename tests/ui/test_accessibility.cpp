@@ -435,6 +435,34 @@ class TestAccessibility : public QObject, public WindowHarness {
         QTRY_COMPARE(w_->focusWidget()->objectName(), QStringLiteral("Baci_kocke"));
     }
 
+    // A bankruptcy frees every contract of the bankrupt: a dozen lines in one event, each heard
+    // in its order, none in place of another.
+    void many_lines_of_one_event_are_each_told() {
+        start_game(2);
+        roll(1, 2);
+        click(QStringLiteral("Slijedeci"));
+        velkaran::GameState& st = w_->game().state();
+        const int squares[] = {2, 4, 7, 9, 10, 12, 14, 15, 17, 19, 20, 22};
+        for (int q : squares)
+            st.Owner[q] = 2;
+        st.Capital[2] = velkaran::expected_capital(st, 2);
+        w_->game().Show_owners();
+        const int before = w_->accessibility().told();
+        click(at("Slika_ID", 2));
+        click(at("Posao_op", 5));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().standing_still());
+        const QStringList said = told_since(before);
+        const auto freed = std::count_if(said.begin(), said.end(), [](const QString& s) {
+            return s.endsWith(QLatin1String(" is offered to any buyer"));
+        });
+        QCOMPARE(freed, qsizetype(std::size(squares)));
+        QCOMPARE(said.count(QStringLiteral("Player 2: went bankrupt")), 1);
+        QCOMPARE(said.last(), QStringLiteral("The game is over, Player 1 wins"));
+        // Each object still holds its own words: the reader reads them after they were shown.
+        QCOMPARE(said.size(), w_->accessibility().told() - before);
+    }
+
     void news_can_be_switched_off() {
         qputenv("VELKARAN_NO_ANNOUNCEMENTS", "1");
         w_.reset();

@@ -424,6 +424,13 @@ void Accessibility::after_event(const Event& e) {
         news << QStringLiteral("Business panel closed, nothing done");
     business_open_ = business_open;
     business_option_ = st.selected_option;
+    // One event never reuses an object it has just shown (a bankruptcy frees many contracts):
+    // what is more than the objects can hold is said in the last one.
+    const qsizetype room = static_cast<qsizetype>(announcers_.size());
+    if (news.size() > room) {
+        news[room - 1] = news.mid(room - 1).join(QStringLiteral(". "));
+        news.resize(room);
+    }
     for (const QString& n : news)
         announce(n);
 }

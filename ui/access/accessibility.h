@@ -72,9 +72,10 @@ class Accessibility final : public ViewListener {
     Game& game_;
     QtView& view_;
     Send send_;
-    // Announcements take turns on a few notification objects: a reader that reads an object's
-    // name a little after it was shown still finds the words of its own announcement there.
-    std::array<QLabel*, 8> announcers_{};
+    // Announcements take turns on notification objects: a reader that reads an object's name a
+    // while after it was shown (it reads it then, not with the event) still finds the words of
+    // its own announcement there, as long as fewer announcements than objects came after it.
+    std::array<QLabel*, 32> announcers_{};
     int last_announcer_ = 0;
     int told_ = 0;
     bool announcing_ = true;
