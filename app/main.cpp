@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "computer_seats.h"
 #include "main_window.h"
 #include "random.h"
 
@@ -15,8 +14,7 @@ int main(int argc, char** argv) {
     // The panels' colours live in the palette, which every desktop's Fusion honours.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // For the end-to-end tests: VELKARAN_SEED plays the same game every time, from a fixed seed
-    // instead of the time of day, and VELKARAN_COMPUTER_PACE_MS sets the pause between the
-    // computers' clicks (half a second without it).
+    // instead of the time of day.
     bool seeded = false;
     const qulonglong seed = qEnvironmentVariable("VELKARAN_SEED").toULongLong(&seeded);
     std::unique_ptr<velkaran::Random> rng;
@@ -25,9 +23,6 @@ int main(int argc, char** argv) {
     else
         rng = std::make_unique<velkaran::TimeRandom>();
     velkaran::ui::MainWindow window(*rng);
-    bool paced = false;
-    const int pace = qEnvironmentVariableIntValue("VELKARAN_COMPUTER_PACE_MS", &paced);
-    if (paced) window.computer_seats().set_pace_ms(pace);
     window.show();
     // The load places the window on the screen, so it runs once the window is there.
     window.load();

@@ -41,9 +41,8 @@ env = dict(os.environ, VELKARAN_SPEECH_LOG=log)
 # The game turns its accessibility on because Orca runs, as on a player's desktop.
 for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
     env.pop(variable, None)
-# The same game every time (the dice from a fixed seed), the computers' clicks a little quicker.
+# The same game every time: the dice from a fixed seed (the computers' game ends in 13 turns).
 env["VELKARAN_SEED"] = {"play": "3", "computers": "2497"}[mode]
-env["VELKARAN_COMPUTER_PACE_MS"] = {"play": "500", "computers": "250"}[mode]
 
 
 class Speech:
@@ -372,8 +371,8 @@ def normal(line):
     line = re.sub(r"^notification ", "", line)
     line = re.sub(r"^Round \d+ \u00b7 ", "", line)
     # Who said it, with or without a colon, and a message that names its player itself.
-    while re.match(r"^(Ana|Robot 2):? ", line):
-        line = re.sub(r"^(Ana|Robot 2):? ", "", line)
+    while re.match(r"^(Ana|Robot \d):? ", line):
+        line = re.sub(r"^(Ana|Robot \d):? ", "", line)
     return line.rstrip(".!").strip()
 
 
@@ -390,8 +389,9 @@ def every_line_heard_once():
     for line in sorted(set(told)):
         if told.count(line) != said.count(line):
             missing.append("%r told %d, heard %d" % (line, told.count(line), said.count(line)))
-    check("every line of the history (%d: messages of the bar, purchases, payments, mortgages, "
-          "offers) was heard as often as it happened" % len(told), not missing)
+    check("every line of the history (%d: rolls and walks, messages of the bar, purchases, "
+          "payments, mortgages, offers) was heard as often as it happened" % len(told),
+          not missing)
     for m in missing:
         print("     " + m)
 
@@ -412,9 +412,14 @@ def computers():
     check("the end of the game is spoken with its winner: %s"
           % (end[1].group(0) if end else "nothing"), end is not None)
     if end:
-        won = heard.find(r"^notification %s: won the game with a capital of \d+"
-                         % end[1].group(1), since)
+        winner = end[1].group(1)
+        loser = "Robot 1" if winner == "Robot 2" else "Robot 2"
+        won = heard.find(r"^notification %s: won the game with a capital of \d+" % winner, since)
         check("the winner's line of the record is spoken", won is not None)
+        check("the loser's bankruptcy is spoken",
+              heard.find(r"^notification %s: went bankrupt" % loser, since) is not None)
+        time.sleep(2)
+        every_line_heard_once()
     finish()
 
 

@@ -187,6 +187,12 @@ bool Keyboard::computer_on_turn() const {
            st.Current <= max_players && st.Computer[st.Current] == 1;
 }
 
+bool Keyboard::computers_panel() const {
+    const GameState& st = game_.state();
+    return shown(Control::Posao_podloga) && st.Dialog_player >= 1 &&
+           st.Dialog_player <= max_players && st.Computer[st.Dialog_player] == 1;
+}
+
 Story* Keyboard::story() {
     if (!story_) story_ = window_.findChild<Story*>(QString(), Qt::FindDirectChildrenOnly);
     return story_;
@@ -354,12 +360,12 @@ void Keyboard::focus_home() {
         const int n = game_.state().Players;
         home = at(Control::Odabir, n >= 2 ? n : 2);
         if (!lost) home = nullptr;
-    } else if (shown(Control::Posao_podloga)) {
+    } else if (shown(Control::Posao_podloga) && !computers_panel()) {
         QWidget* panel = at(Control::Posao_podloga);
         if (lost || !(focus == squares_ || (panel && panel->isAncestorOf(focus)))) home = squares_;
-    } else if (computer_on_turn()) {
-        // Not the person's "Roll", nor a button the walk greys out: the place that says whose
-        // turn it is.
+    } else if (computer_on_turn() || computers_panel()) {
+        // Not the person's "Roll", nor a button the walk greys out, nor the ring on a computer's
+        // business: the place that says whose turn it is.
         home = turn_place_;
     } else if (open(Control::Baci_kocke)) {
         home = at(Control::Baci_kocke);

@@ -44,6 +44,8 @@ class Keyboard final : public QObject {
     bool control_key(QWidget* target, QKeyEvent* k);
     bool offer_for_a_person() const;
     bool computer_on_turn() const;
+    // The business panel is open for a computer: it is the computer's, not the keys'.
+    bool computers_panel() const;
     // Ctrl+H and F2 work wherever the focus is.
     bool window_key(QKeyEvent* k);
     void toggle_story();
