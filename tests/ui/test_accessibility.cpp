@@ -424,7 +424,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         QTest::keyClick(w_.get(), Qt::Key_Space);
         QCOMPARE(w_->game().state().Current, 2);
         QCOMPARE(w_->focusWidget()->objectName(), QStringLiteral("Na_potezu"));
-        QCOMPARE(read_name(w_->focusWidget()), QStringLiteral("Robot 2's turn, the computer plays"));
+        QCOMPARE(read_name(w_->focusWidget()), QStringLiteral("Rookie 2's turn, the computer plays"));
         // The computer plays its turn; the person's brings the focus back to Roll.
         seats.set_pace_ms(0);
         for (int n = 0; n < 400 && w_->game().state().Current != 1; ++n) {
