@@ -195,13 +195,18 @@ void Game::Nova_igra() {
     s_.Computer = computer;
     s_.Level = level;
     standing_still_ = false;
-    // What a game showed that the board reset leaves as it is: the tokens, an offer, the last
-    // message, the chosen square, and the dice panel a finished game switched off.
+    // What a game changed that the board reset leaves as it is: the tokens, an offer, the last
+    // message, the chosen square, the dice panel a finished game switched off, and the business
+    // panel's options and amount as the window first had them.
     for (int p = 1; p <= max_players; ++p) show(Control::Igrac, p, false);
     show(Control::Ponuda, 0, false);
     caption(Control::Tekst_poruke, 0, "");
     caption(Control::Odabir_terena, 0, "");
-    show(Control::Cifra, 0, false);
+    caption(Control::Cifra, 0, "");
+    clear_options();
+    for (int i = 1; i <= 6; ++i) enable(Control::Posao_op, i, true);
+    show(Control::Cifra, 0, true);
+    enable(Control::Cifra, 0, true);
     enable(Control::Picture2, 0, true);
     Pocet();
     // The same table: its number of players, the names in their fields, who plays each seat.

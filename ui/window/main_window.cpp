@@ -362,6 +362,9 @@ void MainWindow::build_player_panels() {
         // panels 3 and 4.
         capital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         capital->setIndent(3);
+        capital->setToolTip(QStringLiteral(
+            "Capital: cash plus what the player owns (half the price of each contract not "
+            "mortgaged, half of what the houses and hotels cost)"));
         QLabel* name = named(Control::Ime, p,
                              make_label(panel, object_name(Control::Ime, p),
                                         tw(place.name_x, 600, 1335, 255), QString(), true));
