@@ -132,7 +132,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
 
     // How a seat goes to the computer, in plain words, in the grey between the number of
     // players and OK; it shows with the seats' pictures.
-    QLabel* hint = make_label(setup, QLatin1String(names::setup_hint), tw(3000, 2160, 1935, 1380),
+    QLabel* hint = make_label(setup, QLatin1String(names::setup_hint), tw(3000, 2310, 1935, 1230),
                               QStringLiteral("Click a player's picture to let the computer "
                                              "play that seat; click it again for a person."),
                               false);
