@@ -1,6 +1,6 @@
 // What helps a newcomer: "How to play" on F1, the tooltips of the terse captions, the setup's
 // word on computer seats, and the computers' pace with its key and control.
-#include <QComboBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -124,14 +124,14 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
     // The pace: a control under the dice panel in a game a computer plays, Ctrl+P going round
     // slow, normal, fast, and instant only once no person is left; the message bar says it.
     void the_pace_of_the_computers() {
-        QComboBox* pace = ctl<QComboBox>(QStringLiteral("Tempo"));
+        QPushButton* pace = ctl<QPushButton>(QStringLiteral("Tempo"));
         QVERIFY(pace);
         start_game(2);
         QVERIFY2(!pace->isVisible(), "with people only nothing shows");
         QCOMPARE(w_->computer_seats().pace_ms(), 500);
 
         open_window();
-        pace = ctl<QComboBox>(QStringLiteral("Tempo"));
+        pace = ctl<QPushButton>(QStringLiteral("Tempo"));
         click(at("Odabir", 3));
         click(at("Slicica", 3));
         click(QStringLiteral("Pocetak"));
@@ -139,6 +139,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QVERIFY2(covered_by(w_.get(), pace).isEmpty(),
                  qPrintable(covered_by(w_.get(), pace).join(QLatin1Char(' '))));
         QCOMPARE(w_->pace().speed(), Pace::Normal);
+        QCOMPARE(pace->text(), QStringLiteral("Computers: normal"));
         QCOMPARE(w_->computer_seats().pace_ms(), 500);
         auto* bar = ctl<QLabel>(QStringLiteral("Tekst_poruke"));
         const struct {
@@ -154,7 +155,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
             QCOMPARE(w_->pace().speed(), r.speed);
             QCOMPARE(w_->computer_seats().pace_ms(), r.ms);
             QCOMPARE(bar->text(), QLatin1String(r.said));
-            QCOMPARE(pace->currentIndex(), static_cast<int>(r.speed));
+            QCOMPARE(pace->text(), QStringLiteral("Computers: ") + Pace::word(r.speed));
         }
         // Instant waits for the people to leave: the control's choice falls back to fast.
         w_->pace().set(Pace::Instant);
@@ -173,8 +174,8 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QTimer& timer = w_->view().timer();
         w_->view().set_timer_interval(velkaran::walk_interval_ms);
         QCOMPARE(timer.interval(), 1);
-        // The control sets the pace as the key does, and the walk is the game's own again.
-        pace->activated(Pace::Slow);
+        // A click on the control goes round as the key does, and the walk is the game's own again.
+        QTest::mouseClick(pace, Qt::LeftButton);
         QCOMPARE(w_->pace().speed(), Pace::Slow);
         QCOMPARE(w_->computer_seats().pace_ms(), 1200);
         QCOMPARE(timer.interval(), velkaran::walk_interval_ms);

@@ -1,8 +1,7 @@
 // The computers' pace: the setting, its key and its control, and what it tells the players.
 #include "pace.h"
 
-#include <QComboBox>
-#include <QStandardItemModel>
+#include <QPushButton>
 
 #include "controls.h"
 #include "object_names.h"
@@ -40,22 +39,21 @@ QString Pace::word(Speed s) {
 
 Pace::Pace(QWidget* board, const Game& game, Apply apply, Say say)
     : QObject(board), game_(game), apply_(std::move(apply)), say_(std::move(say)) {
-    control_ = new QComboBox(board);
-    control_->setObjectName(QLatin1String(names::pace));
     // On the inner board's white, under the dice panel and clear of the message bar.
-    control_->setGeometry(twips_rect(120, 2535, 2115, 390));
+    control_ = make_button(board, QLatin1String(names::pace), tw(120, 2535, 2115, 390), QString());
+    set_background(control_, light_grey);
     control_->setFont(font_of(QStringLiteral("Arial"), 8.25, true));
-    for (Speed s : {Slow, Normal, Fast, Instant})
-        control_->addItem(QStringLiteral("Computers: %1").arg(word(s)));
-    control_->setCurrentIndex(Normal);
-    control_->setFocusPolicy(Qt::TabFocus);
-    control_->setAccessibleName(QStringLiteral("Computers' pace"));
     control_->setToolTip(QStringLiteral(
         "How fast the computers play (Ctrl+P): slow, normal, fast, or instant once no person "
-        "is left in the game"));
+        "is left in the game; a click goes on to the next"));
+    show_speed();
     control_->hide();
-    connect(control_, &QComboBox::activated, this,
-            [this](int index) { set(static_cast<Speed>(index)); });
+    connect(control_, &QPushButton::clicked, this, &Pace::next);
+}
+
+void Pace::show_speed() {
+    control_->setText(QStringLiteral("Computers: %1").arg(word(speed_)));
+    control_->setAccessibleName(QStringLiteral("Computers' pace: %1").arg(word(speed_)));
 }
 
 bool Pace::instant_allowed() const {
@@ -69,7 +67,7 @@ bool Pace::instant_allowed() const {
 void Pace::set(Speed s) {
     if (s == Instant && !instant_allowed()) s = Fast;
     speed_ = s;
-    if (control_->currentIndex() != s) control_->setCurrentIndex(s);
+    show_speed();
     reapply();
     say_(QStringLiteral(" The computers play %1.").arg(word(s)));
 }
@@ -91,12 +89,9 @@ void Pace::after_event() {
         if (s.Computer[p] == 1) computer = true;
     const bool wanted = s.Game_on == 1 && computer;
     if (control_->isVisible() != wanted) control_->setVisible(wanted);
-    if (auto* model = qobject_cast<QStandardItemModel*>(control_->model()))
-        if (QStandardItem* item = model->item(Instant))
-            if (item->isEnabled() != instant_allowed()) item->setEnabled(instant_allowed());
     if (speed_ == Instant && !instant_allowed()) {
         speed_ = Fast;
-        control_->setCurrentIndex(Fast);
+        show_speed();
         reapply();
     }
 }

@@ -1,5 +1,5 @@
 // The computers' pace: how long a computer seat waits before its next click, chosen by the
-// players with a key (Ctrl+P) or a small control on the board.
+// players with a key (Ctrl+P) or a small button on the board; both go round the paces.
 #pragma once
 
 #include <QObject>
@@ -7,7 +7,7 @@
 
 #include "game.h"
 
-class QComboBox;
+class QPushButton;
 class QWidget;
 
 namespace velkaran::ui {
@@ -36,7 +36,7 @@ class Pace final : public QObject {
     // Applies the pace again, e.g. to new computer seats.
     void reapply();
     bool instant_allowed() const;
-    QComboBox* control() const { return control_; }
+    QPushButton* control() const { return control_; }
     static int click_ms(Speed s);
     static QString word(Speed s);
 
@@ -45,7 +45,8 @@ class Pace final : public QObject {
     Apply apply_;
     Say say_;
     Speed speed_ = Normal;
-    QComboBox* control_ = nullptr;
+    QPushButton* control_ = nullptr;
+    void show_speed();
 };
 
 } // namespace velkaran::ui
