@@ -16,6 +16,6 @@ log=$(mktemp)
 status=0
 timeout 170 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/newcomer.py" "$game" \
   >"$log" 2>&1 || status=$?
-grep -v -e 'fd limit' -e 'XGetInputFocus' -e 'dbus-daemon' "$log" || true
+grep -v -e 'fd limit' -e 'XGetInputFocus' -e 'dbus-daemon' -e 'SpiRegistry' "$log" || true
 rm -f "$log"
 exit "$status"
