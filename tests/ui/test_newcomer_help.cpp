@@ -1,7 +1,7 @@
 // What helps a newcomer: "How to play" on F1, the tooltips of the terse captions, the setup's
 // word on computer seats, and the computers' pace with its key and control.
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -57,12 +57,29 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QCOMPARE(text->accessibleName(), QStringLiteral("How to play"));
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         const QString guide = text->toPlainText();
-        for (const char* part : {"THE GOAL", "A TURN", "BUYING", "COUNTRIES AND BUILDING", "RENT",
-                                 "CARDS", "THE JAIL AND ITS EXIT", "MORTGAGES",
-                                 "DEBTS AND BANKRUPTCY", "PLAYING WITH THE COMPUTER", "KEYS",
-                                 "F1", "Ctrl+N", "Ctrl+P", "Ctrl+H", "\"Roll\"", "\"Next\"",
-                                 "\"Buy a contract\"", "\"Buy an object from the bank\"",
-                                 "\"Exit from the  jail\"", "\"Bankrupt\"", "\"Sell\"", "\"Keep\""})
+        for (const char* part : {"THE GOAL",
+                                 "A TURN",
+                                 "BUYING",
+                                 "COUNTRIES AND BUILDING",
+                                 "RENT",
+                                 "CARDS",
+                                 "THE JAIL AND ITS EXIT",
+                                 "MORTGAGES",
+                                 "DEBTS AND BANKRUPTCY",
+                                 "PLAYING WITH THE COMPUTER",
+                                 "KEYS",
+                                 "F1",
+                                 "Ctrl+N",
+                                 "Ctrl+P",
+                                 "Ctrl+H",
+                                 "\"Roll\"",
+                                 "\"Next\"",
+                                 "\"Buy a contract\"",
+                                 "\"Buy an object from the bank\"",
+                                 "\"Exit from the  jail\"",
+                                 "\"Bankrupt\"",
+                                 "\"Sell\"",
+                                 "\"Keep\""})
             QVERIFY2(guide.contains(QLatin1String(part)), part);
         // It does not stop the game: the window still takes clicks.
         QVERIFY(!help->isModal());
@@ -80,9 +97,12 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
             QString object;
             const char* words;
         } tips[] = {
-            {at("Posao_op", 2), "house"},   {at("Posao_op", 2), "hotel"},
-            {at("Posao_op", 6), "50"},      {at("Posao_op", 6), "licence"},
-            {at("Hipoteka", 2), "mortgaged"}, {at("Hipoteka", 40), "mortgaged"},
+            {at("Posao_op", 2), "house"},
+            {at("Posao_op", 2), "hotel"},
+            {at("Posao_op", 6), "50"},
+            {at("Posao_op", 6), "licence"},
+            {at("Hipoteka", 2), "mortgaged"},
+            {at("Hipoteka", 40), "mortgaged"},
             {at("Kapital_l", 1), "Capital: cash plus what the player owns"},
             {at("Kapital_l", 6), "Capital"},
         };
@@ -94,7 +114,8 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         }
         QCOMPARE(ctl<QRadioButton>(at("Posao_op", 2))->text(),
                  QStringLiteral("Buy an object from the bank"));
-        QCOMPARE(ctl<QRadioButton>(at("Posao_op", 6))->text(), QStringLiteral("Exit from the  jail"));
+        QCOMPARE(ctl<QRadioButton>(at("Posao_op", 6))->text(),
+                 QStringLiteral("Exit from the  jail"));
     }
 
     // The setup says how a seat goes to the computer, with the seats, and covers no control.
@@ -113,9 +134,8 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
                  qPrintable(covered_by(w_.get(), hint).join(QLatin1Char(' '))));
         // The whole sentence shows inside its place.
         const QFontMetrics metrics(hint->font());
-        const QRect needed = metrics.boundingRect(hint->contentsRect(),
-                                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                                  hint->text());
+        const QRect needed = metrics.boundingRect(
+            hint->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, hint->text());
         QVERIFY2(hint->contentsRect().contains(needed), "the sentence fits");
         click(QStringLiteral("Pocetak"));
         QVERIFY(!hint->isVisible());

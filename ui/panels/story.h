@@ -41,7 +41,6 @@ class Story final : public QObject {
     void new_game_wanted();
 
   public:
-
     // None until first opened.
     HistoryPanel* history() const { return history_; }
     ResultPanel* result() const { return result_; }
