@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -117,7 +118,10 @@ class TestPlayAgain : public QObject, public WindowHarness {
         // The history starts again with the new game.
         w_->story().toggle();
         QVERIFY(w_->story().history());
-        QCOMPARE(w_->story().history()->lines_shown(), std::size_t{0});
+        QCOMPARE(w_->story().history()->lines_shown(), state().record.lines.size());
+        const QString lines = w_->story().history()->text()->toPlainText();
+        QVERIFY2(lines.contains(QStringLiteral("The game begins")), qPrintable(lines));
+        QVERIFY2(!lines.contains(QStringLiteral("Roma")), "nothing of the old game");
         w_->story().toggle();
         roll(1, 2);
         QCOMPARE(state().Position[1], 4);
