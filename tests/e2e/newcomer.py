@@ -94,6 +94,13 @@ def key(*keys):
     pump(0.3)
 
 
+def focus_game():
+    # The window manager's keys go to the window that has its focus.
+    subprocess.run(["xdotool", "search", "--name", "^Velkaran v1\\.0$", "windowactivate",
+                    "--sync"], check=False, capture_output=True)
+    pump(0.5)
+
+
 def click_on(node):
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
@@ -128,6 +135,7 @@ check("the game shows in the accessibility tree", window is not None)
 if window is None:
     process.kill()
     sys.exit(1)
+focus_game()
 key("alt+F4")
 check("closing during the setup quits at once", exited(process, 10))
 if process.poll() is None:
@@ -147,9 +155,7 @@ try:
               not guide.getState().contains(pyatspi.STATE_EDITABLE))
     key("Escape")
     check("Escape closes the guide", wait_for(lambda: named(app, "How to play") is None, 5))
-    subprocess.run(["xdotool", "search", "--name", "^Velkaran v1\\.0$", "windowactivate",
-                    "--sync"], check=False)
-    pump(0.5)
+    focus_game()
 
     # Two players, and rolls until the player on turn stands on a contract for sale.
     key("2")
@@ -197,6 +203,7 @@ try:
 
     # Closing in the middle of the game asks; No plays on.
     key("Escape")
+    focus_game()
     key("alt+F4")
     question = wait_for(lambda: find(app, lambda n: n.name == "Quit this game?" and showing(n)),
                         10)
@@ -207,9 +214,7 @@ try:
     check("No keeps the game", not exited(process, 2))
 
     # Player 2 gives up: the game ends, and "New game" sets the same table up again.
-    subprocess.run(["xdotool", "search", "--name", "^Velkaran v1\\.0$", "windowactivate",
-                    "--sync"], check=False)
-    pump(0.5)
+    focus_game()
     key("2")
     bankrupt = named(window, "Bankrupt")
     if bankrupt is not None:
@@ -229,6 +234,7 @@ try:
     check("the new game starts", wait_for(lambda: named(window, "Roll"), 10) is not None)
 
     # Closing mid-game, Yes quits.
+    focus_game()
     key("alt+F4")
     yes = wait_for(lambda: named(app, "Yes", pyatspi.ROLE_PUSH_BUTTON), 10)
     check("the question comes again", yes is not None)
