@@ -170,10 +170,18 @@ class TestPlayAgain : public QObject, public WindowHarness {
         QTest::mouseClick(w_->story().result()->new_game_button(), Qt::LeftButton);
         expect_setup_of_the_same_table();
         QCOMPARE(state().Computer[2], 1);
-        QCOMPARE(label_image(ctl(at("Slicica", 2))),
-                 source_image(Picture{Control::Racunalo, 2}, ctl(at("Slicica", 2))));
-        QCOMPARE(ctl<QLineEdit>(at("Ime_ID", 2))->text(), QStringLiteral("Robot 2"));
-        click(at("Slicica", 2)); // a person again
+        QWidget* seat = ctl(at("Slicica", 2));
+        // One click in the setup made it the computer at the first level; so it stays.
+        QCOMPARE(state().Level[2], velkaran::level_easy);
+        QCOMPARE(label_image(seat),
+                 QtView::picture_pixmap(Picture{Control::Racunalo, 2}, seat->contentsRect().size(),
+                                        seat->devicePixelRatioF(), 0, velkaran::level_easy)
+                     .toImage());
+        QCOMPARE(ctl<QLineEdit>(at("Ime_ID", 2))->text(), QStringLiteral("Rookie 2"));
+        // Round the levels to a person again.
+        for (int i = 0; i < 4 && state().Computer[2] == 1; ++i)
+            click(at("Slicica", 2));
+        QCOMPARE(state().Computer[2], 0);
         click(QStringLiteral("Pocetak"));
         QCOMPARE(w_->computer_seats().seated(), 0);
         QCOMPARE(icon_image(ctl(at("Slika_ID", 2))),
