@@ -67,7 +67,11 @@ void Game::Business_options() {
     const int built = s_.Buildings[s];
     const int hp = s_.t.House_price[s];
 
-    if (s_.Mortgage[s] == 1 || (!own && built == 0)) enable(Control::Posao_op, 1, true);
+    // The bank's fixed price must be there in cash; an amount of the buyer's own choice is
+    // capped at the cash instead.
+    const bool affordable = !bank_price_fixed(s) || s_.Cash[P] >= s_.t.Price[s];
+    if (s_.Mortgage[s] == 1 || (!own && built == 0 && affordable))
+        enable(Control::Posao_op, 1, true);
 
     // Build evenly, on a whole country with nothing mortgaged; the hotel costs five houses.
     bool may_build = own && built < 5 && s_.Group[s] < facility_group &&

@@ -8,10 +8,10 @@ namespace velkaran {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kind_names{
-    "Odabir",     "Ime_ID",     "Pocetak",   "Baci_kocke", "Slijedeci", "Timer1",
-    "Slika_ID",   "Zastava",    "Nezastava", "Vlasnik",    "Posao_op",  "Cifra_key",
-    "Cifra_text", "Prihvati_p", "Slicica",   "Ponuda_da",  "Ponuda_ne", "Razina",
+constexpr std::array<std::string_view, 19> kind_names{
+    "Odabir",  "Ime_ID",    "Pocetak",   "Baci_kocke", "Slijedeci", "Timer1",     "Slika_ID",
+    "Zastava", "Nezastava", "Vlasnik",   "Posao_op",   "Cifra_key", "Cifra_text", "Prihvati_p",
+    "Slicica", "Ponuda_da", "Ponuda_ne", "Razina",     "Nova_igra",
 };
 
 // Texts are written as hex bytes so that any byte, spaces and newlines included, survives.

@@ -22,13 +22,15 @@ enum class EventKind {
     Vlasnik,   // owner marker, index square
     Posao_op,  // business option, index 1..6
     Cifra_key, // a key typed at the end of the amount field, index = key code
-    Cifra_text, // the amount field's whole text replaced (paste, drop), text
+    Cifra_text, // the amount field's whole new text after any other edit (a key over a
+                // selection or inside the text, Delete, cut, paste, drop), text
     Prihvati_p,
     Slicica,   // a seat's picture in the setup panel: person or computer, index 1..6
     Ponuda_da, // the seller accepts the offer waiting for an answer
     Ponuda_ne, // the seller declines it
     Razina,    // a seat's picture in the setup panel, by level: person, computer easy, normal,
                // hard, person again; index 1..6
+    Nova_igra, // a new game at the same table (the result's "New game", Ctrl+N)
 };
 
 struct Event {

@@ -74,6 +74,12 @@ bool Game::can_click(Control c, int index) const {
 
 bool Game::apply_other(const Event& e) {
     const int i = e.index;
+    // A person at the table may always start again, even with an offer waiting; a computer never.
+    if (e.kind == EventKind::Nova_igra) {
+        if (e.seat != 0 || s_.Game_on != 1) return false;
+        Nova_igra();
+        return true;
+    }
     if (!may_act(e)) return false;
     switch (e.kind) {
     case EventKind::Odabir:
@@ -156,6 +162,8 @@ bool Game::apply_other(const Event& e) {
     case EventKind::Ponuda_ne:
         Ponuda_ne_Click();
         return true;
+    case EventKind::Nova_igra:
+        return false; // decided above
     }
     return false;
 }

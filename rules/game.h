@@ -58,6 +58,9 @@ class Game {
     void Odabir_Click(int index);
     void Ime_ID_Change(int p, const std::string& text);
     void Pocetak_Click();
+    // A new game at the same table: the setup panel again with the same number of players, names
+    // and seats; the board cleared, the generator seeded afresh, the decks shuffled at OK.
+    void Nova_igra();
 
     // Turns, walks, landing, cards
     void Baci_kocke_Click();
@@ -103,6 +106,11 @@ class Game {
     bool may_act(const Event& e) const;
     // A person seated, or a computer seated, among the players of this game.
     bool any_computer() const;
+    // With a computer at the table the bank sells an offered contract at its printed price: the
+    // amount is no longer the table's to agree on, for a computer cannot object.
+    bool bank_price_fixed(int s) const {
+        return s >= 1 && s <= square_count && s_.Owner[s] == offered && any_computer();
+    }
 
     // Markers and info panels
     void Show_owners();

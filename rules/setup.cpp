@@ -183,4 +183,39 @@ void Game::Pocetak_Click() {
     note(LineKind::GameBegins, 0, 0, 0, s_.Cash[1]);
 }
 
+void Game::Nova_igra() {
+    const int players = s_.Players;
+    const auto fields = s_.name_field;
+    const auto computer = s_.Computer;
+    const auto level = s_.Level;
+    FixedTables tables = s_.t;
+    s_ = GameState{};
+    s_.t = tables;
+    s_.name_field = fields;
+    s_.Computer = computer;
+    s_.Level = level;
+    standing_still_ = false;
+    // What a game changed that the board reset leaves as it is: the tokens, an offer, the last
+    // message, the chosen square, the dice panel a finished game switched off, and the business
+    // panel's options and amount as the window first had them.
+    for (int p = 1; p <= max_players; ++p) show(Control::Igrac, p, false);
+    show(Control::Ponuda, 0, false);
+    caption(Control::Tekst_poruke, 0, "");
+    caption(Control::Odabir_terena, 0, "");
+    caption(Control::Cifra, 0, "");
+    clear_options();
+    for (int i = 1; i <= 6; ++i) enable(Control::Posao_op, i, true);
+    show(Control::Cifra, 0, true);
+    enable(Control::Cifra, 0, true);
+    enable(Control::Picture2, 0, true);
+    Pocet();
+    // The same table: its number of players, the names in their fields, who plays each seat.
+    if (players >= 2) Odabir_Click(players);
+    for (int p = 1; p <= max_players; ++p) {
+        caption(Control::Ime_ID, p, s_.name_field[p]);
+        picture(Control::Slicica, p,
+                {s_.Computer[p] == 1 ? Control::Racunalo : Control::Slika_ID, p});
+    }
+}
+
 } // namespace velkaran

@@ -65,6 +65,9 @@ void Game::Posao_op_Click(int i) {
         // The text is set while the field is disabled; the cap below applies to the buyer.
         if (s_.Owner[s] == P && s_.Mortgage[s] == 1) {
             set_cifra_text(number_text(redemption_price(s_.t.Price[s])));
+        } else if (bank_price_fixed(s)) {
+            // The bank's printed price, as fixed as a redemption.
+            set_cifra_text(number_text(s_.t.Price[s]));
         } else if (s_.Mortgage[s] == 1) {
             set_cifra_text(number_text(s_.t.Price[s] / 20));
             enable(Control::Cifra, 0, true);
@@ -208,6 +211,13 @@ void Game::Prihvati_p_Click() {
     case 1: {
         long long amount = cifra_amount();
         if (amount > s_.Cash[P]) amount = s_.Cash[P]; // never more than the buyer holds
+        if (bank_price_fixed(s)) {
+            amount = s_.t.Price[s];
+            if (amount > s_.Cash[P]) { // the option is off then; a stale panel buys nothing
+                beep();
+                return;
+            }
+        }
         // Between a computer and anybody, another player's contract is only offered: the seller
         // answers first.
         const int seller = s_.Owner[s];

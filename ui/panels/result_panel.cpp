@@ -89,6 +89,13 @@ ResultPanel::ResultPanel(QWidget* window, const QRect& place) : QFrame(window) {
     close_->setToolTip(QStringLiteral("Close the result to look at the board (Escape); the "
                                       "message bar opens it again"));
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+    new_game_ = make_button(this, QLatin1String(names::result_new_game), QRect(),
+                            QStringLiteral("New game"));
+    set_background(new_game_, light_grey);
+    new_game_->setFixedSize(96, 28);
+    new_game_->setToolTip(
+        QStringLiteral("Play again with the same players, names and seats (Ctrl+N)"));
+    top->addWidget(new_game_, 0, Qt::AlignTop);
     top->addWidget(close_, 0, Qt::AlignTop);
     column->addLayout(top);
 
@@ -193,6 +200,7 @@ void ResultPanel::follow_zoom() {
     column_->setSpacing(at(6));
     face_->setFixedSize(at(44), at(44));
     close_->setFixedSize(at(76), at(28));
+    new_game_->setFixedSize(at(96), at(28));
     standings_->verticalHeader()->setMinimumSectionSize(1);
     standings_->verticalHeader()->setDefaultSectionSize(at(18));
     for (int i = 0; i < standings_->rowCount(); ++i)

@@ -37,6 +37,8 @@ class ResultPanel : public QFrame {
     CapitalChart* chart() const { return chart_; }
     HistoryPanel* history() const { return history_; }
     QPushButton* close_button() const { return close_; }
+    // "New game": the same table sets up again.
+    QPushButton* new_game_button() const { return new_game_; }
 
   private:
     void fit_standings();
@@ -46,6 +48,7 @@ class ResultPanel : public QFrame {
     QLabel* face_ = nullptr;
     QLabel* title_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* new_game_ = nullptr;
     QTableWidget* standings_ = nullptr;
     CapitalChart* chart_ = nullptr;
     HistoryPanel* history_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +60,8 @@ ResultPanel& Story::result_panel() {
     if (!result_) {
         result_ = new ResultPanel(&window_, twips_of(board_));
         follow_zoom();
+        connect(result_->new_game_button(), &QPushButton::clicked, this,
+                &Story::new_game_wanted);
     }
     return *result_;
 }
@@ -76,6 +79,19 @@ void Story::follow_zoom() {
 
 void Story::redraw() {
     if (result_) result_->redraw();
+}
+
+void Story::start_again() {
+    // The panels hold the old game's lines: they go, and come again when first wanted.
+    for (QWidget* panel : {static_cast<QWidget*>(history_), static_cast<QWidget*>(result_)}) {
+        if (!panel) continue;
+        panel->hide();
+        panel->deleteLater();
+    }
+    history_ = nullptr;
+    result_ = nullptr;
+    history_twips_ = QRect();
+    ended_ = false;
 }
 
 void Story::after_event() {

@@ -33,7 +33,14 @@ class Story final : public QObject {
     // are drawn afresh.
     void follow_zoom();
     void redraw();
+    // A new game: the story starts again from nothing.
+    void start_again();
 
+  signals:
+    // The result's "New game" was pressed.
+    void new_game_wanted();
+
+  public:
     // None until first opened.
     HistoryPanel* history() const { return history_; }
     ResultPanel* result() const { return result_; }

@@ -204,9 +204,11 @@ void MainWindow::build_square(int s) {
             Control::Vlasnik, s,
             make_image(square, object_name(Control::Vlasnik, s), at(L.owner, owner_size), true));
         connect(owner, &ClickLabel::pressed, this, [this, s] { send({EventKind::Vlasnik, s}); });
-        named(Control::Hipoteka, s,
-              make_image(square, object_name(Control::Hipoteka, s), at(L.mortgage, QSize(255, 255)),
-                         true));
+        ClickLabel* mortgage = named(Control::Hipoteka, s,
+                                     make_image(square, object_name(Control::Hipoteka, s),
+                                                at(L.mortgage, QSize(255, 255)), true));
+        mortgage->setToolTip(QStringLiteral("H: the contract is mortgaged and earns no rent; "
+                                            "its owner takes it back with \"Buy a contract\""));
     }
 }
 

@@ -129,6 +129,18 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                         tw(5025, 2820, 1215, 690), QStringLiteral("OK")));
     set_background(ok, light_grey);
     connect(ok, &QPushButton::clicked, this, [this] { send({EventKind::Pocetak}); });
+
+    // How a seat goes to the computer, in plain words, in the grey between the number of
+    // players and OK; it shows with the seats' pictures.
+    QLabel* hint = make_label(setup, QLatin1String(names::setup_hint), tw(3000, 2310, 1935, 1230),
+                              QStringLiteral("Click a player's picture to let the computer "
+                                             "play that seat; click it again for a person."),
+                              false);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setFont(arial_bold());
+    hint->hide();
+    setup_hint_ = hint;
 }
 
 void MainWindow::build_message_bar(QWidget* board) {
@@ -188,14 +200,18 @@ void MainWindow::build_business_panel(QWidget* board) {
         int index;
         QRect twips;
         const char* caption;
+        const char* tip; // what the layout's terse caption means, for a newcomer
     };
     static const OptionPlace options[] = {
-        {1, tw(165, 555, 1575, 195), "Buy a contract"},
-        {2, tw(165, 840, 2655, 165), "Buy an object from the bank"},
-        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank"},
-        {4, tw(165, 1365, 1215, 195), "Mortgage"},
-        {6, tw(165, 1785, 1695, 195), "Exit from the  jail"},
-        {5, tw(165, 2010, 1215, 195), "Bankrupt"},
+        {1, tw(165, 555, 1575, 195), "Buy a contract", nullptr},
+        {2, tw(165, 840, 2655, 165), "Buy an object from the bank",
+         "Build a house on the chosen city, or the hotel after four houses (it costs five "
+         "houses); you need its whole country, unmortgaged, and build evenly"},
+        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank", nullptr},
+        {4, tw(165, 1365, 1215, 195), "Mortgage", nullptr},
+        {6, tw(165, 1785, 1695, 195), "Exit from the  jail",
+         "Leave the jail now: it costs 50, or your licence for a free exit if you hold one"},
+        {5, tw(165, 2010, 1215, 195), "Bankrupt", nullptr},
     };
     auto* group = new QButtonGroup(frame);
     for (const OptionPlace& o : options) {
@@ -203,6 +219,7 @@ void MainWindow::build_business_panel(QWidget* board) {
                                      make_option(frame, object_name(Control::Posao_op, o.index),
                                                  o.twips, QString::fromLatin1(o.caption)));
         group->addButton(option, o.index);
+        if (o.tip) option->setToolTip(QString::fromLatin1(o.tip));
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.
         connect(option, &QRadioButton::clicked, this, [this, i] {
@@ -215,7 +232,8 @@ void MainWindow::build_business_panel(QWidget* board) {
     cifra_->installEventFilter(this);
     // Composed characters would slip past the key filter; an amount needs none.
     cifra_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    // Typing is filtered key by key; a paste, a drop or Delete replaces the whole text.
+    // Keys at the end of the text go to the game one by one; any other edit (a key over a
+    // selection or inside the text, Delete, a cut, a paste, a drop) sends the whole new text.
     connect(cifra_, &QLineEdit::textEdited, this, [this](const QString& text) {
         send({EventKind::Cifra_text, 0, text.toStdString()});
     });

@@ -1,8 +1,10 @@
 // The window itself: its frame and colours, the player panels, the tokens and the event wiring.
 #include "main_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -13,10 +15,12 @@
 #include "art.h"
 #include "computer_seats.h"
 #include "controls.h"
+#include "help_window.h"
 #include "keyboard.h"
 #include "object_names.h"
 #include "offer_panel.h"
 #include "square_focus.h"
+#include "pace.h"
 #include "story.h"
 #include "twips.h"
 
@@ -77,9 +81,20 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
                                                      [this](const Event& e) { return send(e); });
     keyboard_->on_status([this] { accessibility_->speak_status(); });
     keyboard_->on_say([this](const QString& words) { accessibility_->announce(words); });
-    computer_seats_ =
-        std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
-    story_ = new Story(*this, view_.widget(Control::Poruke, 0)->parentWidget(), game_, view_);
+    QWidget* board = view_.widget(Control::Poruke, 0)->parentWidget();
+    pace_ = new Pace(
+        board, game_,
+        [this](int click_ms, int walk_ms) {
+            if (computer_seats_) computer_seats_->set_pace_ms(click_ms);
+            view_.set_walk_ms(walk_ms);
+        },
+        [this](const QString& line) {
+            view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+        });
+    make_computer_seats();
+    story_ = new Story(*this, board, game_, view_);
+    connect(story_, &Story::new_game_wanted, this, &MainWindow::new_game);
+    add_shortcuts();
 
     connect(&view_.timer(), &QTimer::timeout, this, [this] { send(Event{EventKind::Timer1}); });
 
@@ -202,6 +217,67 @@ void MainWindow::zoom_by(int step) {
     }
 }
 
+void MainWindow::make_computer_seats() {
+    computer_seats_.reset();
+    computer_seats_ =
+        std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
+    pace_->reapply();
+}
+
+// The keys of the whole window, wherever the focus is: the guide, a new game, the computers' pace.
+void MainWindow::add_shortcuts() {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MainWindow::show_help);
+    auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(again, &QShortcut::activated, this, &MainWindow::new_game);
+    auto* pace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(pace, &QShortcut::activated, this, [this] {
+        if (pace_->control()->isVisible()) pace_->next();
+    });
+}
+
+bool MainWindow::game_in_progress() const {
+    return game_.state().Game_on == 1 && !game_.standing_still();
+}
+
+bool MainWindow::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, windowTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::new_game() {
+    if (game_.state().Game_on != 1) return; // the setup is already there
+    if (game_in_progress() &&
+        !confirm(QStringLiteral("Quit this game and set up a new one with the same players?")))
+        return;
+    // The computer players and the story belong to the game that ends here.
+    make_computer_seats();
+    story_->start_again();
+    played_again_ = true;
+    send(Event{EventKind::Nova_igra});
+    accessibility_->refresh();
+    if (QWidget* number = view_.widget(Control::Odabir, game_.state().Players))
+        number->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::show_help() {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (game_in_progress() && !confirm(QStringLiteral("Quit this game?"))) {
+        event->ignore();
+        return;
+    }
+    if (help_) help_->close();
+    event->accept();
+}
+
 MainWindow::~MainWindow() {
     computer_seats_.reset();
     view_.set_listener(nullptr);
@@ -224,6 +300,12 @@ bool MainWindow::send(const Event& e) {
     accessibility_->after_event(e);
     offer_panel_->after_event();
     computer_seats_->after_event(e, taken);
+    pace_->after_event();
+    if (setup_hint_) setup_hint_->setVisible(game_.visible(Control::Slicica, 1));
+    // In a game after the first, a seat's picture button shows who plays it now.
+    if (played_again_ && taken && e.kind == EventKind::Pocetak)
+        for (int p = 1; p <= max_players; ++p)
+            view_.set_picture(Control::Slika_ID, p, {Control::Slika_ID, p});
     return taken;
 }
 
@@ -279,6 +361,9 @@ void MainWindow::build_player_panels() {
         // panels 3 and 4.
         capital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         capital->setIndent(3);
+        capital->setToolTip(QStringLiteral(
+            "Capital: cash plus what the player owns (half the price of each contract not "
+            "mortgaged, half of what the houses and hotels cost)"));
         QLabel* name = named(Control::Ime, p,
                              make_label(panel, object_name(Control::Ime, p),
                                         tw(place.name_x, 600, 1335, 255), QString(), true));
@@ -308,21 +393,28 @@ void MainWindow::build_tokens() {
     }
 }
 
-// The amount field's keys go to the game, which keeps the field's text: a typed character or
-// a backspace is the game's to accept or drop; cursor keys, Delete and shortcuts stay Qt's, and
-// whatever they change comes back through textEdited.
+// The amount field's keys go to the game, which keeps the field's text: a character typed or a
+// backspace at the end of the text is the game's to accept or drop. A key that edits elsewhere
+// (over a selection, inside the text) is Qt's to place, as in any text field, once the game's
+// filter lets it pass; cursor keys, Delete and shortcuts stay Qt's. Whatever Qt changes comes
+// back through textEdited as the field's whole new text, so what the field shows is what is paid.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cifra_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool command =
             key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool at_end =
+            !cifra_->hasSelectedText() && cifra_->cursorPosition() == cifra_->text().size();
         if (key->key() == Qt::Key_Backspace && !command) {
+            if (!at_end) return false;
             send({EventKind::Cifra_key, 8});
             return true;
         }
         const QString text = key->text();
         if (!command && text.size() == 1 && text.at(0).isPrint()) {
-            send({EventKind::Cifra_key, static_cast<int>(text.at(0).unicode())});
+            const int code = static_cast<int>(text.at(0).unicode());
+            if (!at_end && game_.Cifra_KeyPress(code)) return false;
+            send({EventKind::Cifra_key, code});
             return true;
         }
     }

@@ -12,14 +12,17 @@
 #include "qt_view.h"
 #include "random.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace velkaran::ui {
 
 class Accessibility;
 class ComputerSeats;
+class HelpWindow;
 class Keyboard;
 class OfferPanel;
+class Pace;
 class Story;
 
 class MainWindow : public QWidget {
@@ -40,6 +43,17 @@ class MainWindow : public QWidget {
     Keyboard& keyboard() { return *keyboard_; }
     ComputerSeats& computer_seats() { return *computer_seats_; }
     Story& story() { return *story_; }
+    Pace& pace() { return *pace_; }
+    // "How to play" (F1); none until first opened.
+    HelpWindow* help() const { return help_; }
+
+    // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
+    // it asks first.
+    void new_game();
+    // Opens "How to play" (F1), or brings it to the front.
+    void show_help();
+    // Whether a game is under way: set up and not yet over.
+    bool game_in_progress() const;
 
     // The layout's own size in pixels, the window's size at scale 1.
     static QSize layout_size();
@@ -52,9 +66,15 @@ class MainWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    // Closing the window in the middle of a game asks first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     bool send(const Event& e);
+    // A yes-or-no question in a dialog of its own; No is the default.
+    bool confirm(const QString& question);
+    void make_computer_seats();
+    void add_shortcuts();
     void show_business_as_held(const Event& e, bool taken);
     void switch_dice_off(bool off);
 
@@ -93,6 +113,11 @@ class MainWindow : public QWidget {
     std::vector<std::function<void()>> art_;
     QTimer art_timer_;
     qreal drawn_dpr_ = 1;
+    Pace* pace_ = nullptr;   // a child of the inner board
+    HelpWindow* help_ = nullptr;
+    QLabel* setup_hint_ = nullptr;
+    // A game after the first: the player panels' pictures follow the seats as set up again.
+    bool played_again_ = false;
 };
 
 } // namespace velkaran::ui

@@ -11,6 +11,7 @@
 
 #include "art.h"
 #include "controls.h"
+#include "game.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -215,11 +216,18 @@ void QtView::place_frame() {
 }
 
 void QtView::set_timer_interval(int ms) {
+    if (ms > 0 && walk_ms_ > 0) ms = walk_ms_;
     if (ms <= 0) {
         timer_.stop();
     } else if (!timer_.isActive() || timer_.interval() != ms) {
         timer_.start(ms);
     }
+}
+
+void QtView::set_walk_ms(int ms) {
+    walk_ms_ = ms > 0 ? ms : 0;
+    // A walk under way goes on at the new pace.
+    if (timer_.isActive()) timer_.start(walk_ms_ > 0 ? walk_ms_ : walk_interval_ms);
 }
 
 void QtView::beep() {

@@ -43,6 +43,9 @@ class QtView final : public View {
 
     // The animation timer; the window connects its ticks to the game.
     QTimer& timer() { return timer_; }
+    // The interval of a walk's ticks in place of the game's own, 0 for the game's own: the
+    // computers' instant pace lets the tokens walk as fast as they can be drawn.
+    void set_walk_ms(int ms);
     // How often the game asked for the beep: tests listen to it here.
     int beeps() const { return beeps_; }
 
@@ -89,6 +92,7 @@ class QtView final : public View {
     friend class FramePlacer;
     void place_frame();
     QTimer timer_;
+    int walk_ms_ = 0;
     int beeps_ = 0;
     std::array<QPoint, 7> token_twips_{};
     Zoom zoom_; // the window's, as of its last change of scale
