@@ -16,6 +16,7 @@ import tempfile
 import time
 
 import pyatspi
+from atspi_tree import find
 
 game, mode, out_dir = sys.argv[1], sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -118,21 +119,6 @@ def the_game_app():
         app = desktop.getChildAtIndex(i)
         if app is not None and (app.name or "").lower() == "velkaran":
             return app
-    return None
-
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 14:
-        return None
-    try:
-        if predicate(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
     return None
 
 

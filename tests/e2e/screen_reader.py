@@ -9,7 +9,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from atspi_tree import pump, wait_for, find
 
 game = sys.argv[1]
 failures = 0
@@ -31,40 +31,6 @@ def on_event(event):
     except Exception:
         name = ""
     heard.append((event.type, name, str(event.any_data)))
-
-
-def pump(seconds):
-    end = time.time() + seconds
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(what, seconds):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = what()
-        if value:
-            return value
-        pump(0.1)
-    return None
-
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 12:
-        return None
-    try:
-        if predicate(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
 
 
 def named(node, name):
