@@ -76,4 +76,35 @@ int city_rent(int s, int level, bool whole) {
     return level == 0 && whole ? 2 * rent : rent;
 }
 
+bool is_city(int q) {
+    return board_table[q].kind == SquareKind::City;
+}
+
+int group_of(int q) {
+    return (q - 1) / 5 + 1;
+}
+
+bool whole(const GameState& s, int group, int p) {
+    for (int q : countries()[group].squares)
+        if (q != 0 && s.Owner[q] != p) return false;
+    return true;
+}
+
+// The rent a visitor pays on square q now.
+Amount rent_now(const GameState& s, int q) {
+    const int owner = s.Owner[q];
+    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
+    if (is_city(q)) {
+        const int b = s.Buildings[q];
+        return city_rent(q, b, b == 0 && whole(s, group_of(q), owner));
+    }
+    if (s.Group[q] == facility_group) {
+        int n = 0;
+        for (int f : {6, 16, 26, 36})
+            if (s.Owner[f] == owner) ++n;
+        return 25 << (n - 1);
+    }
+    return s.Owner[13] == s.Owner[29] ? 100 : 20;
+}
+
 } // namespace velkaran::ai

@@ -26,4 +26,13 @@ const std::array<Country, 9>& countries(); // index = group 1..8
 // The rent a city pays at a building level (0 bare; bare counts double for a whole country).
 int city_rent(int s, int level, bool whole);
 
+// Whether square q is a city.
+bool is_city(int q);
+// The country group of city square q: the board's cities lie in runs of five squares.
+int group_of(int q);
+// Whether player p holds every city of country group `group`.
+bool whole(const GameState& s, int group, int p);
+// The rent a visitor pays on square q now: nothing on an unowned or mortgaged square.
+Amount rent_now(const GameState& s, int q);
+
 } // namespace velkaran::ai

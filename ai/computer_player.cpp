@@ -17,13 +17,6 @@ constexpr double never = 1e12;
 // Rounds over which a country's rents are reckoned.
 constexpr double horizon_rounds = 12.0;
 
-bool is_city(int q) {
-    return board_table[q].kind == SquareKind::City;
-}
-int group_of(int q) {
-    return (q - 1) / 5 + 1;
-}
-
 int players_in(const GameState& s) {
     int n = 0;
     for (int p = 1; p <= s.Players; ++p)
@@ -37,27 +30,6 @@ int held_in(const GameState& s, int group, int p) {
     for (int q : countries()[group].squares)
         if (q != 0 && s.Owner[q] == p) ++n;
     return n;
-}
-
-bool whole(const GameState& s, int group, int p) {
-    return held_in(s, group, p) == countries()[group].size;
-}
-
-// The rent a visitor pays on square q now.
-Amount rent_now(const GameState& s, int q) {
-    const int owner = s.Owner[q];
-    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
-    if (is_city(q)) {
-        const int b = s.Buildings[q];
-        return city_rent(q, b, b == 0 && whole(s, group_of(q), owner));
-    }
-    if (s.Group[q] == facility_group) {
-        int n = 0;
-        for (int f : {6, 16, 26, 36})
-            if (s.Owner[f] == owner) ++n;
-        return 25 << (n - 1);
-    }
-    return s.Owner[13] == s.Owner[29] ? 100 : 20;
 }
 
 // How much of the board is still the bank's to sell: the early game.
@@ -431,7 +403,8 @@ std::optional<Intent> trade(const Table& t) {
         return a.gain > b.gain || (a.gain == b.gain && a.q < b.q);
     });
     std::vector<Intent> intents;
-    for (const Want& w : wants) intents.push_back({w.q, 1, w.amount});
+    for (const Want& w : wants)
+        intents.push_back({w.q, 1, w.amount});
     return first_feasible(t, intents);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board_knowledge.h"
 #include "panel.h"
 
 namespace velkaran::ai {
@@ -11,10 +12,6 @@ namespace velkaran::ai {
 namespace {
 
 constexpr Amount bench_reserve = 150;
-
-bool is_city(int q) {
-    return board_table[q].kind == SquareKind::City;
-}
 
 bool whole_country(const GameState& s, int q, int p) {
     if (!is_city(q)) return false;

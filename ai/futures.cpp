@@ -19,37 +19,9 @@ constexpr Amount model_reserve = 120;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
-bool is_city(int q) {
-    return board_table[q].kind == SquareKind::City;
-}
-
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h * 0x100000001b3ULL;
-}
-
-bool whole(const GameState& s, int q, int p) {
-    const int g = (q - 1) / 5 + 1;
-    for (int c : countries()[g].squares)
-        if (c != 0 && s.Owner[c] != p) return false;
-    return true;
-}
-
-// The rent a visitor pays on square q now.
-double rent_now(const GameState& s, int q) {
-    const int owner = s.Owner[q];
-    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
-    if (is_city(q)) {
-        const int b = s.Buildings[q];
-        return city_rent(q, b, b == 0 && whole(s, q, owner));
-    }
-    if (s.Group[q] == facility_group) {
-        int n = 0;
-        for (int f : {6, 16, 26, 36})
-            if (s.Owner[f] == owner) ++n;
-        return 25 << (n - 1);
-    }
-    return s.Owner[13] == s.Owner[29] ? 100 : 20;
 }
 
 // The seats' moves in a future, all clicks the window could deliver, sent as a person's.
@@ -84,7 +56,8 @@ class Model {
         double least = 0;
         for (int q = 1; q <= square_count; ++q) {
             if (s_.Owner[q] != p || s_.Mortgage[q] != 0 || s_.Buildings[q] != 0) continue;
-            const double loss = rent_now(s_, q) / std::max(1, static_cast<int>(s_.t.Price[q]));
+            const double loss =
+                static_cast<double>(rent_now(s_, q)) / std::max(1, static_cast<int>(s_.t.Price[q]));
             if (pick == 0 || loss < least) {
                 pick = q;
                 least = loss;
@@ -110,7 +83,8 @@ class Model {
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
         for (int q = 1; q <= square_count; ++q)
-            if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) && whole(s_, q, p) &&
+            if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) &&
+                whole(s_, group_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, 1);
         for (int built = 0; built < 3; ++built) {
@@ -118,7 +92,7 @@ class Model {
             for (int q = 1; q <= square_count; ++q) {
                 if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
                 const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
-                if (s_.Cash[p] - cost < model_reserve || !whole(s_, q, p)) continue;
+                if (s_.Cash[p] - cost < model_reserve || !whole(s_, group_of(q), p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
             if (pick == 0 || !on(p, pick, 2)) break;
@@ -236,7 +210,8 @@ double standing(const GameState& s, int me) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
         double rent = rent_now(s, q);
-        if (is_city(q) && s.Buildings[q] < 3 && whole(s, q, o)) rent = city_rent(q, 3, true);
+        if (is_city(q) && s.Buildings[q] < 3 && whole(s, group_of(q), o))
+            rent = city_rent(q, 3, true);
         strength[o] += landing_share()[q] * walks_per_turn * rent;
     }
     double total = 0;
