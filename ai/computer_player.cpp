@@ -343,6 +343,22 @@ template <class Add> void block(const Table& t, Add add) {
     }
 }
 
+// The best of the offers that keep a rival from a whole country.
+std::optional<Intent> blocking_offer(const Table& t) {
+    struct Want {
+        double gain;
+        Intent intent;
+    };
+    std::vector<Want> wants;
+    block(t, [&](int q, Amount amount, double gain) { wants.push_back({gain, {q, 1, amount}}); });
+    std::stable_sort(wants.begin(), wants.end(),
+                     [](const Want& a, const Want& b) { return a.gain > b.gain; });
+    std::vector<Intent> intents;
+    for (const Want& w : wants)
+        intents.push_back(w.intent);
+    return first_feasible(t, intents);
+}
+
 // An offer toward a whole country: for the cheapest of the cities it lacks, when all of them are
 // held by players still in the game and it can pay for all of them and still build.
 std::optional<Intent> trade(const Table& t) {
@@ -455,6 +471,10 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
         if (auto e = carry_out(t, redeem(t))) return e;
         if (auto e = carry_out(t, build(t))) return e;
     }
+    // Hard does not wait for its own turn to keep a rival from a whole country, where business
+    // off its own turn is allowed: one such offer in another player's turn.
+    if (!on_turn && !own_turn_only_ && level_ == level_hard && s.Offers_made[seat] == 0)
+        if (auto e = carry_out(t, blocking_offer(t))) return e;
     if (on_turn) {
         if (level_ != level_easy)
             if (auto e = carry_out(t, trade(t))) return e;

@@ -418,6 +418,46 @@ TEST_F(Table, HardOffersNoMoreThanTheCityIsWorthToIt) {
     EXPECT_LE(s.Offer_amount, most);
 }
 
+// A rival one city short of a whole country, the last city held by a third player: Hard asks
+// for it at once, on the rival's own turn, unless its business waits for its own turn (as beside
+// people in the window); it never bids more than keeping the rival from the country is worth.
+class HardBlocks : public Table, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HardBlocks, OnARivalsTurnItBidsForTheCityThatWouldCompleteTheRivalsCountry) {
+    const bool own_turn_only = GetParam();
+    begin(3, {2, 3});
+    ASSERT_EQ(s.Current, 1);
+    lay(12, 1); // Lyon and Nice the rival's, Paris the third player's: France one purchase away
+    lay(14, 1);
+    lay(15, 3);
+    set_cash(2, 3000);
+    ComputerPlayer hard(level_hard);
+    hard.business_on_own_turn_only(own_turn_only);
+    for (int i = 0; i < 20 && !game.offer_waiting(); ++i) {
+        const auto e = hard.next(game, 2);
+        if (!e) break;
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+    }
+    EXPECT_EQ(game.offer_waiting(), !own_turn_only);
+    if (own_turn_only) return;
+    EXPECT_EQ(s.Offer_buyer, 2);
+    EXPECT_EQ(s.Offer_seller, 3);
+    EXPECT_EQ(s.Offer_square, 15);
+    EXPECT_GE(s.Offer_amount, 160);
+    EXPECT_LE(s.Offer_amount, hard.most_to_block(game, 2, 1, 15));
+    // Refused, it does not ask again in the same turn.
+    ASSERT_TRUE(game.apply(Event{EventKind::Ponuda_ne}.by(3)));
+    for (int i = 0; i < 20; ++i) {
+        const auto e = hard.next(game, 2);
+        if (!e) break;
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+        EXPECT_FALSE(game.offer_waiting());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HardBlocks, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OwnTurnOnly" : "AnyTurn"; });
+
 // Whatever the order of the decks and the state of the generator, it decides the same: it reads
 // only what the people at the table see.
 TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
