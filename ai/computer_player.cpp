@@ -554,7 +554,7 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     };
     const auto v =
         chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
-                key, horizon_for(s));
+                key, horizon_for(s), &cards_.read(s));
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
@@ -571,7 +571,7 @@ bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
     if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
     auto none = [](Game&) {};
     auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
-    const auto v = chances(game, me, {none, buy}, key, horizon_for(s));
+    const auto v = chances(game, me, {none, buy}, key, horizon_for(s), &cards_.read(s));
     const bool worth = v[1] > v[0];
     judged_[key] = worth ? 1 : 0;
     return worth;
@@ -600,7 +600,7 @@ Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q)
         };
         const auto v = chances(
             game, me, {rivals, mine(static_cast<Amount>(low)), mine(static_cast<Amount>(high))},
-            key_of(public_digest(s), key), horizon_for(s));
+            key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
         const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
         answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
     }
@@ -645,7 +645,7 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
         };
         const auto v =
             chances(game, me, {none, buy(static_cast<Amount>(low)), buy(static_cast<Amount>(high))},
-                    key_of(public_digest(s), key), horizon_for(s));
+                    key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
         double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
                                  : (v[1] > v[0] ? low : 0);
         most -= 0.1 * price;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "policy.h"
+#include "seen_cards.h"
 
 namespace velkaran::ai {
 
@@ -52,6 +53,7 @@ class ComputerPlayer final : public Policy {
   private:
     int level_;
     bool own_turn_only_ = false;
+    CardWatch cards_; // what the table has seen of the decks, for the futures
     std::unordered_map<std::uint64_t, Amount> judged_;
 };
 

@@ -228,7 +228,8 @@ double standing(const GameState& s, int me) {
 }
 
 std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
-                            std::uint64_t seed, const Horizon& horizon) {
+                            std::uint64_t seed, const Horizon& horizon,
+                            const std::array<SeenDeck, 2>* seen) {
     std::vector<double> sum(choices.size(), 0.0);
     const GameState& s = game.state();
     int in = 0;
@@ -240,10 +241,15 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
         std::mt19937_64 decks(future_seed);
         std::array<int, 15> deck1{};
         std::array<int, 15> deck2{};
-        for (int i = 1; i <= 14; ++i)
-            deck1[i] = deck2[i] = i;
-        shuffle_deck(deck1, decks);
-        shuffle_deck(deck2, decks);
+        if (seen) {
+            deck1 = likely_deck((*seen)[0], decks);
+            deck2 = likely_deck((*seen)[1], decks);
+        } else {
+            for (int i = 1; i <= 14; ++i)
+                deck1[i] = deck2[i] = i;
+            shuffle_deck(deck1, decks);
+            shuffle_deck(deck2, decks);
+        }
         for (std::size_t c = 0; c < choices.size(); ++c) {
             NullView view;
             SeededRandom rng(future_seed);

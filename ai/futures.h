@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game.h"
+#include "seen_cards.h"
 
 namespace velkaran::ai {
 
@@ -25,9 +26,12 @@ using Choice = std::function<void(Game&)>;
 
 // The chance of `me` to win after each choice, every choice played on the same futures (the same
 // dice, the same deck orders), so that the differences between them are the choices' own. The
-// decks of a future are shuffled afresh, never read; `seed` picks the futures.
+// decks of a future are never read from the game: each future lays its own, in an order that
+// agrees with the cards the table has seen (`seen`, deck 1 then deck 2), or in any order without
+// it; `seed` picks the futures.
 std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
-                            std::uint64_t seed, const Horizon& horizon);
+                            std::uint64_t seed, const Horizon& horizon,
+                            const std::array<SeenDeck, 2>* seen = nullptr);
 
 // Plays a copy forward for `turns` turns (or to its end), every seat by the quick model player:
 // it pays its debts, leaves the jail when it must, buys the contracts it can afford with a

@@ -62,6 +62,11 @@ void rotate(std::array<int, 15>& deck) {
 
 } // namespace
 
+std::string_view card_message(int deck, int k) {
+    if (k < 1 || k > 14 || (deck != 1 && deck != 2)) return {};
+    return deck == 1 ? deck1[k].message : deck2[k].message;
+}
+
 void Game::repairs(int p) {
     Amount amount = 0;
     for (int t = 1; t <= square_count; ++t) {

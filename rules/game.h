@@ -19,6 +19,8 @@ constexpr int step_twips = 192;
 std::string number_text(long long amount);
 // Text trimmed of spaces at both ends.
 std::string trim(std::string_view text);
+// The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
+std::string_view card_message(int deck, int k);
 
 class Game {
   public:
