@@ -14,6 +14,10 @@ namespace velkaran::ai {
 namespace {
 
 constexpr double never = 1e12;
+// The least cash Hard ever keeps when it builds.
+constexpr Amount lowest_floor = 60;
+// How much better a lower floor must do in the futures before cash is spent on it.
+constexpr double noise_margin = 0.002;
 // Rounds over which a country's rents are reckoned.
 constexpr double horizon_rounds = 12.0;
 
@@ -270,7 +274,8 @@ std::optional<Intent> mortgage_to_build(const Table& t) {
 // One object where it returns most on its cost, evenly, keeping the reserve.
 std::optional<Intent> build(const Table& t) {
     const GameState& s = t.s;
-    const Amount keep = reserve(s, t.me);
+    const Amount keep = t.level == level_hard ? t.player->building_floor(t.game, t.me)
+                                              : reserve(s, t.me);
     struct Want {
         double return_on_cost;
         int q;
@@ -430,7 +435,9 @@ std::optional<Intent> leave_jail(const Table& t, bool must) {
     if (s.Jail_count[t.me] == 0) return std::nullopt;
     const bool early = contracts_unsold(s) >= 8;
     const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - 50 >= reserve(s, t.me);
-    if (!must && !(early && can_pay)) return std::nullopt;
+    if (!must && t.level == level_hard)
+        if (!can_pay || !t.player->worth_leaving_jail(t.game, t.me)) return std::nullopt;
+    if (!must && t.level != level_hard && !(early && can_pay)) return std::nullopt;
     return first_feasible(t, {{0, 6, 0}});
 }
 
@@ -653,6 +660,57 @@ Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
     }
     judged_[key] = answer;
     return answer;
+}
+
+Amount ComputerPlayer::building_floor(const Game& game, int me) {
+    const GameState& s = game.state();
+    const Amount keep = reserve(s, me);
+    // What building everything up to hotels would cost: when the cash covers it above the
+    // reserve, or nothing can be built even at the lowest floor, there is nothing to judge.
+    Amount all = 0;
+    Amount cheapest = 0;
+    for (int g = 1; g <= 8; ++g) {
+        if (!whole(s, g, me)) continue;
+        for (int q : countries()[g].squares) {
+            if (q == 0 || s.Buildings[q] >= 5) continue;
+            const Amount house = s.t.House_price[q];
+            all += house * (4 - std::min(4, static_cast<int>(s.Buildings[q]))) + 5 * house;
+            const Amount next = house * (s.Buildings[q] == 4 ? 5 : 1);
+            if (cheapest == 0 || next < cheapest) cheapest = next;
+        }
+    }
+    const std::array<Amount, 3> floors{keep, keep / 2, std::min<Amount>(keep, lowest_floor)};
+    if (cheapest == 0 || s.Cash[me] - cheapest < floors[2] || s.Cash[me] - all >= keep)
+        return keep;
+    // Judged once a roll of each turn.
+    std::uint64_t key = key_of(0xf100, static_cast<std::uint64_t>(me * 64 + s.Current));
+    key = key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    std::vector<Choice> choices;
+    for (Amount f : floors)
+        choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
+    const auto v = chances(game, me, choices, key_of(public_digest(s), key), horizon_for(s),
+                           &cards_.read(s));
+    // The highest floor among the best, so that the noise of the futures does not spend cash.
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i] > v[best] + noise_margin) best = i;
+    judged_[key] = floors[best];
+    return floors[best];
+}
+
+bool ComputerPlayer::worth_leaving_jail(const Game& game, int me) {
+    const GameState& s = game.state();
+    std::uint64_t key = key_of(0x1a11, static_cast<std::uint64_t>(me * 64 + s.Jail_count[me]));
+    key = key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
+    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
+    auto stay = [](Game&) {};
+    auto leave = [me](Game& g) { leave_jail_now(g, me); };
+    const auto v = chances(game, me, {stay, leave}, key_of(public_digest(s), key), horizon_for(s),
+                           &cards_.read(s));
+    const bool go = v[1] > v[0];
+    judged_[key] = go ? 1 : 0;
+    return go;
 }
 
 } // namespace velkaran::ai

@@ -46,6 +46,12 @@ class ComputerPlayer final : public Policy {
     // takes cash it would rather keep.
     bool worth_buying(const Game& game, int me, int q);
 
+    // Hard: the cash it keeps when it builds now, its reserve or less, as the futures judge
+    // building evenly down to each; and whether leaving the jail now, by the licence or the fee,
+    // does better in the futures than trying for a double. Each judged once a roll.
+    Amount building_floor(const Game& game, int me);
+    bool worth_leaving_jail(const Game& game, int me);
+
     // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
     // an offered contract at any time.
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }

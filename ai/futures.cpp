@@ -87,17 +87,23 @@ class Model {
                 whole(s_, group_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, 1);
-        for (int built = 0; built < 3; ++built) {
+        build(p, model_reserve, 3);
+        if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
+    }
+
+    // Up to `most` objects evenly on whole countries, the least built city first, while the cash
+    // stays at `floor` or more.
+    void build(int p, Amount floor, int most) {
+        for (int built = 0; built < most; ++built) {
             int pick = 0;
             for (int q = 1; q <= square_count; ++q) {
                 if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
                 const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
-                if (s_.Cash[p] - cost < model_reserve || !whole(s_, group_of(q), p)) continue;
+                if (s_.Cash[p] - cost < floor || !whole(s_, group_of(q), p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
             if (pick == 0 || !on(p, pick, 2)) break;
         }
-        if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
 
     void play(int turns) {
@@ -197,6 +203,17 @@ void play_forward(Game& copy, int turns) {
     Model(copy).play(turns);
 }
 
+void build_evenly(Game& copy, int p, Amount floor) {
+    Model model(copy);
+    model.build(p, floor, 60);
+    if (copy.visible(Control::Posao_podloga, 0)) model.click(EventKind::Prihvati_p);
+}
+
+bool leave_jail_now(Game& copy, int p) {
+    Model model(copy);
+    return copy.state().Jail_count[p] != 0 && model.open(p) && model.transact(6);
+}
+
 double standing(const GameState& s, int me) {
     if (s.Bankrupt[me] == 1) return 0;
     int in = 0;
@@ -265,12 +282,13 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
                 cs.chosen_square = 0;
                 copy.Prihvati_p_Click();
             }
-            choices[c](copy);
-            // Everybody plays as a person at the table: no purchase waits for an answer.
+            // Everybody plays as a person at the table: no purchase waits for an answer, and a
+            // choice is made with a person's clicks.
             for (int p = 1; p <= max_players; ++p) {
                 cs.Computer[p] = 0;
                 cs.Level[p] = 0;
             }
+            choices[c](copy);
             play_forward(copy, turns);
             sum[c] += standing(cs, me);
         }

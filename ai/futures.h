@@ -39,6 +39,13 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
 // people at the table, so that nothing waits for an answer.
 void play_forward(Game& copy, int turns);
 
+// A choice made in a copy with a person's clicks on the business panel, as the quick model
+// player makes it: objects evenly on p's whole countries, the least built city first, while p's
+// cash stays at `floor` or more; out of the jail now, by the licence or the fee (false when it
+// cannot).
+void build_evenly(Game& copy, int p, Amount floor);
+bool leave_jail_now(Game& copy, int p);
+
 // The chance of `me` to win where a future stops: 1 or 0 when the game stands still, else its
 // share of the squared strengths of the players still in (a strength: the capital, and what the
 // contracts earn from the others over the next 20 rounds, a whole country as built up to three
