@@ -150,6 +150,13 @@ std::optional<Intent> raise_money(const Table& t) {
     std::vector<Intent> intents;
     for (const Option& o : options)
         intents.push_back(o.intent);
+    if (t.level == level_hard) {
+        // Hard lets the futures choose among the first few the rule would give up.
+        std::vector<Intent> first;
+        for (const Intent& i : intents)
+            if (first.size() < 3 && feasible(t.game, t.me, i)) first.push_back(i);
+        if (first.size() >= 2) return first[t.player->best_to_give_up(t.game, t.me, first)];
+    }
     intents.push_back({0, 5, 0}); // nothing left: bankruptcy
     return first_feasible(t, intents);
 }
@@ -435,7 +442,9 @@ std::optional<Intent> leave_jail(const Table& t, bool must) {
     if (s.Jail_count[t.me] == 0) return std::nullopt;
     const bool early = contracts_unsold(s) >= 8;
     const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - 50 >= reserve(s, t.me);
-    if (!must && t.level == level_hard)
+    // Hard leaves at once while the board is for sale, as any player should; later it asks the
+    // futures whether the walk is worth the fee.
+    if (!must && t.level == level_hard && !(early && can_pay))
         if (!can_pay || !t.player->worth_leaving_jail(t.game, t.me)) return std::nullopt;
     if (!must && t.level != level_hard && !(early && can_pay)) return std::nullopt;
     return first_feasible(t, {{0, 6, 0}});
@@ -697,6 +706,25 @@ Amount ComputerPlayer::building_floor(const Game& game, int me) {
         if (v[i] > v[best] + noise_margin) best = i;
     judged_[key] = floors[best];
     return floors[best];
+}
+
+std::size_t ComputerPlayer::best_to_give_up(const Game& game, int me,
+                                             const std::vector<Intent>& options) {
+    const GameState& s = game.state();
+    std::uint64_t key = key_of(public_digest(s), 0x5a1e);
+    for (const Intent& i : options)
+        key = key_of(key, static_cast<std::uint64_t>(i.square * 8 + i.option));
+    if (auto it = judged_.find(key); it != judged_.end())
+        return static_cast<std::size_t>(it->second);
+    std::vector<Choice> choices;
+    for (const Intent& i : options)
+        choices.push_back([me, i](Game& g) { transact_now(g, me, i.square, i.option); });
+    const auto v = chances(game, me, choices, key, horizon_for(s), &cards_.read(s));
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i] > v[best] + noise_margin) best = i;
+    judged_[key] = static_cast<Amount>(best);
+    return best;
 }
 
 bool ComputerPlayer::worth_leaving_jail(const Game& game, int me) {

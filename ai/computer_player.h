@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "panel.h"
 #include "policy.h"
 #include "seen_cards.h"
 
@@ -26,9 +27,12 @@ namespace velkaran::ai {
 // Its level changes how it trades:
 // - easy makes no offers and sells for a fair price, one and a half times the printed one;
 // - normal is all of the above;
-// - hard judges the offers it answers and makes by what they do to its chance of winning, played
-//   out on futures of the game (see futures.h): it sells for no less than the sale costs it, and
-//   offers no more than the purchase is worth to it. The rest is as normal.
+// - hard judges by what they do to its chance of winning, played out on futures of the game (see
+//   futures.h): the offers it answers and makes (it sells for no less than the sale costs it,
+//   offers no more than the purchase is worth to it, and bids at once, on anybody's turn where
+//   it may, for the city that would complete a rival's country), a purchase that takes its
+//   reserve, how much cash it keeps when it builds, what it gives up to pay a debt, and, once the
+//   board is sold, whether to leave the jail. The rest is as normal.
 class ComputerPlayer final : public Policy {
   public:
     explicit ComputerPlayer(int level = level_normal) : level_(level) {}
@@ -51,6 +55,9 @@ class ComputerPlayer final : public Policy {
     // does better in the futures than trying for a double. Each judged once a roll.
     Amount building_floor(const Game& game, int me);
     bool worth_leaving_jail(const Game& game, int me);
+    // Hard, owing: which of the sales and mortgages offered (the rule's first few) leaves it
+    // the best chance in the futures; the first unless another does clearly better.
+    std::size_t best_to_give_up(const Game& game, int me, const std::vector<Intent>& options);
 
     // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
     // an offered contract at any time.

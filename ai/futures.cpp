@@ -209,6 +209,13 @@ void build_evenly(Game& copy, int p, Amount floor) {
     if (copy.visible(Control::Posao_podloga, 0)) model.click(EventKind::Prihvati_p);
 }
 
+bool transact_now(Game& copy, int p, int q, int option) {
+    Model model(copy);
+    const bool done = model.on(p, q, option);
+    if (copy.visible(Control::Posao_podloga, 0)) model.click(EventKind::Prihvati_p);
+    return done;
+}
+
 bool leave_jail_now(Game& copy, int p) {
     Model model(copy);
     return copy.state().Jail_count[p] != 0 && model.open(p) && model.transact(6);

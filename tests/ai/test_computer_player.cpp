@@ -6,6 +6,7 @@
 #include <random>
 
 #include "arena.h"
+#include "board_knowledge.h"
 #include "computer_player.h"
 #include "fixed_policies.h"
 #include "fixture.h"
@@ -89,19 +90,31 @@ TEST_F(Table, OnAnothersTurnItLeavesTheLandingSquareToThePlayerWhoLandedThere) {
     EXPECT_EQ(s.Owner[12], 2);
 }
 
-TEST_F(Table, PaysItsDebtsByMortgagingTheLeastUsefulContractFirst) {
+// Both the rule (normal) and the futures (hard) give up the lone utility before a whole country.
+class Debts : public Table, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Debts, PaysItsDebtsByMortgagingTheLeastUsefulContractFirst) {
+    computer = ComputerPlayer(GetParam());
     begin(3, {2});
     lay(13, 2); // Current: a utility, alone
-    lay(2, 2);  // Milano and Roma: Italy, whole
+    lay(2, 2);  // Milano and Roma: Italy, whole, a house each
     lay(4, 2);
+    lay(2, 2, 1);
+    lay(4, 2, 1);
+    lay(38, 3, 3); // a rival's Croatia, built
+    lay(40, 3, 3);
     set_cash(2, 0);
     s.Debt[1][2] = 60;
     act(2);
     EXPECT_EQ(game.Debt_total(2), 0);
     EXPECT_EQ(s.Mortgage[13], 1) << "the lone utility goes first";
+    EXPECT_EQ(s.Buildings[2] + s.Buildings[4], 2) << "the whole country keeps its houses";
     EXPECT_EQ(s.Mortgage[2] + s.Mortgage[4], 0) << "the whole country is kept";
     EXPECT_EQ(s.Bankrupt[2], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, Debts, ::testing::Values(level_normal, level_hard),
+                         [](const auto& info) { return info.param == level_hard ? "Hard" : "Normal"; });
 
 TEST_F(Table, GoesBankruptOnlyWhenNothingIsLeft) {
     begin(3, {2});
@@ -458,6 +471,80 @@ TEST_P(HardBlocks, OnARivalsTurnItBidsForTheCityThatWouldCompleteTheRivalsCountr
 INSTANTIATE_TEST_SUITE_P(Table, HardBlocks, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "OwnTurnOnly" : "AnyTurn"; });
 
+// Hard's building: it keeps its reserve, half of it, or next to nothing, as the futures judge;
+// with cash for everything above its reserve, or nothing it can build, there is nothing to judge.
+TEST_F(Table, HardBuildsDownToAFloorItsFuturesChoose) {
+    begin(3, {2});
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    lay(2, 2); // Italy whole: houses of 50
+    lay(4, 2);
+    lay(38, 3, 2); // a rival's Croatia, built
+    lay(40, 3, 2);
+    ComputerPlayer hard(level_hard);
+    set_cash(2, 1400);
+    const Amount keep = valuation::reserve(s, 2);
+    const Amount floor = hard.building_floor(game, 2);
+    EXPECT_TRUE(floor == keep || floor == keep / 2 || floor == std::min<Amount>(keep, 60))
+        << floor << " of " << keep;
+    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game, 2), floor) << "the position's";
+    for (int i = 0; i < 60; ++i) {
+        const auto e = hard.next(game, 2);
+        ASSERT_TRUE(e.has_value());
+        if (e->kind == EventKind::Baci_kocke) break;
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+    }
+    EXPECT_LE(std::abs(s.Buildings[2] - s.Buildings[4]), 1);
+    EXPECT_GE(s.Cash[2], floor);
+    for (int q : {2, 4}) {
+        const Amount next = s.Buildings[q] == 4 ? 250 : 50;
+        EXPECT_TRUE(s.Buildings[q] == 5 || s.Cash[2] - next < floor)
+            << "it builds down to the floor it chose: " << q;
+    }
+    set_cash(2, 20000);
+    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game, 2), valuation::reserve(s, 2));
+}
+
+// Hard's jail: out at once while the board is for sale; later the futures weigh the walk
+// against the fee: it stays in beside the others' hotels, and walks a board of bare cities.
+class HardJail : public Table {
+  protected:
+    void jail_2() {
+        begin(3, {2});
+        game.apply({EventKind::Slijedeci});
+        ASSERT_EQ(s.Current, 2);
+        s.Position[2] = 11;
+        s.Jail_count[2] = 4;
+    }
+    void sell_board(int others_buildings) {
+        for (int q = 1; q <= square_count; ++q) {
+            if (!has_contract(q)) continue;
+            const int owner = q >= 21 && q <= 30 ? 2 : q < 21 ? 1 : 3;
+            lay(q, owner, is_city(q) && owner != 2 ? others_buildings : 0);
+        }
+        set_cash(1, 4000);
+        set_cash(2, 4000);
+        set_cash(3, 4000);
+    }
+};
+
+TEST_F(HardJail, LeavesAtOnceWhileTheBoardIsForSale) {
+    jail_2();
+    set_cash(2, 3000);
+    ComputerPlayer hard(level_hard);
+    const auto e = hard.next(game, 2);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NE(e->kind, EventKind::Baci_kocke) << "it pays its way out first";
+}
+
+TEST_F(HardJail, StaysInBesideHotelsAndWalksABoardOfBareCities) {
+    jail_2();
+    sell_board(5);
+    EXPECT_FALSE(ComputerPlayer(level_hard).worth_leaving_jail(game, 2)) << "hotels all round";
+    sell_board(0);
+    EXPECT_TRUE(ComputerPlayer(level_hard).worth_leaving_jail(game, 2)) << "bare cities";
+}
+
 // Whatever the order of the decks and the state of the generator, it decides the same: it reads
 // only what the people at the table see.
 TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
@@ -544,9 +631,8 @@ TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
     EXPECT_GT(judged, 3) << "the futures judged some answers";
 }
 
-// Games of computers end, and nothing they send is refused.// Games of computers end, and nothing
-// they send is refused. (The normal level: two hard ones in a duel rightly never sell each other a
-// country, and play on like any two players who never sell.)
+// Games of computers end, and nothing they send is refused. (The normal level: two hard ones in a
+// duel rightly never sell each other a country, and play on like any two players who never sell.)
 TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         const std::vector<std::string> seats(2 + seed % 5, "computer-normal");
