@@ -13,6 +13,7 @@
 #include "invariants.h"
 #include "panel.h"
 #include "recording_view.h"
+#include "seeded_game.h"
 
 namespace velkaran::ai {
 namespace {
@@ -550,14 +551,8 @@ TEST_F(HardJail, StaysInBesideHotelsAndWalksABoardOfBareCities) {
 TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
     std::mt19937_64 shuffle(5);
     for (std::uint64_t seed : {1u, 2u, 3u}) {
-        NullView view;
-        SeededRandom rng(seed);
-        Game game(view, rng);
-        game.Form_Load();
-        game.apply({EventKind::Odabir, 4});
-        for (int p = 1; p <= 4; ++p)
-            game.apply({EventKind::Slicica, p});
-        game.apply({EventKind::Pocetak});
+        SeededGame table(seed);
+        Game& game = table.game;
         std::array<ComputerPlayer, 5> players;
         Seats seats{};
         for (int p = 1; p <= 4; ++p)
@@ -590,14 +585,8 @@ TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
     std::mt19937_64 shuffle(9);
     int judged = 0;
     for (std::uint64_t seed : {4u, 5u}) {
-        NullView view;
-        SeededRandom rng(seed);
-        Game game(view, rng);
-        game.Form_Load();
-        game.apply({EventKind::Odabir, 4});
-        for (int p = 1; p <= 4; ++p)
-            game.apply({EventKind::Slicica, p});
-        game.apply({EventKind::Pocetak});
+        SeededGame table(seed);
+        Game& game = table.game;
         ComputerPlayer hard2(level_hard), hard3(level_hard);
         HagglerPolicy haggler;
         GreedyPolicy greedy;

@@ -7,6 +7,7 @@
 
 #include "fixed_policies.h"
 #include "policy.h"
+#include "seeded_game.h"
 #include "seen_cards.h"
 
 namespace velkaran::ai {
@@ -47,14 +48,8 @@ void expect_agrees(const SeenDeck& seen, const std::array<int, 15>& real, const 
 TEST(SeenCards, TheRecordAloneTellsWhereEverySeenCardLies) {
     long long went_round = 0;
     for (std::uint64_t seed : {11u, 12u, 13u}) {
-        NullView view;
-        SeededRandom rng(seed);
-        Game game(view, rng);
-        game.Form_Load();
-        game.apply({EventKind::Odabir, 4});
-        for (int p = 1; p <= 4; ++p)
-            game.apply({EventKind::Slicica, p});
-        game.apply({EventKind::Pocetak});
+        SeededGame table(seed);
+        Game& game = table.game;
         std::array<GreedyPolicy, 5> players;
         Seats seats{};
         for (int p = 1; p <= 4; ++p)
