@@ -1,9 +1,33 @@
 """What the end-to-end scripts share of the accessible tree: letting AT-SPI's events in, waiting
-for something to appear, and finding a node by a test."""
+for something to appear, finding the game and a node by a test; and their checks."""
 
 import time
 
+import pyatspi
 from gi.repository import GLib
+
+
+class Checks:
+    """Prints each check as ok or FAIL, counts the failures, and gives back the outcome."""
+
+    def __init__(self):
+        self.failures = 0
+
+    def __call__(self, what, ok):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            self.failures += 1
+        return ok
+
+
+def the_game():
+    """The game's application on the accessible desktop, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and (app.name or "").lower() == "velkaran":
+            return app
+    return None
 
 
 def pump(seconds):

@@ -11,18 +11,11 @@ import sys
 import time
 
 import pyatspi
-from atspi_tree import pump, wait_for, find
+from atspi_tree import Checks, pump, wait_for, find, the_game
 
 game = sys.argv[1]
-failures = 0
+check = Checks()
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-
-
-def check(what, ok):
-    global failures
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures += 1
 
 
 def showing(node):
@@ -42,15 +35,6 @@ def sensitive(node):
 def named(root, name, role=None):
     return find(root, lambda n: n.name == name and showing(n) and
                 (role is None or n.getRole() == role))
-
-
-def the_game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name.lower() == "velkaran":
-            return app
-    return None
 
 
 def key(*keys):
@@ -211,4 +195,4 @@ finally:
     if process.poll() is None:
         process.terminate()
         process.wait(10)
-sys.exit(1 if failures else 0)
+sys.exit(1 if check.failures else 0)

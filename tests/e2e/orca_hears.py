@@ -16,19 +16,11 @@ import tempfile
 import time
 
 import pyatspi
-from atspi_tree import find
+from atspi_tree import Checks, find, the_game
 
 game, mode, out_dir = sys.argv[1], sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
-failures = 0
-
-
-def check(what, ok):
-    global failures
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures += 1
-    return ok
+check = Checks()
 
 
 work = tempfile.mkdtemp(prefix="orca-hears-")
@@ -113,15 +105,6 @@ def step(keys, pattern, what, seconds=20.0):
     return found[1] if found else None
 
 
-def the_game_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and (app.name or "").lower() == "velkaran":
-            return app
-    return None
-
-
 def start():
     global process, win
     up = heard.wait(r"^Screen reader on", 0, 60)
@@ -159,7 +142,7 @@ def finish():
         orca.kill()
     shutil.rmtree(work, ignore_errors=True)
     print("     Orca's speech: %s" % log)
-    sys.exit(1 if failures else 0)
+    sys.exit(1 if check.failures else 0)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -170,7 +153,7 @@ def play():
     step("Tab", r"^Seat 1: person push button", "Tab: seat 1's picture is spoken")
     step("Tab", r"^Name of player 1 text", "Tab: the first player's name field is spoken")
     # The name given as a reader gives it, through the field's editable text.
-    app = the_game_app()
+    app = the_game()
     field = find(app, lambda n: n.name == "Name of player 1")
     check("the name field is found", field is not None)
     if field is not None:
@@ -365,7 +348,7 @@ def normal(line):
 
 
 def every_line_heard_once():
-    app = the_game_app()
+    app = the_game()
     text = find(app, lambda n: n.name == "History" and n.getRole() == pyatspi.ROLE_TEXT)
     check("the history's text is found", text is not None)
     if text is None:

@@ -9,17 +9,10 @@ import sys
 import time
 
 import pyatspi
-from atspi_tree import pump, wait_for, find
+from atspi_tree import Checks, pump, wait_for, find, the_game
 
 game = sys.argv[1]
-failures = 0
-
-
-def check(what, ok):
-    global failures
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures += 1
+check = Checks()
 
 
 heard = []
@@ -43,14 +36,6 @@ for kind in ("object:property-change:accessible-name", "object:text-changed"):
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 process = subprocess.Popen([game], env=env)
 try:
-    def the_game():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == "velkaran":
-                return app
-        return None
-
     app = wait_for(the_game, 20)
     check("the game shows in the accessibility tree", app is not None)
     if app is None:
@@ -114,4 +99,4 @@ try:
 finally:
     process.terminate()
     process.wait(10)
-sys.exit(1 if failures else 0)
+sys.exit(1 if check.failures else 0)
