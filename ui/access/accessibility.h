@@ -2,33 +2,21 @@
 // announcements of each new message, each new turn and the end of the game.
 #pragma once
 
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "game.h"
+#include "game_words.h"
 #include "qt_view.h"
 
 class QLabel;
 class QWidget;
 
 namespace velkaran::ui {
-
-// A square in words. The name carries what changes in play (owner, mortgage, buildings), so that
-// a reader hears it whenever the square is reached; the description carries the fixed prices.
-QString square_words(const GameState& s, int square);
-QString square_details(const GameState& s, int square);
-// A seat of the setup and who plays it: "Seat 2: person", "Seat 2: computer, hard".
-QString seat_words(const GameState& s, int seat);
-// A player's name as the game shows it, without its leading space.
-QString player_words(const GameState& s, int p);
-
-// Where everyone stands, for the status key: whose turn it is, each player's cash and square, and
-// the last roll.
-QString status_words(const GameState& s);
 
 class Accessibility final : public ViewListener {
   public:
