@@ -62,7 +62,7 @@ class TestHistory : public QObject, public WindowHarness {
         QCOMPARE(record.back().message(),
                  std::string_view(" Pay a rent of 4 to the player Player 1."));
         QCOMPARE(text.count(QLatin1Char('\n')) + 1,
-                 static_cast<int>(w_->story().history()->lines_shown()));
+                 static_cast<int>(w_.session().story().history()->lines_shown()));
 
         // An offer waiting for its answer shows above the history, where the two overlap.
         QWidget* offer = ctl(QStringLiteral("Ponuda"));

@@ -100,7 +100,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
         QCOMPARE(st().Game_on, 1);
-        auto& seats = w_->computer_seats();
+        auto& seats = w_.session().computer_seats();
         seats.set_pace_ms(24 * 3600 * 1000);
         croatia_one_purchase_away(2, 1);
         seats.use_policy(
@@ -155,7 +155,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_1);
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
         QCOMPARE(focus_name(), QStringLiteral("Fokus_polja"));
-        QCOMPARE(w_->keyboard().square_focus()->square(), 4);
+        QCOMPARE(w_.session().keyboard().square_focus()->square(), 4);
         press(Qt::Key_Return);
         QCOMPARE(st().chosen_square, 4);
         press(Qt::Key_Tab);
@@ -169,7 +169,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         // Typing "ro" takes the ring past Railway back to Roma, which Ann now mortgages.
         type(QStringLiteral("ro"));
         QCOMPARE(focus_name(), QStringLiteral("Fokus_polja"));
-        QCOMPARE(w_->keyboard().square_focus()->square(), 4);
+        QCOMPARE(w_.session().keyboard().square_focus()->square(), 4);
         press(Qt::Key_Return);
         QCOMPARE(st().chosen_square, 4);
         press(Qt::Key_Tab);
@@ -192,7 +192,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Space);
         walk();
         press(Qt::Key_1);
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         struct Step {
             Qt::Key key;
             int from, to;
@@ -310,7 +310,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
         QCOMPARE(st().Game_on, 1);
-        QCOMPARE(w_->computer_seats().seated(), 0);
+        QCOMPARE(w_.session().computer_seats().seated(), 0);
     }
 
     void the_seat_in_focus_shows_it() {
@@ -501,7 +501,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         QCOMPARE(focus_name(), QStringLiteral("Rezultat_zatvori"));
         press(Qt::Key_Escape);
         QVERIFY(!shown(QStringLiteral("Rezultat")));
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Z, Qt::Key_Space}) {
             press(k);
             QVERIFY2(!ring->hasFocus(), qPrintable(QKeySequence(k).toString()));
@@ -521,7 +521,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         walk();
         press(Qt::Key_1);
         // The ring: black outside, yellow within, on every side of the square.
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", 4))->geometry());
         const QImage window = shot(w_.get());
         const QRect r = ring->geometry();

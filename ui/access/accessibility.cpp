@@ -344,8 +344,6 @@ void Accessibility::refresh_players() {
     if (st.Game_on != 0) {
         const QString current = player_words(st, st.Current);
         name(at(Control::Slika_tekuceg), QStringLiteral("Picture of %1, on turn").arg(current));
-        if (!turn_place_)
-            turn_place_ = window_.findChild<QWidget*>(QLatin1String(names::turn_place));
         name(turn_place_, st.Computer[st.Current] == 1
                               ? QStringLiteral("%1's turn, the computer plays").arg(current)
                               : QStringLiteral("%1's turn").arg(current));

@@ -29,6 +29,8 @@ class Accessibility final : public ViewListener {
     // After every event the game took or refused: names follow the state, news is announced.
     // A tick of a walk changes nothing a reader needs until the token stands.
     void after_event(const Event& e);
+    // The place where the keys rest the focus while a computer plays: named for whose turn it is.
+    void set_turn_place(QWidget* place) { turn_place_ = place; }
     // Every name and description from the state as it is now.
     void refresh();
 

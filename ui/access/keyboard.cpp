@@ -152,13 +152,13 @@ bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
         }
     }
     // Space and Enter in the history's lines are the game's: it goes on while a player reads.
-    if (press && story() && story()->history() && target == story()->history()->text())
+    if (press && story_ && story_->history() && target == story_->history()->text())
         return roll_or_next();
     if (key != Qt::Key_Escape) return false;
     // Escape belongs to what has the focus: an open history or result closes, a business panel
     // (its options, its amount, or the ring on the board) closes as OK with no option does.
     // With the focus elsewhere it goes to the window: the business panel first, then the story.
-    if (Story* s = story()) {
+    if (Story* s = story_) {
         for (QWidget* panel :
              {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())}) {
             if (!panel || !panel->isVisible() || !panel->isAncestorOf(target)) continue;
@@ -193,15 +193,10 @@ bool Keyboard::computers_panel() const {
            st.Dialog_player <= max_players && st.Computer[st.Dialog_player] == 1;
 }
 
-Story* Keyboard::story() {
-    if (!story_) story_ = window_.findChild<Story*>(QString(), Qt::FindDirectChildrenOnly);
-    return story_;
-}
-
 // Ctrl+H opens the history (or, once the game is over, the result) with the focus in it, so that
 // a reader can go through its lines; closing it brings the focus home.
 void Keyboard::toggle_story() {
-    Story* s = story();
+    Story* s = story_;
     // As a click, it needs the message bar in sight: not in the setup.
     if (!s || !shown(Control::Poruke)) return;
     s->toggle();
@@ -335,7 +330,7 @@ void Keyboard::focus_home() {
     QWidget* focus = window_.focusWidget();
     const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
     if (game_.standing_still()) {
-        Story* s = story();
+        Story* s = story_;
         QWidget* close =
             s && s->result() && s->result()->isVisible() ? s->result()->close_button() : nullptr;
         if (close && (lost || want_home_ || focus == squares_))
@@ -346,7 +341,7 @@ void Keyboard::focus_home() {
         return;
     }
     // A player reading the history or the result stays there while the game goes on.
-    if (Story* s = story(); !lost && s) {
+    if (Story* s = story_; !lost && s) {
         for (QWidget* panel :
              {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())})
             if (panel && panel->isVisible() && panel->isAncestorOf(focus)) return;

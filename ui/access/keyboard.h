@@ -26,6 +26,8 @@ class Keyboard final : public QObject {
     // visible focus on a control that takes keys.
     void after_event(const Event& e);
     SquareFocus* square_focus() const { return squares_; }
+    // The story the keys open and close (Ctrl+H, Escape), and read through.
+    void set_story(Story& story) { story_ = &story; }
     // What the status key (F2) does: says where everyone stands.
     void on_status(std::function<void()> status) { status_ = std::move(status); }
     // How the keys tell a screen reader what a key did that no focus move tells.
@@ -49,7 +51,6 @@ class Keyboard final : public QObject {
     // Ctrl+H and F2 work wherever the focus is.
     bool window_key(QKeyEvent* k);
     void toggle_story();
-    Story* story();
     bool enter();
     bool escape();
     bool roll_or_next();

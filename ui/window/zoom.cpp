@@ -2,14 +2,11 @@
 // and its pictures drawn afresh for a new size or pixel density.
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "controls.h"
-#include "keyboard.h"
 #include "main_window.h"
-#include "offer_panel.h"
-#include "square_focus.h"
-#include "story.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -20,6 +17,21 @@ constexpr int window_width = 10530;
 constexpr int window_height = 10560;
 
 } // namespace
+
+void MainWindow::add_zoom_keys() {
+    // Ctrl+plus (or Ctrl+= on keyboards where plus needs Shift), Ctrl+minus and Ctrl+0.
+    const std::pair<QKeySequence, int> zoom_keys[] = {
+        {QKeySequence(QKeySequence::ZoomIn), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {QKeySequence(QKeySequence::ZoomOut), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    };
+    for (const auto& [keys, step] : zoom_keys) {
+        auto* shortcut = new QShortcut(keys, this);
+        const int s = step;
+        connect(shortcut, &QShortcut::activated, this, [this, s] { zoom_by(s); });
+    }
+}
 
 QSize MainWindow::layout_size() {
     return QSize(px(window_width), px(window_height));
@@ -47,11 +59,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const Zoom before = zoom_of(this);
     if (zoom.scale == before.scale && zoom.origin == before.origin) return;
     set_zoom(this, zoom);
-    if (!story_) return; // still being built: every control is placed at the new zoom as made
+    if (!built_) return; // still being built: every control is placed at the new zoom as made
     follow_zoom(this);
     view_.follow_zoom();
-    keyboard_->square_focus()->follow();
-    story_->follow_zoom();
+    emit zoomed();
     // The pictures are drawn afresh for their new size once the window stops changing, so that
     // a drag of the window's edge does not draw them at every size it passes.
     art_timer_.start();
@@ -73,8 +84,7 @@ void MainWindow::redraw_art() {
     for (const auto& paint : art_)
         paint();
     view_.redraw_pictures();
-    offer_panel_->redraw();
-    story_->redraw();
+    emit redrawn();
 }
 
 // One step of the zoom keys: the window grows or shrinks to the next scale, as far as the
