@@ -152,17 +152,24 @@ class TestAccessibility : public QObject, public WindowHarness {
     void messages_turns_and_the_end_are_announced() {
         start_game(2);
         QCOMPARE(announced(), QStringLiteral("Player 1's turn"));
-        // Square 5 charges the property tax: its message is news.
+        // Square 5 charges the property tax: the payment is news, told once, as the history
+        // tells it: the bar's message (" Pay 200 for the property tax.") and the money's line are
+        // one event, said in the money's words.
+        const int before = w_.session().accessibility().told();
         rng_.dice(1, 3);
         click(QStringLiteral("Baci_kocke"));
         walk();
-        // Said with whom it concerns, as the game's record tells it.
-        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
+        QCOMPARE(announced(), QStringLiteral("Player 1: paid 200 tax to the bank"));
         QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
                  QStringLiteral(" Pay 200 for the property tax."));
+        const QStringList recent = w_.session().accessibility().recent();
+        const QStringList roll =
+            recent.mid(recent.size() - (w_.session().accessibility().told() - before));
+        QCOMPARE(roll.filter(QStringLiteral("200")),
+                 QStringList{QStringLiteral("Player 1: paid 200 tax to the bank")});
         // A click that brings no news announces nothing new.
         click(at("Vlasnik", 2));
-        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
+        QCOMPARE(announced(), QStringLiteral("Player 1: paid 200 tax to the bank"));
 
         click(QStringLiteral("Slijedeci"));
         QCOMPARE(announced(), QStringLiteral("Player 2's turn"));
@@ -174,6 +181,25 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(w_->game().standing_still());
         QVERIFY2(announced().endsWith(QStringLiteral("The game is over, Player 1 wins")),
                  qPrintable(announced()));
+    }
+    // The policeman is one piece of news, as the history tells him: the walk to the jail, not the
+    // bar's message after it as well.
+    void the_policeman_is_told_once() {
+        start_game(2);
+        w_->game().state().Position[1] = 27;
+        const int before = w_.session().accessibility().told();
+        rng_.dice(1, 3);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        QCOMPARE(w_->game().state().Position[1], 11);
+        const QStringList recent = w_.session().accessibility().recent();
+        const QStringList roll =
+            recent.mid(recent.size() - (w_.session().accessibility().told() - before));
+        QCOMPARE(
+            roll.filter(QStringLiteral("jail")),
+            QStringList{QStringLiteral("Player 1 met the policeman and was sent to the jail")});
+        QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
+                 QStringLiteral(" A policeman put a player in a jail."));
     }
     void news_is_heard_as_events() {
         if (!QAccessible::isActive())
@@ -194,7 +220,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         // the same message: the record has no new line, and nothing new is told.
         heard.clear();
         w_.session().accessibility().caption_set(Control::Tekst_poruke, 0,
-                                        QStringLiteral(" Pay 200 for the property tax."));
+                                                 QStringLiteral(" Pay 200 for the property tax."));
         w_.session().accessibility().after_event(Event{EventKind::Vlasnik, 2});
         QVERIFY(!heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
         // Nothing new, nothing heard: a click that changes no state announces nothing.
@@ -366,15 +392,15 @@ class TestAccessibility : public QObject, public WindowHarness {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ctl(panel));
             QVERIFY2(face && face->role() == QAccessible::Grouping, panel);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(w_.session().accessibility().announcer())->role(),
-                 QAccessible::Notification);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w_.session().accessibility().announcer())->role(),
+            QAccessible::Notification);
         QCOMPARE(QAccessible::queryAccessibleInterface(w_.get())->role(), QAccessible::Client);
     }
 
     void a_name_given_through_the_reader_is_the_games() {
         click(at("Odabir", 2));
-        QAccessibleInterface* field =
-            QAccessible::queryAccessibleInterface(ctl(at("Ime_ID", 1)));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ctl(at("Ime_ID", 1)));
         QVERIFY(field && field->editableTextInterface() && field->textInterface());
         field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(),
                                                     QStringLiteral("Ana"));
@@ -424,7 +450,8 @@ class TestAccessibility : public QObject, public WindowHarness {
         QTest::keyClick(w_.get(), Qt::Key_Space);
         QCOMPARE(w_->game().state().Current, 2);
         QCOMPARE(w_->focusWidget()->objectName(), QStringLiteral("Na_potezu"));
-        QCOMPARE(read_name(w_->focusWidget()), QStringLiteral("Rookie 2's turn, the computer plays"));
+        QCOMPARE(read_name(w_->focusWidget()),
+                 QStringLiteral("Rookie 2's turn, the computer plays"));
         // The computer plays its turn; the person's brings the focus back to Roll.
         seats.set_pace_ms(0);
         for (int n = 0; n < 400 && w_->game().state().Current != 1; ++n) {
@@ -473,7 +500,6 @@ class TestAccessibility : public QObject, public WindowHarness {
         QCOMPARE(w_.session().accessibility().told(), 0);
         QVERIFY(w_.session().accessibility().recent().isEmpty());
     }
-
 };
 
 QTEST_MAIN(TestAccessibility)

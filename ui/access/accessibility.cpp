@@ -3,8 +3,6 @@
 #include "accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -49,17 +47,8 @@ QWidget* square_widget(QWidget& window, int s) {
 } // namespace
 
 Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send send)
-    : window_(window), game_(game), view_(view), send_(std::move(send)) {
+    : window_(window), game_(game), view_(view), send_(std::move(send)), announcers_(window) {
     install_accessible_objects();
-    // A way to hear that announcements were missed: with it set, nothing is announced.
-    announcing_ = qEnvironmentVariableIsEmpty("VELKARAN_NO_ANNOUNCEMENTS");
-    // Zero pixels wide, they cover nothing; they are there to be heard.
-    for (QLabel*& announcer : announcers_) {
-        announcer = new QLabel(&window);
-        announcer->setObjectName(QLatin1String(names::announcer));
-        announcer->setGeometry(0, 0, 0, 0);
-        announcer->show();
-    }
     view_.set_listener(this);
 
     // What never changes is said once.
@@ -203,10 +192,16 @@ void Accessibility::after_event(const Event& e) {
         return;
     refresh();
     QStringList news;
-    // Everything the record tells that happened in this event, in its order.
-    if (st.record.lines.size() < told_lines_) told_lines_ = 0;
-    st.record.lines.for_each_from(told_lines_,
-                                  [&](const RecordLine& line) { news << spoken_line(line, st); });
+    // Everything the record tells that happened in this event, in its order, each event once as
+    // the history shows it: a message and the line of the same event are one piece of news.
+    if (st.record.lines.size() < told_lines_) {
+        told_lines_ = 0;
+        history_ = HistoryLines();
+    }
+    const std::vector<HistoryLines::Line>& lines = history_.lines();
+    for (std::size_t i = history_.catch_up(st); i < lines.size(); ++i)
+        if (lines[i].teller >= told_lines_)
+            news << spoken_line(st.record.lines[lines[i].teller], st);
     told_lines_ = st.record.lines.size();
     news << pending_;
     pending_.clear();
@@ -243,7 +238,7 @@ void Accessibility::after_event(const Event& e) {
     business_option_ = st.selected_option;
     // One event never reuses an object it has just shown (a bankruptcy frees many contracts):
     // what is more than the objects can hold is said in the last one.
-    const qsizetype room = static_cast<qsizetype>(announcers_.size());
+    const qsizetype room = Announcers::count;
     if (news.size() > room) {
         news[room - 1] = news.mid(room - 1).join(QStringLiteral(". "));
         news.resize(room);
@@ -253,26 +248,7 @@ void Accessibility::after_event(const Event& e) {
 }
 
 void Accessibility::announce(const QString& text) {
-    if (!announcing_ || text.isEmpty()) return;
-    last_announcer_ = (last_announcer_ + 1) % static_cast<int>(announcers_.size());
-    QLabel* announcer = announcers_[last_announcer_];
-    ++told_;
-    // Setting the name tells the reader the words; showing the notification makes it speak them.
-    announcer->setAccessibleName(text);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    QAccessibleEvent alert(announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-QStringList Accessibility::recent() const {
-    QStringList said;
-    const int n = static_cast<int>(announcers_.size());
-    for (int k = 1; k <= n; ++k) {
-        const QString words = announcers_[(last_announcer_ + k) % n]->accessibleName();
-        if (!words.isEmpty()) said << words;
-    }
-    return said;
+    announcers_.announce(text);
 }
 
 void Accessibility::speak_status() {
