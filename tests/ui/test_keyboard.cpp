@@ -130,6 +130,52 @@ class TestKeyboard : public QObject, public WindowHarness {
     }
     void cleanup() { w_.reset(); }
 
+    // However the business panel closes, the focus comes back to "Roll" or "Next", whichever is
+    // open, so that Space plays on instead of opening the panel again: for a mouse's player
+    // (who clicked the picture and OK) as for the keys'.
+    void a_closed_business_panel_gives_the_focus_to_roll_or_next_data() {
+        QTest::addColumn<bool>("double_thrown");
+        QTest::addColumn<QString>("close"); // "ok" clicked, "escape" pressed, "keys" 1 and Escape
+        for (bool twice : {false, true})
+            for (const char* close : {"ok", "escape", "keys"})
+                QTest::addRow("%s, %s", twice ? "a double" : "no double", close)
+                    << twice << QString::fromLatin1(close);
+    }
+    void a_closed_business_panel_gives_the_focus_to_roll_or_next() {
+        QFETCH(bool, double_thrown);
+        QFETCH(QString, close);
+        start_game(2);
+        if (double_thrown)
+            roll(2, 2);
+        else
+            roll(1, 2);
+        const QString home =
+            double_thrown ? QStringLiteral("Baci_kocke") : QStringLiteral("Slijedeci");
+        if (close == QLatin1String("keys")) {
+            press(Qt::Key_1);
+        } else {
+            click(at("Slika_ID", 1));
+            ctl(at("Slika_ID", 1))->setFocus(Qt::MouseFocusReason); // as a real click leaves it
+        }
+        QVERIFY(shown(QStringLiteral("Posao_podloga")));
+        if (close == QLatin1String("ok"))
+            click(QStringLiteral("Prihvati_p"));
+        else
+            press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Posao_podloga")));
+        QCOMPARE(focus_name(), home);
+        // Space plays on: the roll again, or the next player's turn.
+        const int at_square = st().Position[1];
+        rng_.dice(2, 5);
+        press(Qt::Key_Space);
+        walk();
+        QVERIFY(!shown(QStringLiteral("Posao_podloga")));
+        if (double_thrown)
+            QCOMPARE(st().Position[1], at_square + 7);
+        else
+            QCOMPARE(st().Current, 2);
+    }
+
     void keys_play_from_setup_to_a_purchase_a_mortgage_and_next() {
         press(Qt::Key_3);
         QCOMPARE(st().Players, 3);

@@ -296,11 +296,18 @@ void Keyboard::after_event(const Event& e) {
     if (offer && !offer_focused_)
         if (QWidget* keep = at(Control::Ponuda_ne)) keep->setFocus(Qt::OtherFocusReason);
     offer_focused_ = offer;
-    if (!keyboard_used_) return;
+    // A business panel closed (OK, Escape, any way) hands the focus back to "Roll" or "Next",
+    // for the mouse's players too: the focus Qt would move on to is the player's picture, where
+    // Space would open the panel again instead of playing on.
+    const bool business = shown(Control::Posao_podloga);
+    const bool business_closed = business_open_ && !business;
+    business_open_ = business;
+    if (business_closed) want_home_ = true;
+    if (!keyboard_used_ && !business_closed) return;
     if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||
         e.kind == EventKind::Pocetak)
         want_home_ = true;
-    if (game_.state().timer_interval == 0) focus_home();
+    if (game_.state().timer_interval == 0) focus_home(business_closed);
 }
 
 // Qt lets Tab into a group of options only at the option last selected or focused, even when
@@ -323,8 +330,8 @@ void Keyboard::options_tab_entry() {
 
 // Home is the control a player at the keyboard would want next: the number of players in the
 // setup, then "Roll" or "Next"; the business panel keeps the focus while it is open.
-void Keyboard::focus_home() {
-    if (!keyboard_used_ || game_.state().timer_interval != 0) return;
+void Keyboard::focus_home(bool anyway) {
+    if ((!keyboard_used_ && !anyway) || game_.state().timer_interval != 0) return;
     // Once the game stands still the board takes no square: the ring goes, and the focus goes
     // to the result when it is open.
     QWidget* focus = window_.focusWidget();

@@ -57,7 +57,8 @@ class Keyboard final : public QObject {
     void options_tab_entry();
     void open_business(int p);
     void choose(int s);
-    void focus_home();
+    // Moves the focus home; with `anyway`, also for a player who has not used the keys yet.
+    void focus_home(bool anyway = false);
     bool open(Control c, int index = 0) const { return game_.can_click(c, index); }
     bool shown(Control c, int index = 0) const { return game_.visible(c, index); }
     QWidget* at(Control c, int index = 0) const { return view_.widget(c, index); }
@@ -74,6 +75,7 @@ class Keyboard final : public QObject {
     bool keyboard_used_ = false;
     bool want_home_ = false;
     bool offer_focused_ = false;
+    bool business_open_ = false;
 };
 
 } // namespace velkaran::ui
