@@ -127,6 +127,26 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QVERIFY(hint->isVisible());
         QVERIFY(hint->text().contains(QStringLiteral("computer")));
         QVERIFY(hint->text().contains(QStringLiteral("picture")));
+        // It names the steps in the order the clicks go round them: each click on a seat's
+        // picture is the next level, and the one after Hard is a person again.
+        const struct {
+            int computer;
+            int level;
+            const char* word;
+        } steps[] = {{1, velkaran::level_easy, "Easy"},
+                     {1, velkaran::level_normal, "Normal"},
+                     {1, velkaran::level_hard, "Hard"},
+                     {0, 0, "person"}};
+        qsizetype said_at = -1;
+        for (const auto& step : steps) {
+            click(at("Slicica", 3));
+            const auto& s = w_->game().state();
+            QCOMPARE(s.Computer[3], step.computer);
+            if (step.computer == 1) QCOMPARE(s.Level[3], step.level);
+            const qsizetype at_word = hint->text().indexOf(QLatin1String(step.word), said_at + 1);
+            QVERIFY2(at_word > said_at, step.word);
+            said_at = at_word;
+        }
         QWidget* setup = ctl(QStringLiteral("Picture3"));
         QVERIFY(setup->rect().contains(hint->geometry()));
         // With all six seats shown it lies on nothing but its panel.

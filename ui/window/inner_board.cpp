@@ -129,10 +129,10 @@ void MainWindow::build_setup_panel(QWidget* board) {
     connect(ok, &QPushButton::clicked, this, [this] { send({EventKind::Pocetak}); });
 
     // How a seat goes to the computer, in plain words, in the grey between the number of
-    // players and OK; it shows with the seats' pictures.
+    // players and OK; it shows with the seats' pictures. Each click is one step round the levels.
     QLabel* hint = make_label(setup, QLatin1String(names::setup_hint), tw(3000, 2310, 1935, 1230),
-                              QStringLiteral("Click a player's picture to let the computer "
-                                             "play that seat; click it again for a person."),
+                              QStringLiteral("Click a player's picture for the computer: "
+                                             "Easy, Normal, Hard, then a person again."),
                               false);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
