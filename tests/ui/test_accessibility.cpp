@@ -454,11 +454,13 @@ class TestAccessibility : public QObject, public WindowHarness {
                  QStringLiteral("Rookie 2's turn, the computer plays"));
         // The computer plays its turn; the person's brings the focus back to Roll.
         seats.set_pace_ms(0);
-        for (int n = 0; n < 400 && w_->game().state().Current != 1; ++n) {
-            QTest::qWait(1);
+        // Its clicks come through the event loop, its walks are ticked here, until the person's
+        // turn comes.
+        const auto persons_turn = [this] {
             walk();
-        }
-        QCOMPARE(w_->game().state().Current, 1);
+            return w_->game().state().Current == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(persons_turn(), 20000);
         QTRY_COMPARE(w_->focusWidget()->objectName(), QStringLiteral("Baci_kocke"));
     }
 
