@@ -37,13 +37,6 @@ const ValueName value_names[] = {
     {Control::Hotel_r, "Rent with the hotel"},
 };
 
-QWidget* square_widget(QWidget& window, int s) {
-    const char* kind = s % 10 == 1                      ? "Rub_polje"
-                       : (s < 11 || (s > 21 && s < 31)) ? "Hor_polje"
-                                                        : "Label1";
-    return window.findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(s));
-}
-
 } // namespace
 
 Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send send)
@@ -80,7 +73,7 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send sen
     describe(at(Control::Ponuda_da), QStringLiteral("sell the contract for the amount offered"));
     describe(at(Control::Ponuda_ne), QStringLiteral("keep the contract (Enter)"));
     for (int s = 1; s <= square_count; ++s) {
-        squares_[s] = square_widget(window_, s);
+        squares_[s] = square_object(&window_, s);
         describe(squares_[s], square_details(game_.state(), s));
     }
     trim_names();

@@ -12,16 +12,6 @@
 
 namespace velkaran::ui {
 
-namespace {
-
-QWidget* square_widget(QWidget* window, int s) {
-    const char* kind =
-        (s < 11 || (s > 21 && s < 31)) ? names::lying_square : names::standing_square;
-    return window->findChild<QWidget*>(indexed_name(kind, s));
-}
-
-} // namespace
-
 int contract_square_after(int s, int n) {
     const int dir = n < 0 ? -1 : 1;
     for (int k = 0; k < (n < 0 ? -n : n); ++k) {
@@ -44,7 +34,7 @@ void SquareFocus::set_square(int s) {
     if (!has_contract(s)) s = contract_square_after(s, 1);
     const bool moved = s != square_;
     square_ = s;
-    QWidget* target = square_widget(parentWidget(), s);
+    QWidget* target = square_object(parentWidget(), s);
     if (target) setGeometry(target->geometry());
     raise();
     say();
@@ -59,7 +49,7 @@ void SquareFocus::set_square(int s) {
 }
 
 void SquareFocus::follow() {
-    if (QWidget* target = square_widget(parentWidget(), square_)) setGeometry(target->geometry());
+    if (QWidget* target = square_object(parentWidget(), square_)) setGeometry(target->geometry());
 }
 
 void SquareFocus::say() {

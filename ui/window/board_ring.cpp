@@ -130,7 +130,7 @@ void MainWindow::build_board_ring() {
 void MainWindow::build_square(int s) {
     const QRect r = square_rect(s);
     if (s % 10 == 1) {
-        ClickLabel* corner = make_image(this, indexed_name(names::corner_square, s), r, true);
+        ClickLabel* corner = make_image(this, indexed_name(names::square_kind(s), s), r, true);
         draw_art([corner, s] {
             corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
                                           corner->devicePixelRatioF()));
@@ -139,8 +139,7 @@ void MainWindow::build_square(int s) {
     }
 
     const Side side = side_of(s);
-    const char* kind = lying(side) ? names::lying_square : names::standing_square;
-    QLabel* square = make_label(this, indexed_name(kind, s), r, QString(), true);
+    QLabel* square = make_label(this, indexed_name(names::square_kind(s), s), r, QString(), true);
     set_background(square, grey);
     square->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25, false));
 
@@ -148,13 +147,14 @@ void MainWindow::build_square(int s) {
     const int turn = turn_of(side);
 
     if (s == 5) {
-        QLabel* tax = make_image(square, indexed_name("Porez", s), tw(45, 720, 810, 300), false);
+        QLabel* tax =
+            make_image(square, indexed_name(names::tax_picture, s), tw(45, 720, 810, 300), false);
         draw_art(
             [tax] { tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF())); });
     } else {
         const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
         QLabel* strip =
-            make_image(square, indexed_name("Naziv", s), at(L.strip, strip_size), false);
+            make_image(square, indexed_name(names::name_strip, s), at(L.strip, strip_size), false);
         draw_art([strip, s, turn] {
             strip->setPixmap(
                 art::name_strip(strip_text(s), strip->size(), turn, strip->devicePixelRatioF()));
@@ -162,8 +162,8 @@ void MainWindow::build_square(int s) {
     }
 
     if (const int card = card_kind(s)) {
-        QLabel* pic =
-            make_image(square, indexed_name("Karta", s), at(L.card, QSize(480, 480)), false);
+        QLabel* pic = make_image(square, indexed_name(names::card_picture, s),
+                                 at(L.card, QSize(480, 480)), false);
         draw_art([pic, card] {
             pic->setPixmap(art::card_square(card, pic->size(), pic->devicePixelRatioF()));
         });

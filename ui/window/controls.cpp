@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "object_names.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -114,6 +115,10 @@ QString object_name(Control c, int index) {
 
 QString indexed_name(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QWidget* square_object(QWidget* window, int s) {
+    return window->findChild<QWidget*>(indexed_name(names::square_kind(s), s));
 }
 
 static void place(QWidget* w, const QString& name, QRect r) {

@@ -52,6 +52,8 @@ QString object_name(Control c);
 QString object_name(Control c, int index);
 // objectName of an object of an indexed array that only the window knows: "Hor_polje(2)".
 QString indexed_name(const char* name, int index);
+// The object of square s (1 to 40) in the window: its corner or its label.
+QWidget* square_object(QWidget* window, int s);
 
 // Every helper takes the rectangle in twips, relative to the parent.
 QFrame* make_panel(QWidget* parent, const QString& name, QRect twips, const QColor& background);

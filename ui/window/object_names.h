@@ -11,10 +11,21 @@ inline constexpr char inner_board[] = "Podloga";
 inline constexpr char corner_square[] = "Rub_polje"; // (s): the four corners
 inline constexpr char lying_square[] = "Hor_polje";  // (s): squares of the top and bottom rows
 inline constexpr char standing_square[] = "Label1";  // (s): squares of the side columns
+inline constexpr char tax_picture[] = "Porez";       // (s): the property tax's picture
+inline constexpr char name_strip[] = "Naziv";        // (s): a square's strip with its name
+inline constexpr char card_picture[] = "Karta";      // (s): a deck's picture on its square
 inline constexpr char title_picture[] = "Image52";
 inline constexpr char facility_price[] = "Label41"; // the facility panel's price
 inline constexpr char utility_price[] = "Label51";  // the utility panel's price
 inline constexpr char numbered_label[] = "Label";   // + 44, 46, 48, 50: the facility's rents
+
+// Which of the three a square's own object is called: a corner, a square of the top and bottom
+// rows (lying on its side), or one of the side columns.
+inline constexpr const char* square_kind(int s) {
+    return s % 10 == 1                      ? corner_square
+           : (s < 11 || (s > 21 && s < 31)) ? lying_square
+                                            : standing_square;
+}
 
 // Beyond the layout
 inline constexpr char offer_buyer[] = "Ponuda_kupac"; // the buyer's face on the offer panel
