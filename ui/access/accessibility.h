@@ -49,7 +49,6 @@ class Accessibility final : public ViewListener {
     int told() const { return announcers_.told(); }
 
   private:
-    void announce_record();
     void name_fields();
     void trim_names();
     void name(QWidget* w, const QString& text);
