@@ -147,6 +147,19 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
             QVERIFY2(at_word > said_at, step.word);
             said_at = at_word;
         }
+        // "How to play" tells the same round, in the same order.
+        w_.session().show_help();
+        const QString guide = w_.session().help()->text()->toPlainText();
+        const qsizetype paragraph = guide.indexOf(QStringLiteral("PLAYING WITH THE COMPUTER"));
+        QVERIFY(paragraph >= 0);
+        said_at = paragraph;
+        for (const auto& step : steps) {
+            const qsizetype at_word = guide.indexOf(QLatin1String(step.word), said_at + 1);
+            QVERIFY2(at_word > said_at, step.word);
+            said_at = at_word;
+        }
+        QVERIFY(!guide.contains(QStringLiteral("a second click gives it back")));
+        w_.session().help()->close();
         QWidget* setup = ctl(QStringLiteral("Picture3"));
         QVERIFY(setup->rect().contains(hint->geometry()));
         // With all six seats shown it lies on nothing but its panel.
