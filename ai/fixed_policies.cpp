@@ -1,4 +1,5 @@
-// The yardstick policies of the arena: bench, greedy and random.
+// The yardstick policies of the arena: bench, greedy and random, and the players as people play
+// it: keeper, haggler and flooder.
 #include "fixed_policies.h"
 
 #include <algorithm>
