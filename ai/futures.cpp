@@ -25,27 +25,9 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 }
 
 // The seats' moves in a future, all clicks the window could deliver, sent as a person's.
-class Model {
+class Model : public PanelClicks {
   public:
-    explicit Model(Game& g) : g_(g), s_(g.state()) {}
-
-    bool click(EventKind k, int i = 0) { return g_.apply(Event{k, i}); }
-
-    bool open(int p) {
-        if (g_.visible(Control::Posao_podloga, 0) && s_.Dialog_player == p) return true;
-        return click(EventKind::Slika_ID, p) && s_.Dialog_player == p;
-    }
-    bool choose(int p, int q) {
-        if (!open(p)) return false;
-        if (s_.chosen_square != q) click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
-        return s_.chosen_square == q;
-    }
-    bool transact(int option) {
-        if (!g_.can_click(Control::Posao_op, option)) return false;
-        click(EventKind::Posao_op, option);
-        return click(EventKind::Prihvati_p);
-    }
-    bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+    explicit Model(Game& g) : PanelClicks(g), g_(g), s_(g.state()) {}
 
     // Objects from the most built city first, then mortgages of the least earning contracts.
     bool sell_something(int p) {

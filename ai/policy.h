@@ -1,4 +1,4 @@
-// A player at the table that is not a person: the next event it wants, read off the game.
+// A player at the table that is not a person: the next event it wants, read off the table.
 #pragma once
 
 #include <array>
