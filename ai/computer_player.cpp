@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "board_knowledge.h"
@@ -544,6 +545,15 @@ Horizon horizon_for(const GameState&) {
     return Horizon{};
 }
 
+int env_int(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+
+Horizon sell_horizon() {
+    return Horizon{env_int("SELL_FUTURES", 24), env_int("SELL_ROUNDS", 10)};
+}
+
 } // namespace
 
 Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q) {
@@ -551,9 +561,9 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     const double price = s.t.Price[q];
     if (is_city(q) && (whole(s, group_of(q), me) || s.Buildings[q] > 0))
         return static_cast<Amount>(never);
-    std::uint64_t key = key_of(public_digest(s), 0x5e11);
+    std::uint64_t key = key_of(public_digest(s), 0x5e11 + salt_);
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
+    if (auto it = judged_.find(key); it != judged_.end()) return hold(s, me, buyer, q, it->second);
     const double low = price;
     const double high = std::max<double>(
         low, std::min<double>(s.Cash[buyer],
@@ -570,14 +580,36 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     };
     const auto v =
         chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
-                key, horizon_for(s), &cards_.read(s));
+                key, sell_horizon(), &cards_.read(s));
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least + 0.1 * price, least_at_all(s, q));
+    least = std::max(least + 0.1 * price + env_int("SELL_MARGIN", 0) / 100.0 * least, least_at_all(s, q));
     const Amount answer = static_cast<Amount>(std::min(least, 1e9));
     judged_[key] = answer;
-    return answer;
+    return hold(s, me, buyer, q, answer);
+}
+
+Amount ComputerPlayer::hold(const GameState& s, int me, int buyer, int q, Amount fresh) {
+    if (env_int("HOLD", 0) == 0) return fresh;
+    // What matters to the contract's worth: who holds its country (or its kind) and what stands
+    // there, and who is still in the game.
+    std::uint64_t table = 0x4e1d;
+    for (int t = 1; t <= square_count; ++t)
+        if (is_city(q) ? is_city(t) && group_of(t) == group_of(q) : s.Group[t] == s.Group[q])
+            table = key_of(table, static_cast<std::uint64_t>(s.Owner[t] * 16 + s.Buildings[t] * 2 +
+                                                             s.Mortgage[t]));
+    for (int p = 1; p <= s.Players; ++p)
+        table = key_of(table, static_cast<std::uint64_t>(s.Bankrupt[p]));
+    auto moved = [](Amount now, Amount then) {
+        return std::abs(now - then) > std::max<Amount>(200, std::abs(then) * 3 / 10);
+    };
+    HeldPrice& h = held_[buyer * 64 + q];
+    if (h.table != table || moved(s.Cash[me], h.my_cash) || moved(s.Cash[buyer], h.buyer_cash))
+        h = HeldPrice{table, s.Cash[me], s.Cash[buyer], fresh};
+    else
+        h.least = std::max(h.least, fresh);
+    return h.least;
 }
 
 bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {

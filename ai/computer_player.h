@@ -62,10 +62,24 @@ class ComputerPlayer final : public Policy {
     // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
     // an offered contract at any time.
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
+    // Hard: another draw of futures for its prices (0 the usual), to measure how much its
+    // judgement of one position varies with the futures alone.
+    void draw_other_futures(std::uint64_t salt) { salt_ = salt; }
 
   private:
     int level_;
     bool own_turn_only_ = false;
+    std::uint64_t salt_ = 0;
+    // The least it asked each buyer for each contract, and the table it asked it at: a price
+    // that holds until the table changes in a way that matters to it.
+    struct HeldPrice {
+        std::uint64_t table = 0;
+        Amount my_cash = 0;
+        Amount buyer_cash = 0;
+        Amount least = 0;
+    };
+    std::unordered_map<int, HeldPrice> held_;
+    Amount hold(const GameState& s, int me, int buyer, int q, Amount fresh);
     CardWatch cards_; // what the table has seen of the decks, for the futures
     std::unordered_map<std::uint64_t, Amount> judged_;
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <cstdlib>
 
 #include "board_knowledge.h"
 
@@ -87,7 +88,7 @@ class Model {
                 whole(s_, group_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, 1);
-        build(p, model_reserve, 3);
+        build(p, model_reserve, std::getenv("MODEL_BUILD") ? std::atoi(std::getenv("MODEL_BUILD")) : 3);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
 
