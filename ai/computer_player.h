@@ -3,9 +3,11 @@
 
 #include <unordered_map>
 
+#include "held_price.h"
 #include "panel.h"
 #include "policy.h"
 #include "seen_cards.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
@@ -70,30 +72,9 @@ class ComputerPlayer final : public Policy {
     int level_;
     bool own_turn_only_ = false;
     std::uint64_t salt_ = 0;
-    // The least it asked each buyer for each contract, and the table it asked it at: a price
-    // that holds until the table changes in a way that matters to it.
-    struct HeldPrice {
-        std::uint64_t table = 0;
-        Amount my_cash = 0;
-        Amount buyer_cash = 0;
-        Amount least = 0;
-    };
-    std::unordered_map<int, HeldPrice> held_;
-    Amount hold(const GameState& s, int me, int buyer, int q, Amount fresh);
+    HeldPrices held_; // the least it asked each buyer, held while the table stays as it was
     CardWatch cards_; // what the table has seen of the decks, for the futures
     std::unordered_map<std::uint64_t, Amount> judged_;
 };
-
-// The computer's valuations, shared by its buying and its answers so that both sides of an
-// offer between computers reckon alike.
-namespace valuation {
-// What a whole country is worth to its holder among the players still in the game.
-double country_worth(const GameState& s, int group);
-// The least amount `seller` takes for the contract on square q from `buyer`; a huge number when
-// it does not sell at all.
-double asking_price(const GameState& s, int seller, int buyer, int q);
-// The cash a player keeps back for the rents it may meet.
-Amount reserve(const GameState& s, int p);
-} // namespace valuation
 
 } // namespace velkaran::ai
