@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <random>
-#include <cstdlib>
 
 #include "board_knowledge.h"
 
@@ -17,6 +16,9 @@ namespace {
 constexpr double earning_rounds = 20.0;
 // The cash the model player keeps when it buys or builds.
 constexpr Amount model_reserve = 120;
+// Objects the model player builds after a walk: as many as its cash allows above its reserve, as
+// Hard itself does, so that the futures do not underrate a country completed by a sale.
+constexpr int model_most_objects = 60;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
@@ -79,7 +81,8 @@ class Model {
         return open(p) && transact(5);
     }
 
-    // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
+    // After a walk: the offered contracts it can afford, then objects evenly on whole countries
+    // down to its reserve.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
@@ -88,7 +91,7 @@ class Model {
                 whole(s_, group_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, 1);
-        build(p, model_reserve, std::getenv("MODEL_BUILD") ? std::atoi(std::getenv("MODEL_BUILD")) : 3);
+        build(p, model_reserve, model_most_objects);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
 

@@ -1,7 +1,6 @@
 // Hard's judgements: the prices, purchases, building floor, debts and jail it judges on futures.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "board_knowledge.h"
@@ -55,19 +54,6 @@ Horizon horizon_for(const GameState&) {
     return Horizon{};
 }
 
-int env_int(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
-Horizon sell_horizon() {
-    return Horizon{env_int("SELL_FUTURES", 24), env_int("SELL_ROUNDS", 10)};
-}
-
-Amount held(HeldPrices& prices, const GameState& s, int me, int buyer, int q, Amount fresh) {
-    if (env_int("HOLD", 1) == 0) return fresh;
-    return prices.hold(s, me, buyer, q, fresh);
-}
 
 } // namespace
 
@@ -79,7 +65,7 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     std::uint64_t key = key_of(public_digest(s), 0x5e11 + salt_);
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
     if (auto it = judged_.find(key); it != judged_.end())
-        return held(held_, s, me, buyer, q, it->second);
+        return held_.hold(s, me, buyer, q, it->second);
     const double low = price;
     const double high = std::max<double>(
         low, std::min<double>(s.Cash[buyer],
@@ -96,15 +82,14 @@ Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q)
     };
     const auto v =
         chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
-                key, sell_horizon(), &cards_.read(s));
+                key, horizon_for(s), &cards_.read(s));
     double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
                               : (v[1] >= v[0] ? low : never);
     // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least + 0.1 * price + env_int("SELL_MARGIN", 0) / 100.0 * least,
-                     least_at_all(s, q));
+    least = std::max(least + 0.1 * price, least_at_all(s, q));
     const Amount answer = static_cast<Amount>(std::min(least, 1e9));
     judged_[key] = answer;
-    return held(held_, s, me, buyer, q, answer);
+    return held_.hold(s, me, buyer, q, answer);
 }
 
 bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
