@@ -84,14 +84,14 @@ int group_of(int q) {
     return (q - 1) / 5 + 1;
 }
 
-bool whole(const GameState& s, int group, int p) {
+bool whole(const TableState& s, int group, int p) {
     for (int q : countries()[group].squares)
         if (q != 0 && s.Owner[q] != p) return false;
     return true;
 }
 
 // The rent a visitor pays on square q now.
-Amount rent_now(const GameState& s, int q) {
+Amount rent_now(const TableState& s, int q) {
     const int owner = s.Owner[q];
     if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
     if (is_city(q)) {

@@ -31,8 +31,8 @@ bool is_city(int q);
 // The country group of city square q: the board's cities lie in runs of five squares.
 int group_of(int q);
 // Whether player p holds every city of country group `group`.
-bool whole(const GameState& s, int group, int p);
+bool whole(const TableState& s, int group, int p);
 // The rent a visitor pays on square q now: nothing on an unowned or mortgaged square.
-Amount rent_now(const GameState& s, int q);
+Amount rent_now(const TableState& s, int q);
 
 } // namespace velkaran::ai

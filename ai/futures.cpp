@@ -123,7 +123,8 @@ class Model {
                 continue;
             }
             if (g_.offer_waiting()) {
-                g_.Ponuda_ne_Click();
+                // Nobody in a future makes an offer; one left waiting is declined.
+                if (!click(EventKind::Ponuda_ne)) return;
                 continue;
             }
             if (g_.Debts_outstanding() > 0) {
@@ -170,7 +171,7 @@ void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
 
 } // namespace
 
-std::uint64_t public_digest(const GameState& s) {
+std::uint64_t public_digest(const TableState& s) {
     std::uint64_t h = 0x5eedULL;
     for (int q = 1; q <= square_count; ++q) {
         h = mix(h, static_cast<std::uint64_t>(s.Owner[q]));
@@ -225,7 +226,7 @@ bool leave_jail_now(Game& copy, int p) {
     return copy.state().Jail_count[p] != 0 && model.open(p) && model.transact(6);
 }
 
-double standing(const GameState& s, int me) {
+double standing(const TableState& s, int me) {
     if (s.Bankrupt[me] == 1) return 0;
     int in = 0;
     for (int p = 1; p <= s.Players; ++p)
@@ -255,11 +256,11 @@ double standing(const GameState& s, int me) {
     return total > 0 ? mine / total : 0;
 }
 
-std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
+std::vector<double> chances(const Table& table, int me, const std::vector<Choice>& choices,
                             std::uint64_t seed, const Horizon& horizon,
                             const std::array<SeenDeck, 2>* seen) {
     std::vector<double> sum(choices.size(), 0.0);
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     int in = 0;
     for (int p = 1; p <= s.Players; ++p)
         if (s.Bankrupt[p] == 0) ++in;
@@ -281,23 +282,27 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
         for (std::size_t c = 0; c < choices.size(); ++c) {
             NullView view;
             SeededRandom rng(future_seed);
-            Game copy(game, view, rng);
+            Game copy(table, deck1, deck2, view, rng);
             GameState& cs = copy.state();
             cs.record = Record{};
-            cs.Deck1 = deck1;
-            cs.Deck2 = deck2;
-            // A business panel left open is closed unused: the futures start from the board.
-            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
-                cs.Dialog_player <= cs.Players) {
-                cs.selected_option = 0;
-                cs.chosen_square = 0;
-                copy.Prihvati_p_Click();
+            // An offer waiting is declined by its seller: a choice that sells makes the sale
+            // itself.
+            if (copy.offer_waiting()) {
+                const int seller = cs.Offer_seller;
+                copy.apply(Event{EventKind::Ponuda_ne}.by(cs.Computer[seller] == 1 ? seller : 0));
             }
             // Everybody plays as a person at the table: no purchase waits for an answer, and a
             // choice is made with a person's clicks.
             for (int p = 1; p <= max_players; ++p) {
                 cs.Computer[p] = 0;
                 cs.Level[p] = 0;
+            }
+            // A business panel left open is closed unused: the futures start from the board.
+            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
+                cs.Dialog_player <= cs.Players) {
+                cs.selected_option = 0;
+                cs.chosen_square = 0;
+                copy.apply(Event{EventKind::Prihvati_p});
             }
             choices[c](copy);
             play_forward(copy, turns);

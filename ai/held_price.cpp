@@ -16,7 +16,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 
 // Who holds q's country (for a facility or utility: its kind) and what stands there, and who is
 // still in the game.
-std::uint64_t table_of(const GameState& s, int q) {
+std::uint64_t table_of(const TableState& s, int q) {
     std::uint64_t h = 0x4e1d;
     for (int t = 1; t <= square_count; ++t) {
         const bool same = is_city(q) ? is_city(t) && group_of(t) == group_of(q)
@@ -38,7 +38,7 @@ bool moved(Amount now, Amount then) {
 
 } // namespace
 
-Amount HeldPrices::hold(const GameState& s, int seller, int buyer, int q, Amount fresh) {
+Amount HeldPrices::hold(const TableState& s, int seller, int buyer, int q, Amount fresh) {
     const std::uint64_t table = table_of(s, q);
     Held& h = held_[buyer * 64 + q];
     if (h.table != table || moved(s.Cash[seller], h.seller_cash) ||

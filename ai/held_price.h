@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "game.h"
+#include "state.h"
 
 namespace velkaran::ai {
 
@@ -15,7 +15,7 @@ class HeldPrices {
     // has changed in a way that matters to the contract since that price was first asked: who
     // holds its country (or its kind) and what stands there, a player gone, or the seller's or
     // the buyer's cash moved by more than 200 and 30%. Then the fresh judgement starts anew.
-    Amount hold(const GameState& s, int seller, int buyer, int q, Amount fresh);
+    Amount hold(const TableState& s, int seller, int buyer, int q, Amount fresh);
 
   private:
     struct Held {

@@ -10,13 +10,13 @@ namespace velkaran::ai {
 namespace {
 
 // A number that changes whenever the turn passes: the round and the seat on turn.
-int turn_number(const GameState& s) {
+int turn_number(const TableState& s) {
     return s.Round * (max_players + 1) + s.Current + 1;
 }
 
 // The seller of the city that completes a country of `p`: a player still in the game; 0 when q
 // is no such city.
-int seller_of_last(const GameState& s, int p, int q) {
+int seller_of_last(const TableState& s, int p, int q) {
     if (!is_city(q)) return 0;
     const int o = s.Owner[q];
     if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
@@ -27,10 +27,10 @@ int seller_of_last(const GameState& s, int p, int q) {
 
 } // namespace
 
-std::optional<Event> PatientHaggler::next(const Game& game, int seat) {
-    const GameState& s = game.state();
+std::optional<Event> PatientHaggler::next(const Table& table, int seat) {
+    const TableState& s = table.state();
     // The answer to its last offer: bought, or a step more next time.
-    if (pending_ != 0 && !game.offer_waiting()) {
+    if (pending_ != 0 && !table.offer_waiting()) {
         if (s.Owner[pending_] != seat) {
             const int step = style_.steps[refusals_[pending_] % style_.steps.size()];
             ++refusals_[pending_];
@@ -38,14 +38,14 @@ std::optional<Event> PatientHaggler::next(const Game& game, int seat) {
         }
         pending_ = 0;
     }
-    if (game.offer_waiting()) {
+    if (table.offer_waiting()) {
         if (s.Offer_seller != seat) return std::nullopt;
         return Event{EventKind::Ponuda_ne}.by(seat); // never sells
     }
-    const bool free_to_offer = s.Game_on == 1 && !game.standing_still() && s.Current == seat &&
+    const bool free_to_offer = s.Game_on == 1 && !table.standing_still() && s.Current == seat &&
                                s.Bankrupt[seat] == 0 && s.timer_interval == 0 &&
-                               game.Debts_outstanding() == 0 &&
-                               !(game.visible(Control::Posao_podloga, 0) &&
+                               table.Debts_outstanding() == 0 &&
+                               !(table.visible(Control::Posao_podloga, 0) &&
                                  s.Dialog_player != seat && s.Computer[s.Dialog_player] != 1);
     if (free_to_offer) {
         const int turn = turn_number(s);
@@ -57,7 +57,7 @@ std::optional<Event> PatientHaggler::next(const Game& game, int seat) {
                 ladder_[q] = 0;
                 refusals_[q] = 0;
             }
-            if (style_.only_when_seller_short && game.Debt_total(seller) == 0 &&
+            if (style_.only_when_seller_short && table.Debt_total(seller) == 0 &&
                 s.Cash[seller] >= valuation::reserve(s, seller))
                 continue;
             Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
@@ -67,11 +67,11 @@ std::optional<Event> PatientHaggler::next(const Game& game, int seat) {
                     amount = d.amount + s.t.Price[q] / 10;
             if (s.Cash[seat] - amount < 100) continue;
             const Intent offer{q, 1, amount};
-            if (!feasible(game, seat, offer)) {
+            if (!feasible(table, seat, offer)) {
                 asked_turn_[q] = turn;
                 continue;
             }
-            const Event step = step_toward(game, seat, offer);
+            const Event step = step_toward(table, seat, offer);
             if (step.kind == EventKind::Prihvati_p) {
                 pending_ = q;
                 pending_amount_ = amount;
@@ -80,7 +80,7 @@ std::optional<Event> PatientHaggler::next(const Game& game, int seat) {
             return step;
         }
     }
-    return careful_.next(game, seat);
+    return careful_.next(table, seat);
 }
 
 } // namespace velkaran::ai

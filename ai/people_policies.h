@@ -26,7 +26,7 @@ struct HaggleStyle {
 class PatientHaggler final : public Policy {
   public:
     explicit PatientHaggler(HaggleStyle style = {}) : style_(style) {}
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
   private:
     HaggleStyle style_;

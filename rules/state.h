@@ -31,7 +31,8 @@ struct DeclinedOffer {
     friend bool operator==(const DeclinedOffer&, const DeclinedOffer&) = default;
 };
 
-struct GameState {
+// What everybody at the table sees: the whole state but the order of the decks.
+struct TableState {
     FixedTables t;
 
     // per square
@@ -63,14 +64,12 @@ struct GameState {
     int Game_on = 0;
     int Dialog_player = 0;
     int Info_square = 0;
-    std::array<int, 15> Deck1{};
-    std::array<int, 15> Deck2{};
 
     // Computer seats, and the purchases between a computer and anybody, which wait for the
     // seller's answer.
-    PerPlayer Computer{};         // 1: the computer plays the seat
-    PerPlayer Level{};            // a computer seat's level_easy, _normal or _hard; 0 a person's
-    int Offer_buyer = 0;          // an offer waiting for its answer; 0 none
+    PerPlayer Computer{}; // 1: the computer plays the seat
+    PerPlayer Level{};    // a computer seat's level_easy, _normal or _hard; 0 a person's
+    int Offer_buyer = 0;  // an offer waiting for its answer; 0 none
     int Offer_seller = 0;
     int Offer_square = 0;
     Amount Offer_amount = 0;
@@ -85,11 +84,21 @@ struct GameState {
 
     // What the game must read back of its window, kept here so the rules run without one.
     int timer_interval = 0;
-    int chosen_square = 0;      // square named in Odabir_terena; 0 none
-    int selected_option = 0;    // business option whose value is set; 0 none
-    std::string cifra_text;     // text of the amount field
+    int chosen_square = 0;                   // square named in Odabir_terena; 0 none
+    int selected_option = 0;                 // business option whose value is set; 0 none
+    std::string cifra_text;                  // text of the amount field
     std::array<std::string, 7> name_field{}; // texts of Ime_ID(1..6)
     std::array<std::string, 7> name{};       // captions of Ime(1..6)
+};
+
+// A deck of 14 cards, the next card at [1]; [0] unused.
+using Deck = std::array<int, 15>;
+
+// The whole state of one game: the table's, and the order of the decks, which nobody at the table
+// sees.
+struct GameState : TableState {
+    Deck Deck1{};
+    Deck Deck2{};
 };
 
 } // namespace velkaran

@@ -53,12 +53,12 @@ TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChan
     set_cash(1, 2500);
     set_cash(2, 1500);
     ComputerPlayer hard(level_hard);
-    Amount held = hard.least_to_sell(game, 2, 1, 9);
+    Amount held = hard.least_to_sell(game.table(), 2, 1, 9);
     bool a_fresh_judgement_was_lower = false;
     for (int turn = 1; turn <= 12; ++turn) {
         next_turn(turn);
-        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game, 2, 1, 9);
-        const Amount now = hard.least_to_sell(game, 2, 1, 9);
+        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9);
+        const Amount now = hard.least_to_sell(game.table(), 2, 1, 9);
         EXPECT_GE(now, held) << "turn " << turn;
         EXPECT_GE(now, fresh) << "turn " << turn;
         a_fresh_judgement_was_lower |= fresh < held;
@@ -67,8 +67,8 @@ TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChan
     EXPECT_TRUE(a_fresh_judgement_was_lower) << "the futures alone would have let it fall";
     // A city of the country changes hands: the price is judged afresh.
     lay(10, 3);
-    EXPECT_EQ(hard.least_to_sell(game, 2, 1, 9),
-              ComputerPlayer(level_hard).least_to_sell(game, 2, 1, 9));
+    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 9),
+              ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9));
 }
 
 TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
@@ -76,6 +76,7 @@ TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
         const char* what;
         void (*change)(GameState&);
     };
+    // Each case starts from the table before the game began, so that the three are alike.
     const Case cases[] = {
         {"the computer's cash", [](GameState& s) { s.Cash[2] = 150; }},
         {"the buyer's cash", [](GameState& s) { s.Cash[1] = 5000; }},
@@ -91,16 +92,16 @@ TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
         set_cash(1, 2500);
         set_cash(2, 1500);
         ComputerPlayer hard(level_hard);
-        hard.least_to_sell(game, 2, 1, 9);
+        hard.least_to_sell(game.table(), 2, 1, 9);
         for (int turn = 1; turn <= 6; ++turn) {
             next_turn(turn);
-            hard.least_to_sell(game, 2, 1, 9);
+            hard.least_to_sell(game.table(), 2, 1, 9);
         }
         c.change(s);
         for (int p = 1; p <= 3; ++p)
             recount_capital(p);
-        EXPECT_EQ(hard.least_to_sell(game, 2, 1, 9),
-                  ComputerPlayer(level_hard).least_to_sell(game, 2, 1, 9));
+        EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 9),
+                  ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9));
         s = start;
     }
 }
@@ -118,12 +119,12 @@ TEST_F(HeldPrice, TheFuturesBuyerBuildsOnACompletedCountryAsHardWould) {
 
     NullView hard_view;
     SeededRandom hard_rng(1);
-    Game as_hard(game, hard_view, hard_rng);
+    Game as_hard = game.fork(hard_view, hard_rng);
     ComputerPlayer hard(level_hard);
     for (int i = 0; i < 200; ++i) {
         while (as_hard.state().timer_interval != 0)
             as_hard.apply({EventKind::Timer1});
-        const auto e = hard.next(as_hard, 1);
+        const auto e = hard.next(as_hard.table(), 1);
         if (!e || e->kind == EventKind::Slijedeci || e->kind == EventKind::Baci_kocke) break;
         ASSERT_TRUE(as_hard.apply(*e)) << to_line(*e);
     }
@@ -132,7 +133,7 @@ TEST_F(HeldPrice, TheFuturesBuyerBuildsOnACompletedCountryAsHardWould) {
 
     NullView view2;
     SeededRandom rng2(1);
-    Game future(game, view2, rng2);
+    Game future = game.fork(view2, rng2);
     future.state().Computer[1] = future.state().Computer[2] = 0;
     play_forward(future, 1);
     const int by_model = future.state().Buildings[38] + future.state().Buildings[40];
