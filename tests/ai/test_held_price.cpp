@@ -46,29 +46,29 @@ class HeldPrice : public testing::GameTest {
 
 TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChangesHands) {
     begin(3, 2);
-    lay(7, 1); // the buyer holds two cities of the country, the computer the one that completes it
-    lay(10, 1);
-    lay(9, 2);
+    lay(6, 1); // facilities: the buyer holds two, the computer a third, the fourth the bank's
+    lay(16, 1);
+    lay(26, 2);
     lay(12, 3);
     set_cash(1, 2500);
     set_cash(2, 1500);
     ComputerPlayer hard(level_hard);
-    Amount held = hard.least_to_sell(game.table(), 2, 1, 9);
+    Amount held = hard.least_to_sell(game.table(), 2, 1, 26);
     bool a_fresh_judgement_was_lower = false;
     for (int turn = 1; turn <= 12; ++turn) {
         next_turn(turn);
-        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9);
-        const Amount now = hard.least_to_sell(game.table(), 2, 1, 9);
+        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26);
+        const Amount now = hard.least_to_sell(game.table(), 2, 1, 26);
         EXPECT_GE(now, held) << "turn " << turn;
         EXPECT_GE(now, fresh) << "turn " << turn;
         a_fresh_judgement_was_lower |= fresh < held;
         held = now;
     }
     EXPECT_TRUE(a_fresh_judgement_was_lower) << "the futures alone would have let it fall";
-    // A city of the country changes hands: the price is judged afresh.
-    lay(10, 3);
-    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 9),
-              ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9));
+    // Another of its kind changes hands: the price is judged afresh.
+    lay(36, 3);
+    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 26),
+              ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26));
 }
 
 TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
@@ -87,8 +87,8 @@ TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
         const GameState start = s;
         begin(3, 2);
         lay(7, 1);
-        lay(10, 1);
         lay(9, 2);
+        lay(10, 3);
         set_cash(1, 2500);
         set_cash(2, 1500);
         ComputerPlayer hard(level_hard);
