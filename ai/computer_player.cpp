@@ -43,15 +43,16 @@ std::optional<Intent> raise_money(const Seat& t) {
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] != t.me) continue;
         const bool city = is_city(q);
-        const bool in_whole = city && whole(s, group_of(q), t.me);
+        const bool in_whole = city && whole(s, country_of(q), t.me);
         if (s.Buildings[q] > 0) {
             // An object sold costs its share of the country's rent.
             const double drop =
                 earning(s, q, s.Buildings[q], true) - earning(s, q, s.Buildings[q] - 1, true);
-            options.push_back({1000 + drop / std::max<double>(1, s.t.House_price[q]), {q, 3, 0}});
+            options.push_back({1000 + drop / std::max<double>(1, s.t.House_price[q]),
+                               {q, option_sell_object, 0}});
         } else if (s.Mortgage[q] == 0) {
             const double loss = in_whole ? 3000 + earning(s, q, 0, true) : rent_now(s, q);
-            options.push_back({loss / std::max<double>(1, s.t.Price[q]), {q, 4, 0}});
+            options.push_back({loss / std::max<double>(1, s.t.Price[q]), {q, option_mortgage, 0}});
         }
     }
     std::stable_sort(options.begin(), options.end(),
@@ -66,7 +67,7 @@ std::optional<Intent> raise_money(const Seat& t) {
             if (first.size() < 3 && feasible(t.table, t.me, i)) first.push_back(i);
         if (first.size() >= 2) return first[t.player->best_to_give_up(t.table, t.me, first)];
     }
-    intents.push_back({0, 5, 0}); // nothing left: bankruptcy
+    intents.push_back({0, option_bankruptcy, 0}); // nothing left: bankruptcy
     return first_feasible(t, intents);
 }
 
@@ -76,7 +77,7 @@ std::optional<Event> answer(const Seat& t) {
     if (t.level == level_easy) {
         // A fair price, for any contract outside its whole countries.
         const bool sell =
-            s.Offer_amount >= 1.5 * s.t.Price[q] && !(is_city(q) && whole(s, group_of(q), t.me));
+            s.Offer_amount >= 1.5 * s.t.Price[q] && !(is_city(q) && whole(s, country_of(q), t.me));
         return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
     }
     if (t.level == level_hard) {
@@ -111,7 +112,7 @@ std::optional<Intent> buy_offered(const Seat& t, bool on_turn) {
         // reserve for; it is also what an opponent would build on.
         bool prize = false;
         if (is_city(q)) {
-            const int g = group_of(q);
+            const int g = country_of(q);
             prize = s.Buildings[q] > 0 || held_in(s, g, t.me) == countries()[g].size - 1;
         }
         if (s.Cash[t.me] - price < (prize ? keep / 3 : keep)) {
@@ -122,7 +123,7 @@ std::optional<Intent> buy_offered(const Seat& t, bool on_turn) {
         }
         double score = price;
         if (is_city(q)) {
-            const int g = group_of(q);
+            const int g = country_of(q);
             const int mine = held_in(s, g, t.me);
             score += country_worth(s, g) * (mine + 1) / countries()[g].size;
             if (s.Buildings[q] > 0) score += s.Buildings[q] * s.t.House_price[q];
@@ -134,7 +135,7 @@ std::optional<Intent> buy_offered(const Seat& t, bool on_turn) {
     });
     std::vector<Intent> intents;
     for (const Want& w : wants)
-        intents.push_back({w.q, 1, s.t.Price[w.q]});
+        intents.push_back({w.q, option_buy, s.t.Price[w.q]});
     return first_feasible(t, intents);
 }
 
@@ -146,11 +147,11 @@ std::optional<Intent> redeem(const Seat& t) {
     for (int pass = 0; pass < 2; ++pass)
         for (int q = 1; q <= square_count; ++q) {
             if (s.Owner[q] != t.me || s.Mortgage[q] != 1) continue;
-            const bool key = is_city(q) && whole(s, group_of(q), t.me);
+            const bool key = is_city(q) && whole(s, country_of(q), t.me);
             if (key != (pass == 0)) continue;
             const Amount cost = Game::redemption_price(s.t.Price[q]);
             const Amount margin = key ? keep : keep + 400;
-            if (s.Cash[t.me] - cost >= margin) intents.push_back({q, 1, cost});
+            if (s.Cash[t.me] - cost >= margin) intents.push_back({q, option_buy, cost});
         }
     return first_feasible(t, intents);
 }
@@ -171,7 +172,7 @@ std::optional<Intent> mortgage_to_build(const Seat& t) {
     double least = 0;
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] != t.me || s.Mortgage[q] != 0 || s.Buildings[q] != 0) continue;
-        if (is_city(q) && held_in(s, group_of(q), t.me) >= 2) continue;
+        if (is_city(q) && held_in(s, country_of(q), t.me) >= 2) continue;
         if (s.Cash[t.me] + s.t.Price[q] / 2 - cost < keep) continue;
         const double loss = rent_now(s, q);
         if (pick == 0 || loss < least) {
@@ -180,7 +181,7 @@ std::optional<Intent> mortgage_to_build(const Seat& t) {
         }
     }
     if (pick == 0) return std::nullopt;
-    return first_feasible(t, {{pick, 4, 0}});
+    return first_feasible(t, {{pick, option_mortgage, 0}});
 }
 
 // One object where it returns most on its cost, evenly, keeping the reserve.
@@ -267,7 +268,9 @@ std::optional<Intent> blocking_offer(const Seat& t) {
         Intent intent;
     };
     std::vector<Want> wants;
-    block(t, [&](int q, Amount amount, double gain) { wants.push_back({gain, {q, 1, amount}}); });
+    block(t, [&](int q, Amount amount, double gain) {
+        wants.push_back({gain, {q, option_buy, amount}});
+    });
     std::stable_sort(wants.begin(), wants.end(),
                      [](const Want& a, const Want& b) { return a.gain > b.gain; });
     std::vector<Intent> intents;
@@ -337,14 +340,14 @@ std::optional<Intent> trade(const Seat& t) {
     });
     std::vector<Intent> intents;
     for (const Want& w : wants)
-        intents.push_back({w.q, 1, w.amount});
+        intents.push_back({w.q, option_buy, w.amount});
     return first_feasible(t, intents);
 }
 
 // Leaves the jail by paying, or with the licence, when it is worth it or the tries are spent.
 std::optional<Intent> leave_jail(const Seat& t, bool must) {
     const TableState& s = t.s;
-    if (s.Jail_count[t.me] == 0) return std::nullopt;
+    if (s.Jail_count[t.me] == jail_free) return std::nullopt;
     const bool early = contracts_unsold(s) >= 8;
     const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - 50 >= reserve(s, t.me);
     // Hard leaves at once while the board is for sale, as any player should; later it asks the
@@ -352,7 +355,7 @@ std::optional<Intent> leave_jail(const Seat& t, bool must) {
     if (!must && t.level == level_hard && !(early && can_pay))
         if (!can_pay || !t.player->worth_leaving_jail(t.table, t.me)) return std::nullopt;
     if (!must && t.level != level_hard && !(early && can_pay)) return std::nullopt;
-    return first_feasible(t, {{0, 6, 0}});
+    return first_feasible(t, {{0, option_leave_jail, 0}});
 }
 
 std::optional<Event> carry_out(const Seat& t, const std::optional<Intent>& intent) {
@@ -382,7 +385,8 @@ std::optional<Event> ComputerPlayer::next(const Table& table, int seat) {
         return std::nullopt;
 
     const bool on_turn = s.Current == seat;
-    if (on_turn && s.Jail_count[seat] == 1 && !table.can_click(Control::Baci_kocke, 0)) {
+    if (on_turn && s.Jail_count[seat] == jail_tries_spent &&
+        !table.can_click(Control::Baci_kocke, 0)) {
         // The tries are spent: out, by paying, after raising the fee if need be.
         if (auto out = leave_jail(t, true)) return carry_out(t, out);
         return carry_out(t, raise_money(t));

@@ -1,4 +1,5 @@
-// The yardstick policies of the arena: bench, greedy and random.
+// The yardstick policies of the arena: bench, greedy and random, and the players as people play
+// it: keeper, haggler and flooder.
 #include "fixed_policies.h"
 
 #include <algorithm>
@@ -14,11 +15,7 @@ namespace {
 constexpr Amount bench_reserve = 150;
 
 bool whole_country(const TableState& s, int q, int p) {
-    if (!is_city(q)) return false;
-    const int first = ((q - 1) / 5) * 5 + 1;
-    for (int t = first; t < first + 5; ++t)
-        if (is_city(t) && s.Owner[t] != p) return false;
-    return true;
+    return is_city(q) && holds_country(s, q, p);
 }
 
 std::optional<Event> first_step(const Table& table, int seat, const std::vector<Intent>& intents) {
@@ -33,15 +30,16 @@ std::vector<Intent> selling_order(const TableState& s, int p) {
     std::vector<Intent> order;
     for (int level = 5; level >= 1; --level)
         for (int q = 1; q <= square_count; ++q)
-            if (s.Owner[q] == p && s.Buildings[q] == level) order.push_back({q, 3, 0});
+            if (s.Owner[q] == p && s.Buildings[q] == level)
+                order.push_back({q, option_sell_object, 0});
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, 4, 0});
+        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, option_mortgage, 0});
     return order;
 }
 
 std::optional<Event> pay_debts(const Table& table, int seat) {
     std::vector<Intent> order = selling_order(table.state(), seat);
-    order.push_back({0, 5, 0});
+    order.push_back({0, option_bankruptcy, 0});
     return first_step(table, seat, order);
 }
 
@@ -50,7 +48,7 @@ std::optional<Event> forced_out_of_jail(const Table& table, int seat) {
     const TableState& s = table.state();
     if (s.Exit_card[seat] == 0 && s.Cash[seat] < 50)
         if (auto e = first_step(table, seat, selling_order(s, seat))) return e;
-    return first_step(table, seat, {{0, 6, 0}, {0, 5, 0}});
+    return first_step(table, seat, {{0, option_leave_jail, 0}, {0, option_bankruptcy, 0}});
 }
 
 // What every fixed policy does before its own choices: answer, wait, pay, leave the jail.
@@ -78,7 +76,7 @@ std::optional<Event> common(const Table& table, int seat, bool& handled,
         if (panel_open(table, seat)) return step_toward(table, seat, Intent{});
         return std::nullopt;
     }
-    if (s.Jail_count[seat] == 1 && !table.can_click(Control::Baci_kocke, 0))
+    if (s.Jail_count[seat] == jail_tries_spent && !table.can_click(Control::Baci_kocke, 0))
         return forced_out_of_jail(table, seat);
     handled = false;
     return std::nullopt;
@@ -118,7 +116,7 @@ std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
         std::vector<Intent> intents;
         const int q = s.Position[seat];
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q] + bench_reserve)
-            intents.push_back({q, 1, s.t.Price[q]});
+            intents.push_back({q, option_buy, s.t.Price[q]});
         if (auto step = first_step(table, seat, intents)) return step;
         for (int first = 1; first <= square_count; first += 5) {
             bool whole = false;
@@ -130,11 +128,11 @@ std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
             if (!whole) continue;
             for (int t = first; t < first + 5; ++t)
                 if (is_city(t) && s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
-                    intents.push_back({t, 2, 0});
+                    intents.push_back({t, option_build, 0});
         }
         // The house goes on the first city where the panel allows it; the roll's business ends.
         for (const Intent& i : intents)
-            if (i.option == 2 && feasible(table, seat, i)) {
+            if (i.option == option_build && feasible(table, seat, i)) {
                 const Event step = step_toward(table, seat, i);
                 if (step.kind == EventKind::Prihvati_p) business_due_ = false;
                 return step;
@@ -154,9 +152,10 @@ std::optional<Event> greedy_turn(const Table& table, int seat) {
     std::vector<Intent> intents;
     for (int q = 1; q <= square_count; ++q)
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q])
-            intents.push_back({q, 1, s.t.Price[q]});
+            intents.push_back({q, option_buy, s.t.Price[q]});
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5) intents.push_back({q, 2, 0});
+        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5)
+            intents.push_back({q, option_build, 0});
     if (auto step = first_step(table, seat, intents)) return step;
     return roll_or_pass(table, seat);
 }
@@ -171,7 +170,7 @@ bool completes_own(const TableState& s, int p, int q) {
     if (!is_city(q) || s.Owner[q] < 1 || s.Owner[q] > s.Players || s.Owner[q] == p ||
         s.Bankrupt[s.Owner[q]] == 1)
         return false;
-    const int first = ((q - 1) / 5) * 5 + 1;
+    const int first = country_start(q);
     for (int t = first; t < first + 5; ++t)
         if (t != q && is_city(t) && s.Owner[t] != p) return false;
     return true;
@@ -212,7 +211,7 @@ std::optional<Event> HagglerPolicy::next(const Table& table, int seat) {
         if (!completes_own(s, seat, q)) continue;
         const Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
         if (s.Cash[seat] - amount < 100) continue;
-        const Intent offer{q, 1, amount};
+        const Intent offer{q, option_buy, amount};
         if (!feasible(table, seat, offer)) continue;
         const Event step = step_toward(table, seat, offer);
         if (step.kind == EventKind::Prihvati_p) {
@@ -238,7 +237,7 @@ std::optional<Event> FlooderPolicy::next(const Table& table, int seat) {
         if (asked_[q] || !has_contract(q) || owner < 1 || owner > s.Players || owner == seat ||
             s.Bankrupt[owner] == 1)
             continue;
-        const Intent offer{q, 1, 1};
+        const Intent offer{q, option_buy, 1};
         if (!feasible(table, seat, offer)) {
             asked_[q] = true;
             continue;
@@ -267,10 +266,11 @@ std::optional<Event> RandomPolicy::next(const Table& table, int seat) {
         plan_.reset();
         std::vector<Intent> intents;
         for (int q = 1; q <= square_count; ++q) {
-            if (s.Owner[q] == offered) intents.push_back({q, 1, s.t.Price[q]});
+            if (s.Owner[q] == offered) intents.push_back({q, option_buy, s.t.Price[q]});
             if (s.Owner[q] != seat) continue;
-            if (s.Mortgage[q] == 1) intents.push_back({q, 1, Game::redemption_price(s.t.Price[q])});
-            for (int option : {2, 3, 4})
+            if (s.Mortgage[q] == 1)
+                intents.push_back({q, option_buy, Game::redemption_price(s.t.Price[q])});
+            for (int option : {option_build, option_sell_object, option_mortgage})
                 intents.push_back({q, option, 0});
         }
         std::shuffle(intents.begin(), intents.end(), rng_);

@@ -54,7 +54,8 @@ class Model {
     bool sell_something(int p) {
         for (int level = 5; level >= 1; --level)
             for (int q = 1; q <= square_count; ++q)
-                if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, 3)) return true;
+                if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, option_sell_object))
+                    return true;
         int pick = 0;
         double least = 0;
         for (int q = 1; q <= square_count; ++q) {
@@ -66,31 +67,32 @@ class Model {
                 least = loss;
             }
         }
-        return pick != 0 && on(p, pick, 4);
+        return pick != 0 && on(p, pick, option_mortgage);
     }
 
     bool settle(int d) {
         if (sell_something(d)) return true;
-        return open(d) && transact(5);
+        return open(d) && transact(option_bankruptcy);
     }
 
     bool leave_jail(int p) {
         while (s_.Exit_card[p] == 0 && s_.Cash[p] < 50)
             if (!sell_something(p)) break;
-        if (open(p) && transact(6)) return true;
-        return open(p) && transact(5);
+        if (open(p) && transact(option_leave_jail)) return true;
+        return open(p) && transact(option_bankruptcy);
     }
 
     // After a walk: the offered contracts it can afford, then objects evenly on whole countries
     // down to its reserve.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
-            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
+            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
+                on(p, q, option_buy);
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) &&
-                whole(s_, group_of(q), p) &&
+                whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
-                on(p, q, 1);
+                on(p, q, option_buy);
         build(p, model_reserve, model_most_objects);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
@@ -103,10 +105,10 @@ class Model {
             for (int q = 1; q <= square_count; ++q) {
                 if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
                 const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
-                if (s_.Cash[p] - cost < floor || !whole(s_, group_of(q), p)) continue;
+                if (s_.Cash[p] - cost < floor || !whole(s_, country_of(q), p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
-            if (pick == 0 || !on(p, pick, 2)) break;
+            if (pick == 0 || !on(p, pick, option_build)) break;
         }
     }
 
@@ -135,7 +137,7 @@ class Model {
                 continue;
             }
             const int p = s_.Current;
-            if (s_.Jail_count[p] == 1 && !g_.can_click(Control::Baci_kocke, 0)) {
+            if (s_.Jail_count[p] == jail_tries_spent && !g_.can_click(Control::Baci_kocke, 0)) {
                 if (!leave_jail(p)) return;
                 continue;
             }
@@ -223,7 +225,8 @@ bool transact_now(Game& copy, int p, int q, int option) {
 
 bool leave_jail_now(Game& copy, int p) {
     Model model(copy);
-    return copy.state().Jail_count[p] != 0 && model.open(p) && model.transact(6);
+    return copy.state().Jail_count[p] != jail_free && model.open(p) &&
+           model.transact(option_leave_jail);
 }
 
 double standing(const TableState& s, int me) {
@@ -239,7 +242,7 @@ double standing(const TableState& s, int me) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
         double rent = rent_now(s, q);
-        if (is_city(q) && s.Buildings[q] < 3 && whole(s, group_of(q), o))
+        if (is_city(q) && s.Buildings[q] < 3 && whole(s, country_of(q), o))
             rent = city_rent(q, 3, true);
         strength[o] += landing_share()[q] * walks_per_turn * rent;
     }

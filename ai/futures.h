@@ -46,7 +46,7 @@ void play_forward(Game& copy, int turns);
 // cannot).
 void build_evenly(Game& copy, int p, Amount floor);
 bool leave_jail_now(Game& copy, int p);
-// A transaction of the business panel on p's contract q (an object sold: 3, a mortgage: 4).
+// A transaction of the business panel on p's contract q (option_sell_object, option_mortgage, ...).
 bool transact_now(Game& copy, int p, int q, int option);
 
 // The chance of `me` to win where a future stops: 1 or 0 when the game stands still, else its

@@ -57,7 +57,7 @@ constexpr Horizon horizon{};
 std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q) {
     std::uint64_t key = key_of(salt, static_cast<std::uint64_t>(me * 64 + q));
     key = key_of(key, rounds_remembered(s, me, q));
-    for (int c : countries()[group_of(q)].squares)
+    for (int c : countries()[country_of(q)].squares)
         if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     return key;
 }
@@ -88,7 +88,7 @@ std::vector<double> ComputerPlayer::futures_of(const Table& table, int me,
 Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int q) {
     const TableState& s = table.state();
     const double price = s.t.Price[q];
-    if (is_city(q) && (whole(s, group_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
+    if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
     std::uint64_t key = key_of(public_digest(s), 0x5e11 + salt_);
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
     // Judged once for the position, then held against the prices asked of this buyer before.
@@ -97,7 +97,7 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
         const double high = std::max<double>(
             low,
             std::min<double>(s.Cash[buyer],
-                             2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
+                             2 * price + (is_city(q) ? country_worth(s, country_of(q)) : price)));
         // The offer waiting, if any, is declined in the futures: the sale is the choice's own.
         auto keep = [](Game&) {};
         auto sell = [me, buyer, q](Amount a) {
@@ -165,7 +165,7 @@ Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
         std::vector<std::pair<int, Amount>> rest;
         double rest_cost = 0;
         if (is_city(q))
-            for (int c : countries()[group_of(q)].squares) {
+            for (int c : countries()[country_of(q)].squares) {
                 if (c == 0 || c == q || s.Owner[c] == me) continue;
                 const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
                 const Amount cost = s.t.Price[c] * (player ? 2 : 1);
@@ -174,7 +174,7 @@ Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
             }
         const double low = price;
         const double high =
-            std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, group_of(q)));
+            std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, country_of(q)));
         Amount answer = 0;
         if (high >= low) {
             auto none = [](Game&) {};

@@ -19,7 +19,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t table_of(const TableState& s, int q) {
     std::uint64_t h = 0x4e1d;
     for (int t = 1; t <= square_count; ++t) {
-        const bool same = is_city(q) ? is_city(t) && group_of(t) == group_of(q)
+        const bool same = is_city(q) ? is_city(t) && country_of(t) == country_of(q)
                                      : !is_city(t) && s.Group[t] == s.Group[q];
         if (same)
             h = mix(h, static_cast<std::uint64_t>(s.Owner[t] * 16 + s.Buildings[t] * 2 +

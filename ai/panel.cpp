@@ -32,7 +32,8 @@ Event step_toward(const Table& table, int seat, const Intent& intent) {
     }
     if (intent.option != 0 && s.selected_option != intent.option)
         return Event{EventKind::Posao_op, intent.option}.by(seat);
-    if (intent.option == 1 && table.enabled(Control::Cifra, 0) && !amount_typed(s, intent.amount))
+    if (intent.option == option_buy && table.enabled(Control::Cifra, 0) &&
+        !amount_typed(s, intent.amount))
         return Event{EventKind::Cifra_text, 0, number_text(intent.amount)}.by(seat);
     return Event{EventKind::Prihvati_p}.by(seat);
 }
@@ -51,7 +52,7 @@ bool feasible(const Table& table, int seat, const Intent& intent) {
             const GameState& s = copy.state();
             if (intent.square != 0 && s.chosen_square != intent.square) return false;
             if (s.selected_option != intent.option) return false;
-            if (intent.option == 1 && copy.enabled(Control::Cifra, 0) &&
+            if (intent.option == option_buy && copy.enabled(Control::Cifra, 0) &&
                 !amount_typed(s, intent.amount))
                 return false;
             return copy.can_click(Control::Prihvati_p, 0) && copy.apply(e);

@@ -7,8 +7,8 @@
 
 namespace velkaran::ai {
 
-// One transaction: an option of the business panel on a square (0 for the jail exit and the
-// bankruptcy), and for a purchase the amount typed.
+// One transaction: an option of the business panel (BusinessOption) on a square (0 for the jail
+// exit and the bankruptcy), and for a purchase the amount typed.
 struct Intent {
     int square = 0;
     int option = 0;

@@ -20,7 +20,7 @@ int seller_of_last(const TableState& s, int p, int q) {
     if (!is_city(q)) return 0;
     const int o = s.Owner[q];
     if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
-    for (int c : countries()[group_of(q)].squares)
+    for (int c : countries()[country_of(q)].squares)
         if (c != 0 && c != q && s.Owner[c] != p) return 0;
     return o;
 }

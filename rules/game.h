@@ -21,6 +21,9 @@ std::string number_text(long long amount);
 std::string trim(std::string_view text);
 // The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
 std::string_view card_message(int deck, int k);
+// The square card k (1..14) of deck 1 or 2, drawn on square `from`, sends the token to; `from`
+// itself for a card that does not move it.
+int card_destination(int deck, int k, int from);
 
 class Table;
 

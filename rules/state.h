@@ -22,6 +22,22 @@ constexpr int level_easy = 1;
 constexpr int level_normal = 2;
 constexpr int level_hard = 3;
 
+// The options of the business panel, Posao_op(1..6).
+enum BusinessOption : int {
+    option_buy = 1,         // buy the chosen contract for the amount typed, or redeem its mortgage
+    option_build = 2,       // one object more on the chosen city
+    option_sell_object = 3, // one object less, for half its price
+    option_mortgage = 4,
+    option_bankruptcy = 5,
+    option_leave_jail = 6, // by the licence, or by the fee of 50
+};
+
+// The jail counter, Jail_count: free; the tries spent, the token must leave by the licence or
+// the fee; just sent in, counting down a try at each roll.
+constexpr int jail_free = 0;
+constexpr int jail_tries_spent = 1;
+constexpr int jail_sent_in = 4;
+
 // An offer the seller declined: the same buyer does not ask again for that much or less.
 struct DeclinedOffer {
     int buyer = 0;
