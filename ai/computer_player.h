@@ -43,7 +43,8 @@ class ComputerPlayer final : public Policy {
 
     // Hard: the least it takes from `buyer` for its contract on square q, and the most it pays
     // for q, as the futures of the game as it stands reckon them. Each is worked out once for a
-    // position and remembered, so that asking again changes nothing.
+    // position and remembered, so that asking again changes nothing; the least it takes from a
+    // buyer is then held from turn to turn while the table stays as it was for q (held_price.h).
     Amount least_to_sell(const Table& table, int me, int buyer, int q);
     Amount most_to_pay(const Table& table, int me, int q);
     // Hard: the most it pays for q, the last city `rival` lacks of a country, to keep it from
