@@ -16,6 +16,9 @@ namespace {
 constexpr double earning_rounds = 20.0;
 // The cash the model player keeps when it buys or builds.
 constexpr Amount model_reserve = 120;
+// Objects the model player builds after a walk: as many as its cash allows above its reserve, as
+// Hard itself does, so that the futures do not underrate a country completed by a sale.
+constexpr int model_most_objects = 60;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
@@ -61,7 +64,8 @@ class Model : public PanelClicks {
         return open(p) && transact(option_bankruptcy);
     }
 
-    // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
+    // After a walk: the offered contracts it can afford, then objects evenly on whole countries
+    // down to its reserve.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
@@ -71,7 +75,7 @@ class Model : public PanelClicks {
                 whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
-        build(p, model_reserve, 3);
+        build(p, model_reserve, model_most_objects);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
 
