@@ -45,7 +45,7 @@ class ScriptedComputer final : public velkaran::ai::Policy {
     explicit ScriptedComputer(std::vector<Event> moves)
         : moves_(std::move(moves)), rest_(velkaran::ai::make_policy("computer")) {}
     std::optional<Event> next(const velkaran::Table& table, int seat) override {
-        const TableState& s = table.state();
+        const velkaran::TableState& s = table.state();
         if (s.Current == seat && s.timer_interval == 0 && !table.offer_waiting() &&
             done_ < moves_.size())
             return moves_[done_++].by(seat);
@@ -76,7 +76,7 @@ class SlowPlayer final : public velkaran::ai::Policy {
         }
     };
     SlowPlayer(std::shared_ptr<Gate> gate, Event move) : gate_(std::move(gate)), move_(move) {}
-    std::optional<Event> next(const velkaran::Game&, int seat) override {
+    std::optional<Event> next(const velkaran::Table&, int seat) override {
         if (gate_->asked++ > 0) return std::nullopt;
         std::unique_lock lock(gate_->m);
         gate_->cv.wait(lock, [this] { return gate_->open; });
