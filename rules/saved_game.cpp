@@ -154,8 +154,8 @@ RandomPlace OpenedGame::place() const {
 }
 
 std::optional<OpenError> OpenedGame::open(std::string_view text) {
-    if (text.size() > saved_game_max_bytes) return OpenError{0, "is larger than 64 MiB"};
-    if (text.empty()) return OpenError{0, "is empty"};
+    if (text.size() > saved_game_max_bytes) return OpenError{0, "larger than 64 MiB"};
+    if (text.empty()) return OpenError{0, "the file is empty"};
 
     GameLog log;
     std::vector<int> event_lines; // the line of each event
@@ -168,7 +168,7 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
         const auto newline = text.find('\n', at);
         if (newline == std::string_view::npos) {
             // The last line has no end: the file stops in the middle of it.
-            return OpenError{number + 1, "is cut short in the middle of this line"};
+            return OpenError{number + 1, "the file is cut short in the middle of this line"};
         }
         const std::string_view line = text.substr(at, newline - at);
         at = newline + 1;
@@ -177,22 +177,22 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
             const auto [word, version] = split_word(line);
             int v = 0;
             if (word != magic || !read_number(version, v) || v < 1)
-                return OpenError{1, "is not a saved Velkaran game"};
+                return OpenError{1, "not a saved Velkaran game"};
             if (v > saved_game_version)
-                return OpenError{1, "was saved by a newer Velkaran (format " + std::to_string(v) +
+                return OpenError{1, "saved by a newer Velkaran (format " + std::to_string(v) +
                                         "; this one reads format " +
                                         std::to_string(saved_game_version) + ")"};
             continue;
         }
-        if (ended) return OpenError{number, "goes on after its end line"};
+        if (ended) return OpenError{number, "more after the end line"};
         const auto [word, rest] = split_word(line);
         if (word == "seed") {
             const auto [seed_text, drawn_text] = split_word(rest);
             RandomPlace place;
             if (!read_number(seed_text, place.seed) || !read_number(drawn_text, place.drawn))
-                return OpenError{number, "is not a seed of the dice" + quoted(line)};
+                return OpenError{number, "not a seed of the dice" + quoted(line)};
             if (place.drawn > saved_game_max_drawn)
-                return OpenError{number, "holds a seed of the dice no game reaches"};
+                return OpenError{number, "a seed of the dice no game reaches"};
             log.seeded(place);
             seed_lines.push_back(number);
         } else if (word == "seat") {
@@ -200,29 +200,29 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
             const auto [level, name] = split_word(after);
             int seat = 0;
             if (!read_number(seat_text, seat) || seat < 1 || seat > max_players)
-                return OpenError{number, "names no seat of the table" + quoted(line)};
+                return OpenError{number, "no seat of the table" + quoted(line)};
             bool known = false;
             for (auto w : level_words)
                 known = known || w == level;
-            if (!known) return OpenError{number, "names no level of play" + quoted(line)};
+            if (!known) return OpenError{number, "no level of play" + quoted(line)};
             if (auto fault = name_fault(name); !fault.empty()) return OpenError{number, fault};
             seats.push_back({number, seat, level, name});
         } else if (word == "pace") {
             bool known = false;
             for (auto w : pace_words)
                 known = known || w == rest;
-            if (!known) return OpenError{number, "names no pace of the computers" + quoted(line)};
+            if (!known) return OpenError{number, "no pace of the computers" + quoted(line)};
             log.pace = std::string(rest);
         } else if (word == "end") {
             std::size_t count = 0;
             if (!read_number(rest, count) || count != log.events.size())
-                return OpenError{number, "does not end as the game was saved: " +
+                return OpenError{number, "the game does not end as it was saved: " +
                                              std::to_string(log.events.size()) +
                                              " events were read" + quoted(line)};
             ended = true;
         } else {
             auto e = parse_event(line);
-            if (!e) return OpenError{number, "is not an event of the game" + quoted(line)};
+            if (!e) return OpenError{number, "not an event of the game" + quoted(line)};
             if (e->kind == EventKind::Ime_ID)
                 if (auto fault = name_fault(e->text); !fault.empty())
                     return OpenError{number, fault};
@@ -230,10 +230,10 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
             event_lines.push_back(number);
         }
     }
-    if (number == 0) return OpenError{0, "is empty"};
-    if (!ended) return OpenError{number, "is cut short after this line"};
+    if (number == 0) return OpenError{0, "the file is empty"};
+    if (!ended) return OpenError{number, "the file is cut short after this line"};
     if (log.seeds.empty() || log.seeds.front().before_event != 0)
-        return OpenError{number >= 2 ? 2 : 1, "has no seed of the dice before its first event"};
+        return OpenError{number >= 2 ? 2 : 1, "no seed of the dice before the first event"};
 
     // The replay: a fresh game loaded as the window loads it, then every event through the gate.
     std::vector<RandomPlace> places;
@@ -253,32 +253,32 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
         for (std::size_t i = 0; i < log.events.size(); ++i) {
             // Every seed written before this event was taken by a new game by now.
             if (rng->used() < seeds_due(i))
-                return OpenError{seed_lines[rng->used()], "has a seed of the dice where no new "
+                return OpenError{seed_lines[rng->used()], "a seed of the dice where no new "
                                                           "game begins"};
             if (!game->apply(log.events[i]))
                 return OpenError{event_lines[i],
-                                 "holds an event the game refuses at that point (the file was "
+                                 "an event the game refuses at that point (the file was "
                                  "changed after it was saved)" +
                                      quoted(to_line(log.events[i]))};
             if (rng->starved())
-                return OpenError{event_lines[i], "begins a new game without a seed of the dice"};
+                return OpenError{event_lines[i], "a new game without a seed of the dice"};
             if (rng->used() > seeds_due(i + 1))
-                return OpenError{event_lines[i], "begins a new game before its seed of the dice"};
+                return OpenError{event_lines[i], "a new game before its seed of the dice"};
         }
     } catch (const std::exception& ex) {
-        return OpenError{0, std::string("cannot be replayed: ") + ex.what()};
+        return OpenError{0, std::string("the game cannot be replayed: ") + ex.what()};
     }
     if (rng->used() < log.seeds.size())
-        return OpenError{seed_lines[rng->used()],
-                         "has a seed of the dice where no new game begins"};
+        return OpenError{seed_lines[rng->used()], "a seed of the dice where no new game begins"};
     if (const auto broken = check_invariants(*game); !broken.empty())
-        return OpenError{0, "leaves the game in a state its rules forbid: " + broken.front()};
+        return OpenError{0, "the game ends in a state its rules forbid: " + broken.front()};
     const GameState& s = game->state();
     for (const SeatLine& seat : seats)
         if (seat.seat > s.Players || level_word(s, seat.seat) != seat.level ||
             s.name_field[seat.seat] != seat.name)
-            return OpenError{seat.line, "does not agree with the game's events (the file was "
-                                        "changed after it was saved)"};
+            return OpenError{seat.line,
+                             "a seat that does not agree with the game's events (the file was "
+                             "changed after it was saved)"};
     rng_ = std::move(rng);
     game_ = std::move(game);
     log_ = std::move(log);

@@ -50,7 +50,7 @@ struct GameLog {
 std::string write_saved_game(const GameLog& log, const GameState& state);
 
 // Why a file cannot be opened: the line (1 the first; 0 the file as a whole) and the reason in
-// a player's words.
+// a player's words, to follow "cannot be opened (line 7): ".
 struct OpenError {
     int line = 0;
     std::string reason;

@@ -115,7 +115,7 @@ TEST(SavedGameFile, EveryKindOfBadFileSaysWhyAndWhere) {
         {"a wound-up seed", [](auto& t) { return with_line(t, 2, "seed 5 99999999999"); }, 2,
          "no game reaches"},
         {"a wrong count at the end", [&](auto& t) { return with_line(t, last, "end 3"); }, last,
-         "does not end as the game was saved"},
+         "does not end as it was saved"},
         {"over 64 MiB", [](auto& t) { return t + std::string(saved_game_max_bytes, '#'); }, 0,
          "larger than 64 MiB"},
     };

@@ -2,8 +2,8 @@
 // announcements of each new message, each new turn and the end of the game.
 #pragma once
 
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -48,6 +48,9 @@ class Accessibility final : public ViewListener {
     QLabel* announcer() const { return announcers_[last_announcer_]; }
     // Says a piece of news now: the status key's summary, a panel closed with nothing done.
     void announce(const QString& text);
+    // A game taken up from a file: its story so far is not news, whose turn it is and an end
+    // already reached are.
+    void taken_up();
     // The status key: where everyone stands.
     void speak_status();
     // The announcements still held by the notification objects, oldest first, and how many were

@@ -15,6 +15,7 @@
 #include "art.h"
 #include "computer_seats.h"
 #include "controls.h"
+#include "game_files.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "object_names.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      game_(view_, rng) {
+      rng_(rng), game_(view_, rng) {
     install_font_substitutes();
     setObjectName(QLatin1String(names::window));
     setWindowTitle(QStringLiteral("Velkaran v1.0"));
@@ -87,9 +88,19 @@ MainWindow::MainWindow(Random& rng, QWidget* parent)
         [this](int click_ms, int walk_ms) {
             if (computer_seats_) computer_seats_->set_pace_ms(click_ms);
             view_.set_walk_ms(walk_ms);
+            if (files_ && pace_) files_->set_pace(Pace::word(pace_->speed()));
         },
         [this](const QString& line) {
             view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+        });
+    files_ = new GameFiles(
+        *this, board, game_, rng_,
+        [this](OpenedGame& opened, const LatestView& shown, const QString& pace) {
+            take_up(opened, shown, pace);
+        },
+        [this](const QString& line) {
+            view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+            accessibility_->announce(line.trimmed());
         });
     make_computer_seats();
     story_ = new Story(*this, board, game_, view_);
@@ -230,6 +241,13 @@ void MainWindow::add_shortcuts() {
     connect(help, &QShortcut::activated, this, &MainWindow::show_help);
     auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(again, &QShortcut::activated, this, &MainWindow::new_game);
+    // The game file's keys, wherever the focus is: save, save as, open.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, this, [this] { files_->save(); });
+    auto* save_as = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    connect(save_as, &QShortcut::activated, this, [this] { files_->save_as(); });
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(open, &QShortcut::activated, this, [this] { files_->open(); });
     auto* pace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(pace, &QShortcut::activated, this, [this] {
         if (pace_->control()->isVisible()) pace_->next();
@@ -270,12 +288,80 @@ void MainWindow::show_help() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (game_in_progress() && !confirm(QStringLiteral("Quit this game?"))) {
+    if (game_in_progress() && !files_->may_leave(QStringLiteral("Quit this game?"),
+                                                 QStringLiteral("Quit without saving"))) {
         event->ignore();
         return;
     }
     if (help_) help_->close();
     event->accept();
+}
+
+bool MainWindow::open_file(const QString& path) {
+    return files_->open_file(path);
+}
+
+void MainWindow::take_up(OpenedGame& opened, const LatestView& shown, const QString& pace) {
+    // The computers and the story belong to the game that ends here.
+    make_computer_seats();
+    story_->start_again();
+    game_.take_over(opened.game());
+    rng_.go_to(opened.place());
+    // Painted once when all is in place, not control by control.
+    setUpdatesEnabled(false);
+    const GameState& s = game_.state();
+    for (int c = 0; c < control_count; ++c)
+        for (int i = 0; i < LatestView::max_index; ++i) {
+            const auto control = static_cast<Control>(c);
+            if (!view_.widget(control, i)) continue;
+            const LatestView::Shown& told = shown.shown(control, i);
+            view_.set_visible(control, i, game_.visible(control, i));
+            view_.set_enabled(control, i, game_.enabled(control, i));
+            // What the opened game never set shows as a fresh window shows it.
+            if (told.caption)
+                view_.set_caption(control, i, *told.caption);
+            else if (control == Control::Ime_ID)
+                view_.set_caption(control, i, s.name_field[i]);
+            else if (control == Control::Tekst_poruke || control == Control::Odabir_terena ||
+                     control == Control::Cifra)
+                view_.set_caption(control, i, "");
+            if (told.value)
+                view_.set_value(control, i, *told.value);
+            else if (control == Control::Posao_op || control == Control::Odabir)
+                view_.set_value(control, i, false);
+            if (told.picture)
+                view_.set_picture(control, i, *told.picture);
+            else if (control == Control::Slicica)
+                view_.set_picture(control, i, {Control::Slika_ID, i});
+        }
+    for (int p = 1; p <= max_players; ++p)
+        if (shown.token(p).moved) view_.move_token(p, shown.token(p).x, shown.token(p).y);
+    // A seat's picture button shows who plays it, as in a game after the first.
+    if (s.Game_on == 1)
+        for (int p = 1; p <= max_players; ++p)
+            view_.set_picture(Control::Slika_ID, p, {Control::Slika_ID, p});
+    played_again_ = true;
+    switch_dice_off(game_.standing_still());
+    // A walk in progress goes on from where it stood.
+    view_.set_timer_interval(s.timer_interval);
+    setUpdatesEnabled(true);
+    static constexpr std::pair<const char*, Pace::Speed> paces[] = {{"slow", Pace::Slow},
+                                                                    {"normal", Pace::Normal},
+                                                                    {"fast", Pace::Fast},
+                                                                    {"instant", Pace::Instant}};
+    const Event opened_event{EventKind::Nova_igra};
+    story_->after_event();
+    accessibility_->taken_up();
+    keyboard_->after_event(opened_event);
+    accessibility_->after_event(opened_event);
+    offer_panel_->after_event();
+    pace_->after_event();
+    for (const auto& [word, speed] : paces)
+        if (pace == QLatin1String(word)) pace_->set(speed, false);
+    if (setup_hint_) setup_hint_->setVisible(game_.visible(Control::Slicica, 1));
+    // The computers go on thinking from where the game stood.
+    computer_seats_->after_event(opened_event, true);
+    update();
 }
 
 MainWindow::~MainWindow() {
@@ -285,11 +371,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::load() {
     game_.Form_Load();
+    files_->seeded();
     accessibility_->refresh();
 }
 
 bool MainWindow::send(const Event& e) {
     const bool taken = game_.apply(e);
+    if (taken) files_->took(e);
     show_business_as_held(e, taken);
     if (game_.standing_still() != dice_switched_off_) switch_dice_off(game_.standing_still());
     // The story first: the keys' focus may go to a result it has just shown.

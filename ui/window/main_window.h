@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game.h"
+#include "latest_view.h"
 #include "qt_view.h"
 #include "random.h"
+#include "saved_game.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,7 @@ namespace velkaran::ui {
 
 class Accessibility;
 class ComputerSeats;
+class GameFiles;
 class HelpWindow;
 class Keyboard;
 class OfferPanel;
@@ -44,12 +47,15 @@ class MainWindow : public QWidget {
     ComputerSeats& computer_seats() { return *computer_seats_; }
     Story& story() { return *story_; }
     Pace& pace() { return *pace_; }
+    GameFiles& files() { return *files_; }
     // "How to play" (F1); none until first opened.
     HelpWindow* help() const { return help_; }
 
     // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
     // it asks first.
     void new_game();
+    // Opens a saved game (the command line's file); false, with the reason told, when it cannot.
+    bool open_file(const QString& path);
     // Opens "How to play" (F1), or brings it to the front.
     void show_help();
     // Whether a game is under way: set up and not yet over.
@@ -77,6 +83,8 @@ class MainWindow : public QWidget {
     void add_shortcuts();
     void show_business_as_held(const Event& e, bool taken);
     void switch_dice_off(bool off);
+    // Takes up a game opened from a file: the game, then the whole window shown from it at once.
+    void take_up(OpenedGame& opened, const LatestView& shown, const QString& pace);
 
     void build_board_ring();
     void build_square(int s);
@@ -102,6 +110,7 @@ class MainWindow : public QWidget {
     }
 
     QtView view_;
+    Random& rng_;
     Game game_;
     QLineEdit* cifra_ = nullptr;
     bool dice_switched_off_ = false;
@@ -113,7 +122,8 @@ class MainWindow : public QWidget {
     std::vector<std::function<void()>> art_;
     QTimer art_timer_;
     qreal drawn_dpr_ = 1;
-    Pace* pace_ = nullptr;   // a child of the inner board
+    Pace* pace_ = nullptr;       // a child of the inner board
+    GameFiles* files_ = nullptr; // a child of the window
     HelpWindow* help_ = nullptr;
     QLabel* setup_hint_ = nullptr;
     // A game after the first: the player panels' pictures follow the seats as set up again.
