@@ -1,5 +1,5 @@
-// Velkaran's entry point: the command line, then the one window with a game seeded from the time
-// of day, or the saved game it names.
+// Velkaran's entry point: the command line, then one session, its game seeded from the time of
+// day or taken up from the saved game the command line names, in its one window.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "main_window.h"
 #include "random.h"
+#include "session.h"
 
 namespace {
 
@@ -74,14 +75,15 @@ int main(int argc, char** argv) {
         rng = std::make_unique<velkaran::SeededRandom>(seed);
     else
         rng = std::make_unique<velkaran::TimeRandom>();
-    velkaran::ui::MainWindow window(*rng);
-    window.show();
+    velkaran::ui::Session session(*rng);
+    session.window().show();
     // The load places the window on the screen, so it runs once the window is there.
-    window.load();
+    session.load();
     // The file is opened once the window stands, so that a refusal shows over it; the new game
     // stays when the file cannot be opened.
     if (file)
-        QTimer::singleShot(0, &window,
-                           [&window, file] { window.open_file(QString::fromLocal8Bit(file)); });
+        QTimer::singleShot(0, &session.window(), [&session, file] {
+            session.open_file(QString::fromLocal8Bit(file));
+        });
     return app.exec();
 }

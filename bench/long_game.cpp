@@ -1,7 +1,7 @@
 // A long game written as a saved file, and the time its opening takes.
 #include "long_game.h"
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 
 #include "latest_view.h"
@@ -54,13 +54,23 @@ std::string long_game_file(std::uint64_t seed, int players, int rounds) {
     return write_saved_game(log, s);
 }
 
+namespace {
+
+// The process's CPU time: a machine busy with other work does not lengthen it.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 double open_ms(const std::string& text) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const double start = cpu_ms();
     LatestView shown;
     OpenedGame opened(shown);
     const auto error = opened.open(text);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = cpu_ms() - start;
     if (error) {
         std::fprintf(stderr, "note: the long game does not open: line %d %s\n", error->line,
                      error->reason.c_str());

@@ -10,8 +10,8 @@ namespace velkaran::bench {
 // rolls, walks and passes, buying nothing, so that nobody wins before.
 std::string long_game_file(std::uint64_t seed, int players, int rounds);
 
-// Milliseconds to read and replay the file as the window opens it, on a view that keeps only the
-// latest of each control (the window then shows that once).
+// The process's CPU milliseconds to read and replay the file as the window opens it, on a view
+// that keeps only the latest of each control (the window then shows that once).
 double open_ms(const std::string& text);
 
 } // namespace velkaran::bench

@@ -177,7 +177,7 @@ void computers(const Settings& set) {
 void open_long_game(const Settings& set) {
     const std::string text = long_game_file(bench_seed, 4, 1000);
     std::vector<double> ms;
-    for (int i = 0; i < (set.quick ? 1 : 7); ++i)
+    for (int i = 0; i < (set.quick ? 3 : 7); ++i)
         ms.push_back(open_ms(text));
     figure("open_long_game_ms", median(ms), "ms", 1);
     figure("open_long_game_kib", static_cast<double>(text.size()) / 1024.0, "KiB", 0);

@@ -1,6 +1,7 @@
 // Saved games: the file written line by line, and read back by replaying it on a fresh game.
 #include "saved_game.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <exception>
@@ -157,128 +158,112 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
     if (text.size() > saved_game_max_bytes) return OpenError{0, "larger than 64 MiB"};
     if (text.empty()) return OpenError{0, "the file is empty"};
 
+    // One pass: each event is replayed as it is read, on a fresh game loaded as the window loads
+    // it; the game in progress is not touched. The log is made once at its full length: a long
+    // game has hundreds of thousands of events, and growing it step by step cost more than the
+    // replay.
     GameLog log;
-    std::vector<int> event_lines; // the line of each event
-    std::vector<int> seed_lines;  // the line of each seed
+    log.events.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    auto rng = std::make_unique<ReplayRandom>();
+    auto game = std::make_unique<Game>(view_, *rng);
     std::vector<SeatLine> seats;
     bool ended = false;
     int number = 0;
     std::size_t at = 0;
-    while (at < text.size()) {
-        const auto newline = text.find('\n', at);
-        if (newline == std::string_view::npos) {
-            // The last line has no end: the file stops in the middle of it.
-            return OpenError{number + 1, "the file is cut short in the middle of this line"};
+    try {
+        game->Form_Load();
+        while (at < text.size()) {
+            const auto newline = text.find('\n', at);
+            if (newline == std::string_view::npos) {
+                // The last line has no end: the file stops in the middle of it.
+                return OpenError{number + 1, "the file is cut short in the middle of this line"};
+            }
+            const std::string_view line = text.substr(at, newline - at);
+            at = newline + 1;
+            ++number;
+            if (number == 1) {
+                const auto [word, version] = split_word(line);
+                int v = 0;
+                if (word != magic || !read_number(version, v) || v < 1)
+                    return OpenError{1, "not a saved Velkaran game"};
+                if (v > saved_game_version)
+                    return OpenError{1, "saved by a newer Velkaran (format " + std::to_string(v) +
+                                            "; this one reads format " +
+                                            std::to_string(saved_game_version) + ")"};
+                continue;
+            }
+            if (ended) return OpenError{number, "more after the end line"};
+            const auto [word, rest] = split_word(line);
+            if (word == "seed") {
+                const auto [seed_text, drawn_text] = split_word(rest);
+                RandomPlace place;
+                if (!read_number(seed_text, place.seed) || !read_number(drawn_text, place.drawn))
+                    return OpenError{number, "not a seed of the dice" + quoted(line)};
+                if (place.drawn > saved_game_max_drawn)
+                    return OpenError{number, "a seed of the dice no game reaches"};
+                if (!rng->waiting())
+                    return OpenError{number, "a seed of the dice where no new game begins"};
+                rng->seed(place);
+                log.seeded(place);
+            } else if (word == "seat") {
+                const auto [seat_text, after] = split_word(rest);
+                const auto [level, name] = split_word(after);
+                int seat = 0;
+                if (!read_number(seat_text, seat) || seat < 1 || seat > max_players)
+                    return OpenError{number, "no seat of the table" + quoted(line)};
+                bool known = false;
+                for (auto w : level_words)
+                    known = known || w == level;
+                if (!known) return OpenError{number, "no level of play" + quoted(line)};
+                if (auto fault = name_fault(name); !fault.empty()) return OpenError{number, fault};
+                seats.push_back({number, seat, level, name});
+            } else if (word == "pace") {
+                bool known = false;
+                for (auto w : pace_words)
+                    known = known || w == rest;
+                if (!known) return OpenError{number, "no pace of the computers" + quoted(line)};
+                log.pace = std::string(rest);
+            } else if (word == "end") {
+                std::size_t count = 0;
+                if (!read_number(rest, count) || count != log.events.size())
+                    return OpenError{number, "the game does not end as it was saved: " +
+                                                 std::to_string(log.events.size()) +
+                                                 " events were read" + quoted(line)};
+                ended = true;
+            } else {
+                auto e = parse_event(line);
+                if (!e) return OpenError{number, "not an event of the game" + quoted(line)};
+                if (e->kind == EventKind::Ime_ID)
+                    if (auto fault = name_fault(e->text); !fault.empty())
+                        return OpenError{number, fault};
+                // A new game takes its seed before anything else happens in it.
+                if (rng->waiting())
+                    return OpenError{number, log.seeds.empty()
+                                                 ? "no seed of the dice before the first event"
+                                                 : "a new game without a seed of the dice"};
+                if (!game->apply(*e))
+                    return OpenError{number,
+                                     "an event the game refuses at that point (the file was "
+                                     "changed after it was saved)" +
+                                         quoted(line)};
+                log.took(std::move(*e));
+            }
         }
-        const std::string_view line = text.substr(at, newline - at);
-        at = newline + 1;
-        ++number;
-        if (number == 1) {
-            const auto [word, version] = split_word(line);
-            int v = 0;
-            if (word != magic || !read_number(version, v) || v < 1)
-                return OpenError{1, "not a saved Velkaran game"};
-            if (v > saved_game_version)
-                return OpenError{1, "saved by a newer Velkaran (format " + std::to_string(v) +
-                                        "; this one reads format " +
-                                        std::to_string(saved_game_version) + ")"};
-            continue;
-        }
-        if (ended) return OpenError{number, "more after the end line"};
-        const auto [word, rest] = split_word(line);
-        if (word == "seed") {
-            const auto [seed_text, drawn_text] = split_word(rest);
-            RandomPlace place;
-            if (!read_number(seed_text, place.seed) || !read_number(drawn_text, place.drawn))
-                return OpenError{number, "not a seed of the dice" + quoted(line)};
-            if (place.drawn > saved_game_max_drawn)
-                return OpenError{number, "a seed of the dice no game reaches"};
-            log.seeded(place);
-            seed_lines.push_back(number);
-        } else if (word == "seat") {
-            const auto [seat_text, after] = split_word(rest);
-            const auto [level, name] = split_word(after);
-            int seat = 0;
-            if (!read_number(seat_text, seat) || seat < 1 || seat > max_players)
-                return OpenError{number, "no seat of the table" + quoted(line)};
-            bool known = false;
-            for (auto w : level_words)
-                known = known || w == level;
-            if (!known) return OpenError{number, "no level of play" + quoted(line)};
-            if (auto fault = name_fault(name); !fault.empty()) return OpenError{number, fault};
-            seats.push_back({number, seat, level, name});
-        } else if (word == "pace") {
-            bool known = false;
-            for (auto w : pace_words)
-                known = known || w == rest;
-            if (!known) return OpenError{number, "no pace of the computers" + quoted(line)};
-            log.pace = std::string(rest);
-        } else if (word == "end") {
-            std::size_t count = 0;
-            if (!read_number(rest, count) || count != log.events.size())
-                return OpenError{number, "the game does not end as it was saved: " +
-                                             std::to_string(log.events.size()) +
-                                             " events were read" + quoted(line)};
-            ended = true;
-        } else {
-            auto e = parse_event(line);
-            if (!e) return OpenError{number, "not an event of the game" + quoted(line)};
-            if (e->kind == EventKind::Ime_ID)
-                if (auto fault = name_fault(e->text); !fault.empty())
-                    return OpenError{number, fault};
-            log.took(*e);
-            event_lines.push_back(number);
-        }
+    } catch (const std::exception& ex) {
+        return OpenError{number, std::string("the game cannot be replayed: ") + ex.what()};
     }
     if (number == 0) return OpenError{0, "the file is empty"};
     if (!ended) return OpenError{number, "the file is cut short after this line"};
-    if (log.seeds.empty() || log.seeds.front().before_event != 0)
-        return OpenError{number >= 2 ? 2 : 1, "no seed of the dice before the first event"};
-
-    // The replay: a fresh game loaded as the window loads it, then every event through the gate.
-    std::vector<RandomPlace> places;
-    for (const auto& s : log.seeds)
-        places.push_back(s.place);
-    auto rng = std::make_unique<ReplayRandom>(std::move(places));
-    auto game = std::make_unique<Game>(view_, *rng);
-    // The seed each event should find used up: the ones written before it.
-    std::size_t due = 0;
-    auto seeds_due = [&log, &due](std::size_t events_done) {
-        while (due < log.seeds.size() && log.seeds[due].before_event <= events_done)
-            ++due;
-        return due;
-    };
-    try {
-        game->Form_Load();
-        for (std::size_t i = 0; i < log.events.size(); ++i) {
-            // Every seed written before this event was taken by a new game by now.
-            if (rng->used() < seeds_due(i))
-                return OpenError{seed_lines[rng->used()], "a seed of the dice where no new "
-                                                          "game begins"};
-            if (!game->apply(log.events[i]))
-                return OpenError{event_lines[i],
-                                 "an event the game refuses at that point (the file was "
-                                 "changed after it was saved)" +
-                                     quoted(to_line(log.events[i]))};
-            if (rng->starved())
-                return OpenError{event_lines[i], "a new game without a seed of the dice"};
-            if (rng->used() > seeds_due(i + 1))
-                return OpenError{event_lines[i], "a new game before its seed of the dice"};
-        }
-    } catch (const std::exception& ex) {
-        return OpenError{0, std::string("the game cannot be replayed: ") + ex.what()};
-    }
-    if (rng->used() < log.seeds.size())
-        return OpenError{seed_lines[rng->used()], "a seed of the dice where no new game begins"};
+    if (rng->waiting() || rng->drew_unseeded())
+        return OpenError{number, "a new game without a seed of the dice"};
     if (const auto broken = check_invariants(*game); !broken.empty())
         return OpenError{0, "the game ends in a state its rules forbid: " + broken.front()};
     const GameState& s = game->state();
     for (const SeatLine& seat : seats)
         if (seat.seat > s.Players || level_word(s, seat.seat) != seat.level ||
             s.name_field[seat.seat] != seat.name)
-            return OpenError{seat.line,
-                             "a seat that does not agree with the game's events (the file was "
-                             "changed after it was saved)"};
+            return OpenError{seat.line, "a seat that does not agree with the game's events (the "
+                                        "file was changed after it was saved)"};
     rng_ = std::move(rng);
     game_ = std::move(game);
     log_ = std::move(log);

@@ -56,28 +56,27 @@ struct OpenError {
     std::string reason;
 };
 
-// A generator that plays the saved seeds back: each board reset takes the next one.
+// A generator that plays the saved seeds back. A board reset waits for the file's next seed,
+// which the file gives right after the event that reset the board, before anything is drawn.
 class ReplayRandom final : public Random {
   public:
-    explicit ReplayRandom(std::vector<RandomPlace> seeds) : seeds_(std::move(seeds)) {}
-    double next() override { return engine_.next(); }
-    void seed_from_time() override {
-        if (used_ < seeds_.size()) {
-            engine_.go_to(seeds_[used_]);
-        } else {
-            // The file promised no further new game; the replay notices and refuses it.
-            starved_ = true;
-        }
-        ++used_;
+    double next() override {
+        if (waiting_) drew_unseeded_ = true;
+        return engine_.next();
     }
+    void seed_from_time() override { waiting_ = true; }
     std::optional<RandomPlace> place() const override { return engine_.place(); }
-    std::size_t used() const { return used_; }
-    bool starved() const { return starved_; }
+    // The file's seed for the board reset that waits for it.
+    void seed(const RandomPlace& p) {
+        engine_.go_to(p);
+        waiting_ = false;
+    }
+    bool waiting() const { return waiting_; }
+    bool drew_unseeded() const { return drew_unseeded_; }
 
   private:
-    std::vector<RandomPlace> seeds_;
-    std::size_t used_ = 0;
-    bool starved_ = false;
+    bool waiting_ = false;
+    bool drew_unseeded_ = false;
     PlacedEngine engine_{0};
 };
 

@@ -108,7 +108,7 @@ TEST(SavedGameFile, EveryKindOfBadFileSaysWhyAndWhere) {
          "not UTF-8"},
         {"a seat that disagrees with the events",
          [](auto& t) { return with_line(t, 4, "seat 2 hard Rookie 2"); }, 4, "does not agree"},
-        {"no seed", [](auto& t) { return with_line(t, 2, nullptr); }, 2, "no seed of the dice"},
+        {"no seed", [](auto& t) { return with_line(t, 2, nullptr); }, first_event - 1, "no seed of the dice"},
         {"a seed where no game begins",
          [&](auto& t) { return with_line(t, roll, "seed 7 0\nBaci_kocke 0"); }, roll,
          "where no new game begins"},

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "game_files.h"
+#include "session.h"
 #include "window_harness.h"
 
 using namespace window_test;
@@ -60,10 +61,10 @@ class TestGameFiles : public QObject, public WindowControls {
 
     void open_window(std::uint64_t seed) {
         rng_ = std::make_unique<SeededRandom>(seed);
-        w_ = std::make_unique<MainWindow>(*rng_);
+        w_.open(*rng_);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-        w_->load();
+        w_.session().load();
     }
     void tick(int n) {
         QTimer& timer = w_->view().timer();
@@ -97,16 +98,16 @@ class TestGameFiles : public QObject, public WindowControls {
         open_window(11);
         play_into_a_walk();
         const QImage before = shot(w_.get());
-        const QStringList controls = seen(*w_);
+        const QStringList controls = seen(*w_.get());
         const velkaran::GameState saved_state = w_->game().state();
-        QVERIFY(w_->files().save_to(path("Friday.velkaran")));
+        QVERIFY(w_.session().files().save_to(path("Friday.velkaran")));
         QCOMPARE(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text(),
                  QStringLiteral(" The game is saved in Friday.velkaran."));
         auto first = std::move(w_);
         auto first_rng = std::move(rng_);
 
         open_window(99); // another generator: the file's seed must take over
-        QVERIFY(w_->open_file(path("Friday.velkaran")));
+        QVERIFY(w_.session().open_file(path("Friday.velkaran")));
         const velkaran::GameState& s = w_->game().state();
         QCOMPARE(s.Position, saved_state.Position);
         QCOMPARE(s.Cash, saved_state.Cash);
@@ -114,7 +115,7 @@ class TestGameFiles : public QObject, public WindowControls {
         QCOMPARE(s.timer_interval, saved_state.timer_interval);
         QCOMPARE(s.name, saved_state.name);
         QCOMPARE(s.record.lines.size(), saved_state.record.lines.size());
-        QCOMPARE(seen(*w_), controls);
+        QCOMPARE(seen(*w_.get()), controls);
         QVERIFY(same_look(shot(w_.get()), before));
         // The walk goes on from where it stood, and the next rolls are the same in both.
         QVERIFY(w_->view().timer().isActive());
@@ -134,14 +135,14 @@ class TestGameFiles : public QObject, public WindowControls {
         QCOMPARE(w_->game().state().Position, first->game().state().Position);
         QCOMPARE(w_->game().state().Cash, first->game().state().Cash);
         QCOMPARE(w_->game().state().record.lines.size(), first->game().state().record.lines.size());
-        QCOMPARE(seen(*w_), seen(*first));
+        QCOMPARE(seen(*w_.get()), seen(*first.get()));
         first.reset();
     }
 
     void aBadFileSaysWhyAndLeavesTheGameAsItWas() {
         open_window(12);
         play_into_a_walk();
-        QVERIFY(w_->files().save_to(path("good.velkaran")));
+        QVERIFY(w_.session().files().save_to(path("good.velkaran")));
         QFile good(path("good.velkaran"));
         QVERIFY(good.open(QIODevice::ReadOnly));
         QByteArray text = good.readAll();
@@ -149,29 +150,29 @@ class TestGameFiles : public QObject, public WindowControls {
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(text.left(text.size() - 20));
         bad.close();
-        const QStringList controls = seen(*w_);
+        const QStringList controls = seen(*w_.get());
         const velkaran::GameState state = w_->game().state();
         const int lines = static_cast<int>(text.left(text.size() - 20).count('\n')) + 1;
         Answer answer;
         answer.give(QMessageBox::Ok);
-        QVERIFY(!w_->open_file(path("Cut.velkaran")));
+        QVERIFY(!w_.session().open_file(path("Cut.velkaran")));
         QCOMPARE(answer.said,
                  QStringLiteral("Cut.velkaran cannot be opened (line %1): the file is cut short "
                                 "in the middle of this line.")
                      .arg(lines));
-        QCOMPARE(w_->files().last_error(), answer.said);
-        QCOMPARE(seen(*w_), controls);
+        QCOMPARE(w_.session().files().last_error(), answer.said);
+        QCOMPARE(seen(*w_.get()), controls);
         QCOMPARE(w_->game().state().Position, state.Position);
         QCOMPARE(w_->game().state().record.lines.size(), state.record.lines.size());
         QVERIFY(w_->view().timer().isActive());
         // Ctrl+S still saves to the game's own file, not to the one that failed.
-        QCOMPARE(w_->files().file(), path("good.velkaran"));
+        QCOMPARE(w_.session().files().file(), path("good.velkaran"));
     }
 
     void aFailedSaveSaysWhyAndTheGameGoesOn() {
         open_window(13);
         play_into_a_walk();
-        QVERIFY(w_->files().save_to(path("kept.velkaran")));
+        QVERIFY(w_.session().files().save_to(path("kept.velkaran")));
         QFile kept(path("kept.velkaran"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         const QByteArray before = kept.readAll();
@@ -180,13 +181,13 @@ class TestGameFiles : public QObject, public WindowControls {
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.velkaran")));
         Answer answer;
         answer.give(QMessageBox::Ok);
-        QVERIFY(!w_->files().save_to(path("folder.velkaran")));
+        QVERIFY(!w_.session().files().save_to(path("folder.velkaran")));
         QVERIFY2(answer.said.startsWith(
                      QStringLiteral("The game could not be saved in folder.velkaran: ")),
                  qPrintable(answer.said));
         QVERIFY(answer.said.endsWith(QStringLiteral(". The game goes on.")));
         QVERIFY(w_->view().timer().isActive());
-        QCOMPARE(w_->files().file(), path("kept.velkaran"));
+        QCOMPARE(w_.session().files().file(), path("kept.velkaran"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
     }
@@ -194,10 +195,10 @@ class TestGameFiles : public QObject, public WindowControls {
     void theCloseQuestionOffersToSave() {
         open_window(14);
         play_into_a_walk();
-        QVERIFY(w_->files().save_to(path("closing.velkaran")));
+        QVERIFY(w_.session().files().save_to(path("closing.velkaran")));
         tick(2000);
         click(QStringLiteral("Slijedeci"));
-        const auto events = w_->files().log().events.size();
+        const auto events = w_.session().files().log().events.size();
         Answer cancel;
         cancel.give(QMessageBox::Cancel);
         QVERIFY(!w_->close());
@@ -208,8 +209,8 @@ class TestGameFiles : public QObject, public WindowControls {
         // What was saved on the way out opens as the game that was closed.
         const velkaran::GameState closed = w_->game().state();
         open_window(15);
-        QVERIFY(w_->open_file(path("closing.velkaran")));
-        QCOMPARE(w_->files().log().events.size(), events);
+        QVERIFY(w_.session().open_file(path("closing.velkaran")));
+        QCOMPARE(w_.session().files().log().events.size(), events);
         QCOMPARE(w_->game().state().Current, closed.Current);
         QCOMPARE(w_->game().state().Position, closed.Position);
     }

@@ -189,7 +189,7 @@ class TestZoom : public QObject, public WindowHarness {
         QVERIFY(ctl(QStringLiteral("Info_terena"))->isVisible());
         // The keys' ring goes round its square at the new scale.
         QTest::keyClick(w_.get(), Qt::Key_1);
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", ring->square()))->geometry());
         resize_to(QSize(1000, 900));
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", ring->square()))->geometry());

@@ -20,6 +20,17 @@ bool names_amount(std::string_view message, long long amount) {
     return false;
 }
 
+namespace {
+
+// A walk to the jail whose message follows it and says the same: "Ana met the policeman and was
+// sent to the jail" and " A policeman put a player in a jail.", or the third double and " To the
+// jail! A player threw 3 times the same dices!".
+bool to_jail(LineKind kind) {
+    return kind == LineKind::SentByPoliceman || kind == LineKind::ThirdDouble;
+}
+
+} // namespace
+
 std::size_t HistoryLines::catch_up(const GameState& s) {
     std::size_t changed = lines_.size();
     std::size_t index = read_;
@@ -29,9 +40,11 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
         Fold* last = folds_.empty() ? nullptr : &folds_.back();
         const bool beside =
             last && lines_.back().last + 1 == i && last->round == l.round && last->actor == l.actor;
-        if (message && beside && last->told == Told::Amount && !last->message_after &&
-            names_amount(l.message(), last->amount)) {
-            // The message that follows an amount's line tells its event again.
+        if (message && beside && !last->message_after &&
+            (last->told == Told::ToJail ||
+             (last->told == Told::Amount && names_amount(l.message(), last->amount)))) {
+            // The message that follows an amount's line, or a walk to the jail, tells its event
+            // again.
             last->message_after = true;
             lines_.back().last = i;
             return;
@@ -42,12 +55,16 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
             *last = Fold{Told::Amount, l.round, l.actor, l.amount, false};
             lines_.back().text = QString::fromStdString(line_text(l, s));
             lines_.back().last = i;
+            lines_.back().teller = i;
             changed = std::min(changed, lines_.size() - 1);
             return;
         }
-        const Told told = message ? Told::Message : l.amount != 0 ? Told::Amount : Told::Other;
+        const Told told = message           ? Told::Message
+                          : to_jail(l.kind) ? Told::ToJail
+                          : l.amount != 0   ? Told::Amount
+                                            : Told::Other;
         folds_.push_back(Fold{told, l.round, l.actor, l.amount, false});
-        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i});
+        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i, i});
         changed = std::min(changed, lines_.size() - 1);
     });
     read_ = index;

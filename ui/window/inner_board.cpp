@@ -10,7 +10,6 @@
 #include "controls.h"
 #include "main_window.h"
 #include "object_names.h"
-#include "offer_panel.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -35,8 +34,7 @@ void MainWindow::build_inner_board() {
     build_message_bar(board);
     build_info_panels(board);
     build_business_panel(board);
-    offer_panel_ = std::make_unique<OfferPanel>(board, game_, view_,
-                                                [this](const Event& e) { return send(e); });
+    inner_board_ = board;
 }
 
 void MainWindow::build_dice_panel(QWidget* board) {

@@ -1,0 +1,183 @@
+// The session's wiring: the parts made in their order, the keys of the whole window, and every
+// event told to each part in the order the parts depend on.
+#include "session.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+#include "accessibility.h"
+#include "computer_seats.h"
+#include "game_files.h"
+#include "help_window.h"
+#include "keyboard.h"
+#include "main_window.h"
+#include "offer_panel.h"
+#include "pace.h"
+#include "square_focus.h"
+#include "story.h"
+
+namespace velkaran::ui {
+
+Session::Session(Random& rng) : rng_(rng), game_(view_, rng) {
+    const auto send = [this](const Event& e) { return this->send(e); };
+    window_ = std::make_unique<MainWindow>(game_, view_, send);
+    MainWindow& window = *window_;
+    QWidget* board = window.inner_board();
+    // The offer panel lies in the inner board beside the layout's own panels, made before the
+    // keys and the screen reader look for its controls.
+    offer_panel_ = std::make_unique<OfferPanel>(board, game_, view_, send);
+    keyboard_ = new Keyboard(window, game_, view_, send);
+    accessibility_ = std::make_unique<Accessibility>(window, game_, view_, send);
+    keyboard_->on_status([this] { accessibility_->speak_status(); });
+    keyboard_->on_say([this](const QString& words) { accessibility_->announce(words); });
+    accessibility_->set_turn_place(keyboard_->turn_place());
+    pace_ = new Pace(
+        board, game_,
+        [this](int click_ms, int walk_ms) {
+            if (computer_seats_) computer_seats_->set_pace_ms(click_ms);
+            view_.set_walk_ms(walk_ms);
+            if (files_ && pace_) files_->set_pace(Pace::word(pace_->speed()));
+        },
+        [this](const QString& line) {
+            view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+        });
+    files_ = new GameFiles(
+        window, board, game_, rng_,
+        [this](OpenedGame& opened, const LatestView& shown, const QString& pace) {
+            take_up(opened, shown, pace);
+        },
+        [this](const QString& line) {
+            view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+            accessibility_->announce(line.trimmed());
+        });
+    window.set_leave_question([this](const QString& question) {
+        return files_->may_leave(question, QStringLiteral("Quit without saving"));
+    });
+    make_computer_seats();
+    story_ = new Story(window, board, game_, view_);
+    keyboard_->set_story(*story_);
+    connect(story_, &Story::new_game_wanted, this, &Session::new_game);
+    add_shortcuts();
+
+    connect(&window, &MainWindow::zoomed, this, [this] {
+        keyboard_->square_focus()->follow();
+        story_->follow_zoom();
+    });
+    connect(&window, &MainWindow::redrawn, this, [this] {
+        offer_panel_->redraw();
+        story_->redraw();
+    });
+    connect(&window, &MainWindow::closing, this, [this] {
+        if (help_) help_->close();
+    });
+}
+
+Session::~Session() {
+    computer_seats_.reset();
+    view_.set_listener(nullptr);
+    accessibility_.reset();
+    offer_panel_.reset();
+    // The window takes its children with it: the keys, the story, the pace and the guide.
+    window_.reset();
+}
+
+void Session::load() {
+    game_.Form_Load();
+    files_->seeded();
+    accessibility_->refresh();
+}
+
+bool Session::send(const Event& e) {
+    const bool taken = game_.apply(e);
+    if (taken) files_->took(e);
+    window_->after_event(e, taken);
+    // The story first: the keys' focus may go to a result it has just shown.
+    story_->after_event();
+    // The focus moves before the news is told: a screen reader that falls behind drops what it
+    // was told before a focus move, never what comes after it.
+    keyboard_->after_event(e);
+    accessibility_->after_event(e);
+    offer_panel_->after_event();
+    computer_seats_->after_event(e, taken);
+    pace_->after_event();
+    return taken;
+}
+
+void Session::make_computer_seats() {
+    computer_seats_.reset();
+    computer_seats_ =
+        std::make_unique<ComputerSeats>(game_, view_, [this](const Event& e) { return send(e); });
+    pace_->reapply();
+}
+
+// The keys of the whole window, wherever the focus is: the guide, a new game, the computers' pace.
+void Session::add_shortcuts() {
+    QWidget* window = window_.get();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    connect(help, &QShortcut::activated, this, &Session::show_help);
+    auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
+    connect(again, &QShortcut::activated, this, &Session::new_game);
+    // The game file's keys: save, save as, open.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    connect(save, &QShortcut::activated, this, [this] { files_->save(); });
+    auto* save_as = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window);
+    connect(save_as, &QShortcut::activated, this, [this] { files_->save_as(); });
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window);
+    connect(open, &QShortcut::activated, this, [this] { files_->open(); });
+    auto* pace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window);
+    connect(pace, &QShortcut::activated, this, [this] {
+        if (pace_->control()->isVisible()) pace_->next();
+    });
+}
+
+void Session::new_game() {
+    if (game_.state().Game_on != 1) return; // the setup is already there
+    if (window_->game_in_progress() &&
+        !window_->confirm(
+            QStringLiteral("Quit this game and set up a new one with the same players?")))
+        return;
+    // The computer players and the story belong to the game that ends here.
+    make_computer_seats();
+    story_->start_again();
+    window_->start_again();
+    send(Event{EventKind::Nova_igra});
+    accessibility_->refresh();
+    if (QWidget* number = view_.widget(Control::Odabir, game_.state().Players))
+        number->setFocus(Qt::OtherFocusReason);
+}
+
+bool Session::open_file(const QString& path) { return files_->open_file(path); }
+
+void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString& pace) {
+    // The computers and the story belong to the game that ends here.
+    make_computer_seats();
+    story_->start_again();
+    game_.take_over(opened.game());
+    rng_.go_to(opened.place());
+    window_->show_taken_up(shown);
+    // Each part shows the game as it now stands, as after an event; what the game told before
+    // it was put aside is no news.
+    const Event opened_event{EventKind::Nova_igra};
+    story_->after_event();
+    accessibility_->taken_up();
+    keyboard_->after_event(opened_event);
+    accessibility_->after_event(opened_event);
+    offer_panel_->after_event();
+    pace_->after_event();
+    static constexpr std::pair<const char*, Pace::Speed> paces[] = {
+        {"slow", Pace::Slow}, {"normal", Pace::Normal}, {"fast", Pace::Fast},
+        {"instant", Pace::Instant}};
+    for (const auto& [word, speed] : paces)
+        if (pace == QLatin1String(word)) pace_->set(speed, false);
+    // The computers go on thinking from where the game stood.
+    computer_seats_->after_event(opened_event, true);
+}
+
+void Session::show_help() {
+    if (!help_) help_ = new HelpWindow(window_.get());
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+} // namespace velkaran::ui
