@@ -116,6 +116,8 @@ bool GameFiles::save_to(const QString& path) {
 bool GameFiles::may_leave(const QString& question, const QString& leave_word) {
     QMessageBox box(QMessageBox::Question, window_.windowTitle(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    // Alt and the underlined letter answer too.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
     box.button(QMessageBox::Discard)->setText(leave_word);
     box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -131,7 +133,7 @@ bool GameFiles::may_leave(const QString& question, const QString& leave_word) {
 void GameFiles::open() {
     const bool in_progress = game_.state().Game_on == 1 && !game_.standing_still();
     if (in_progress && !may_leave(QStringLiteral("Leave this game to open a saved one?"),
-                                  QStringLiteral("Leave without saving")))
+                                  QStringLiteral("&Leave without saving")))
         return;
     const QString path =
         QFileDialog::getOpenFileName(&window_, QStringLiteral("Open a saved game"), start_folder(),

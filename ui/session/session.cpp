@@ -51,7 +51,7 @@ Session::Session(Random& rng) : rng_(rng), game_(view_, rng) {
             accessibility_->announce(line.trimmed());
         });
     window.set_leave_question([this](const QString& question) {
-        return files_->may_leave(question, QStringLiteral("Quit without saving"));
+        return files_->may_leave(question, QStringLiteral("&Quit without saving"));
     });
     make_computer_seats();
     story_ = new Story(window, board, game_, view_);
