@@ -10,6 +10,7 @@
 
 #include "bench_player.h"
 #include "child_process.h"
+#include "long_game.h"
 #include "window_runs.h"
 
 using namespace velkaran::bench;
@@ -172,6 +173,16 @@ void computers(const Settings& set) {
     figure("computer_games_ended", ended, "games", 0);
 }
 
+// Opening a saved game of 1,000 rounds (four players): reading the file and replaying it.
+void open_long_game(const Settings& set) {
+    const std::string text = long_game_file(bench_seed, 4, 1000);
+    std::vector<double> ms;
+    for (int i = 0; i < (set.quick ? 3 : 7); ++i)
+        ms.push_back(open_ms(text));
+    figure("open_long_game_ms", median(ms), "ms", 1);
+    figure("open_long_game_kib", static_cast<double>(text.size()) / 1024.0, "KiB", 0);
+}
+
 int number(char** argv, int i, int fallback) {
     return argv[i] ? std::atoi(argv[i]) : fallback;
 }
@@ -219,6 +230,7 @@ int main(int argc, char** argv) {
 
     signature(set);
     headless_game(set);
+    open_long_game(set);
     int children = 0, width = 0, height = 0;
     startup(set, children, width, height);
     windows(set, children, width, height);

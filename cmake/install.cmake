@@ -11,7 +11,6 @@ find_package(Qt6 REQUIRED COMPONENTS Svg)
 # One name for the menu entry, the icons and the software centres' record, so that each finds the
 # others.
 set(VELKARAN_APP_ID io.github.velkaran.Velkaran)
-set(VELKARAN_VERSION 1.0.0)
 # The sizes a desktop asks an icon theme for: menus and panels (16 to 48), launchers and software
 # centres (64 to 256).
 set(VELKARAN_ICON_SIDES 16 32 48 64 128 256)
@@ -35,6 +34,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${VELKARAN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${VELKARAN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of a saved game; the desktop's own triggers rebuild the type database on install.
+install(FILES ${CMAKE_SOURCE_DIR}/data/${VELKARAN_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size ${VELKARAN_ICON_SIDES})
   install(FILES ${VELKARAN_ICON_THEME}/${size}x${size}/apps/${VELKARAN_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -44,6 +44,16 @@ class Game {
     // The game as the table sees it.
     Table table() const;
 
+    // Takes over the whole of another game, a saved one opened beside it, keeping this game's own
+    // view and generator; the view hears nothing of it, and the window shows the game afresh.
+    void take_over(const Game& other) {
+        s_ = other.s_;
+        shown_ = other.shown_;
+        enabled_ = other.enabled_;
+        panels_on_ = other.panels_on_;
+        standing_still_ = other.standing_still_;
+    }
+
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
 

@@ -7,8 +7,9 @@ namespace velkaran {
 
 void TimeRandom::seed_from_time() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    engine_.go_to({static_cast<std::uint64_t>(
+                       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                   0});
 }
 
 } // namespace velkaran

@@ -37,6 +37,7 @@ check "it holds the changelog" has "usr/share/doc/velkaran/changelog\.gz"
 check "it holds the copyright" has "usr/share/doc/velkaran/copyright"
 check "it holds the menu entry" has "usr/share/applications/$app_id\.desktop"
 check "it holds the metainfo" has "usr/share/metainfo/$app_id\.metainfo\.xml"
+check "it holds the type of a saved game" has "usr/share/mime/packages/$app_id\.xml"
 for side in 16 32 48 64 128 256; do
   check "it holds the $side px icon" has "usr/share/icons/hicolor/${side}x$side/apps/$app_id\.png"
 done

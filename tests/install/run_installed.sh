@@ -23,7 +23,7 @@ key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 
 # The Exec line: a program name looked up on the installed system's PATH (a Debian user's PATH,
 # which holds the games' /usr/games), or an absolute path; field codes (%f, %u, ...) stand for
-# files the game does not take.
+# files, and the menu gives none.
 exec_line=$(key Exec)
 read -r -a argv <<<"$(sed 's/ %[fFuUick]//g' <<<"$exec_line")"
 program=${argv[0]}

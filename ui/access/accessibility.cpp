@@ -248,6 +248,14 @@ void Accessibility::speak_status() {
     announce(status_words(game_.state()));
 }
 
+void Accessibility::taken_up() {
+    told_lines_ = game_.state().record.lines.size();
+    pending_.clear();
+    announced_turn_ = 0;
+    announced_end_ = false;
+    refresh();
+}
+
 void Accessibility::refresh() {
     refresh_board();
     refresh_players();

@@ -41,6 +41,9 @@ class Accessibility final : public ViewListener {
     QLabel* announcer() const { return announcers_.latest(); }
     // Says a piece of news now: the status key's summary, a panel closed with nothing done.
     void announce(const QString& text);
+    // A game taken up from a file: its story so far is not news, whose turn it is and an end
+    // already reached are.
+    void taken_up();
     // The status key: where everyone stands.
     void speak_status();
     // The announcements still held by the notification objects, oldest first, and how many were

@@ -64,12 +64,12 @@ bool Pace::instant_allowed() const {
     return true;
 }
 
-void Pace::set(Speed s) {
+void Pace::set(Speed s, bool say) {
     if (s == Instant && !instant_allowed()) s = Fast;
     speed_ = s;
     show_speed();
     reapply();
-    say_(QStringLiteral(" The computers play %1.").arg(word(s)));
+    if (say) say_(QStringLiteral(" The computers play %1.").arg(word(s)));
 }
 
 void Pace::next() {

@@ -26,8 +26,9 @@ class Pace final : public QObject {
     Pace(QWidget* board, const Game& game, Apply apply, Say say);
 
     Speed speed() const { return speed_; }
-    // Sets the pace (instant only when no person is left) and says so.
-    void set(Speed s);
+    // Sets the pace (instant only when no person is left) and says so, unless `say` is false (a
+    // game taken up again at the pace it was left at).
+    void set(Speed s, bool say = true);
     // The key: the next pace, round to slow again.
     void next();
     // After every event: the control shows in a game with a computer, and instant falls back to

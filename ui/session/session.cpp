@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "computer_seats.h"
+#include "game_files.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "main_window.h"
@@ -17,7 +18,7 @@
 
 namespace velkaran::ui {
 
-Session::Session(Random& rng) : game_(view_, rng) {
+Session::Session(Random& rng) : rng_(rng), game_(view_, rng) {
     const auto send = [this](const Event& e) { return this->send(e); };
     window_ = std::make_unique<MainWindow>(game_, view_, send);
     MainWindow& window = *window_;
@@ -35,10 +36,23 @@ Session::Session(Random& rng) : game_(view_, rng) {
         [this](int click_ms, int walk_ms) {
             if (computer_seats_) computer_seats_->set_pace_ms(click_ms);
             view_.set_walk_ms(walk_ms);
+            if (files_ && pace_) files_->set_pace(Pace::word(pace_->speed()));
         },
         [this](const QString& line) {
             view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
         });
+    files_ = new GameFiles(
+        window, board, game_, rng_,
+        [this](OpenedGame& opened, const LatestView& shown, const QString& pace) {
+            take_up(opened, shown, pace);
+        },
+        [this](const QString& line) {
+            view_.set_caption(Control::Tekst_poruke, 0, line.toStdString());
+            accessibility_->announce(line.trimmed());
+        });
+    window.set_leave_question([this](const QString& question) {
+        return files_->may_leave(question, QStringLiteral("&Quit without saving"));
+    });
     make_computer_seats();
     story_ = new Story(window, board, game_, view_);
     keyboard_->set_story(*story_);
@@ -69,11 +83,13 @@ Session::~Session() {
 
 void Session::load() {
     game_.Form_Load();
+    files_->seeded();
     accessibility_->refresh();
 }
 
 bool Session::send(const Event& e) {
     const bool taken = game_.apply(e);
+    if (taken) files_->took(e);
     window_->after_event(e, taken);
     // The story first: the keys' focus may go to a result it has just shown.
     story_->after_event();
@@ -101,6 +117,13 @@ void Session::add_shortcuts() {
     connect(help, &QShortcut::activated, this, &Session::show_help);
     auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
     connect(again, &QShortcut::activated, this, &Session::new_game);
+    // The game file's keys: save, save as, open.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    connect(save, &QShortcut::activated, this, [this] { files_->save(); });
+    auto* save_as = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window);
+    connect(save_as, &QShortcut::activated, this, [this] { files_->save_as(); });
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window);
+    connect(open, &QShortcut::activated, this, [this] { files_->open(); });
     auto* pace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window);
     connect(pace, &QShortcut::activated, this, [this] {
         if (pace_->control()->isVisible()) pace_->next();
@@ -121,6 +144,33 @@ void Session::new_game() {
     accessibility_->refresh();
     if (QWidget* number = view_.widget(Control::Odabir, game_.state().Players))
         number->setFocus(Qt::OtherFocusReason);
+}
+
+bool Session::open_file(const QString& path) { return files_->open_file(path); }
+
+void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString& pace) {
+    // The computers and the story belong to the game that ends here.
+    make_computer_seats();
+    story_->start_again();
+    game_.take_over(opened.game());
+    rng_.go_to(opened.place());
+    window_->show_taken_up(shown);
+    // Each part shows the game as it now stands, as after an event; what the game told before
+    // it was put aside is no news.
+    const Event opened_event{EventKind::Nova_igra};
+    story_->after_event();
+    accessibility_->taken_up();
+    keyboard_->after_event(opened_event);
+    accessibility_->after_event(opened_event);
+    offer_panel_->after_event();
+    pace_->after_event();
+    static constexpr std::pair<const char*, Pace::Speed> paces[] = {
+        {"slow", Pace::Slow}, {"normal", Pace::Normal}, {"fast", Pace::Fast},
+        {"instant", Pace::Instant}};
+    for (const auto& [word, speed] : paces)
+        if (pace == QLatin1String(word)) pace_->set(speed, false);
+    // The computers go on thinking from where the game stood.
+    computer_seats_->after_event(opened_event, true);
 }
 
 void Session::show_help() {

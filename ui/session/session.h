@@ -6,13 +6,16 @@
 #include <memory>
 
 #include "game.h"
+#include "latest_view.h"
 #include "qt_view.h"
 #include "random.h"
+#include "saved_game.h"
 
 namespace velkaran::ui {
 
 class Accessibility;
 class ComputerSeats;
+class GameFiles;
 class HelpWindow;
 class Keyboard;
 class MainWindow;
@@ -45,20 +48,27 @@ class Session final : public QObject {
     ComputerSeats& computer_seats() { return *computer_seats_; }
     Story& story() { return *story_; }
     Pace& pace() { return *pace_; }
+    // Saving and opening games (Ctrl+S, Ctrl+Shift+S, Ctrl+O, the "Game file" button).
+    GameFiles& files() { return *files_; }
     // "How to play" (F1); none until first opened.
     HelpWindow* help() const { return help_; }
 
     // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
     // it asks first.
     void new_game();
+    // Opens a saved game (the command line's file); false, with the reason told, when it cannot.
+    bool open_file(const QString& path);
     // Opens "How to play" (F1), or brings it to the front.
     void show_help();
 
   private:
     void make_computer_seats();
     void add_shortcuts();
+    // Takes up a game opened from a file: the game and its generator, then every part shows it.
+    void take_up(OpenedGame& opened, const LatestView& shown, const QString& pace);
 
     QtView view_;
+    Random& rng_;
     Game game_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<OfferPanel> offer_panel_;
@@ -68,6 +78,7 @@ class Session final : public QObject {
     std::unique_ptr<ComputerSeats> computer_seats_;
     Story* story_ = nullptr; // a child of the window
     HelpWindow* help_ = nullptr;
+    GameFiles* files_ = nullptr; // a child of the window
 };
 
 } // namespace velkaran::ui

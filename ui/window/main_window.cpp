@@ -61,7 +61,9 @@ bool MainWindow::confirm(const QString& question) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (game_in_progress() && !confirm(QStringLiteral("Quit this game?"))) {
+    const QString question = QStringLiteral("Quit this game?");
+    if (game_in_progress() &&
+        !(leave_question_ ? leave_question_(question) : confirm(question))) {
         event->ignore();
         return;
     }
@@ -70,6 +72,49 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::show_taken_up(const LatestView& shown) {
+    // Painted once when all is in place, not control by control.
+    setUpdatesEnabled(false);
+    const GameState& s = game_.state();
+    for (int c = 0; c < control_count; ++c)
+        for (int i = 0; i < LatestView::max_index; ++i) {
+            const auto control = static_cast<Control>(c);
+            if (!view_.widget(control, i)) continue;
+            const LatestView::Shown& told = shown.shown(control, i);
+            view_.set_visible(control, i, game_.visible(control, i));
+            view_.set_enabled(control, i, game_.enabled(control, i));
+            // What the opened game never set shows as a fresh window shows it.
+            if (told.caption)
+                view_.set_caption(control, i, *told.caption);
+            else if (control == Control::Ime_ID)
+                view_.set_caption(control, i, s.name_field[i]);
+            else if (control == Control::Tekst_poruke || control == Control::Odabir_terena ||
+                     control == Control::Cifra)
+                view_.set_caption(control, i, "");
+            if (told.value)
+                view_.set_value(control, i, *told.value);
+            else if (control == Control::Posao_op || control == Control::Odabir)
+                view_.set_value(control, i, false);
+            if (told.picture)
+                view_.set_picture(control, i, *told.picture);
+            else if (control == Control::Slicica)
+                view_.set_picture(control, i, {Control::Slika_ID, i});
+        }
+    for (int p = 1; p <= max_players; ++p)
+        if (shown.token(p).moved) view_.move_token(p, shown.token(p).x, shown.token(p).y);
+    // A seat's picture button shows who plays it, as in a game after the first.
+    played_again_ = true;
+    if (s.Game_on == 1)
+        for (int p = 1; p <= max_players; ++p)
+            view_.set_picture(Control::Slika_ID, p, {Control::Slika_ID, p});
+    switch_dice_off(game_.standing_still());
+    if (setup_hint_) setup_hint_->setVisible(game_.visible(Control::Slicica, 1));
+    // A walk in progress goes on from where it stood.
+    view_.set_timer_interval(s.timer_interval);
+    setUpdatesEnabled(true);
+    update();
+}
 
 void MainWindow::after_event(const Event& e, bool taken) {
     show_business_as_held(e, taken);

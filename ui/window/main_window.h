@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "latest_view.h"
 #include "qt_view.h"
 
 class QLabel;
@@ -39,6 +40,14 @@ class MainWindow : public QWidget {
     bool game_in_progress() const;
     // A yes-or-no question in a dialog of its own; No is the default.
     bool confirm(const QString& question);
+    // What asks before a game in progress is closed (the game file's Save, leave, Cancel); true
+    // when the window may close. Without it, a yes-or-no question.
+    void set_leave_question(std::function<bool(const QString& question)> ask) {
+        leave_question_ = std::move(ask);
+    }
+    // A game taken up from a file: every control the game names shown at once as the game holds
+    // it, from the last of what the opened game's view was told.
+    void show_taken_up(const LatestView& shown);
 
     // The layout's own size in pixels, the window's size at scale 1.
     static QSize layout_size();
@@ -103,6 +112,7 @@ class MainWindow : public QWidget {
     qreal drawn_dpr_ = 1;
     QLabel* setup_hint_ = nullptr;
     bool played_again_ = false;
+    std::function<bool(const QString&)> leave_question_;
 };
 
 } // namespace velkaran::ui

@@ -41,6 +41,7 @@ inline constexpr char result_close[] = "Rezultat_zatvori";
 inline constexpr char result_new_game[] = "Rezultat_nova_igra";
 inline constexpr char setup_hint[] = "Uputa_sjedala"; // how a seat goes to the computer
 inline constexpr char pace[] = "Tempo";               // the computers' pace
+inline constexpr char game_file[] = "Datoteka";       // save or open a game
 inline constexpr char help[] = "Pomoc";               // the "How to play" window
 inline constexpr char help_text[] = "Pomoc_tekst";
 inline constexpr char standings[] = "Poredak";

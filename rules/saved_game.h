@@ -1,0 +1,113 @@
+// A game put aside in a file and taken up again: what the file holds, writing it, and reading it
+// back by replaying its events through the one gate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "event.h"
+#include "game.h"
+#include "random.h"
+
+namespace velkaran {
+
+// The version this game writes, and the newest it reads.
+constexpr int saved_game_version = 1;
+// A file larger than this is refused before it is read: no real game comes near it (a game of
+// 1,000 rounds takes a few MiB).
+constexpr std::size_t saved_game_max_bytes = std::size_t{64} << 20;
+// The numbers a generator may have given before a new game, as a file says: bounded so that a
+// made-up count cannot keep the reader winding the generator on for minutes.
+constexpr std::uint64_t saved_game_max_drawn = std::uint64_t{1} << 26;
+
+// Everything a game took since the window was loaded: where the generator stood at each new
+// game (the load and every "New game") and each event the game took, in order. The window keeps
+// one beside its game; a saved file is this log written out.
+struct GameLog {
+    struct Seed {
+        std::size_t before_event; // how many events came before the new game
+        RandomPlace place;
+    };
+    std::vector<Seed> seeds;
+    std::vector<Event> events;
+    // The computers' pace as the window's pace control names it ("slow", "normal", ...): not the
+    // rules', but a game taken up again goes on at the pace it was left at.
+    std::string pace = "normal";
+
+    void seeded(const RandomPlace& place) { seeds.push_back({events.size(), place}); }
+    void took(const Event& e) { events.push_back(e); }
+};
+
+// The file's text: the version line, the seed of the first game, the seats as they stand, the
+// pace, then every event a line, the seed of each later game after its "Nova_igra", and an end
+// line that tells a whole file from one cut short.
+std::string write_saved_game(const GameLog& log, const GameState& state);
+
+// Why a file cannot be opened: the line (1 the first; 0 the file as a whole) and the reason in
+// a player's words, to follow "cannot be opened (line 7): ".
+struct OpenError {
+    int line = 0;
+    std::string reason;
+};
+
+// A generator that plays the saved seeds back. A board reset waits for the file's next seed,
+// which the file gives right after the event that reset the board, before anything is drawn.
+class ReplayRandom final : public Random {
+  public:
+    double next() override {
+        if (waiting_) drew_unseeded_ = true;
+        return engine_.next();
+    }
+    void seed_from_time() override { waiting_ = true; }
+    std::optional<RandomPlace> place() const override { return engine_.place(); }
+    // The file's seed for the board reset that waits for it.
+    void seed(const RandomPlace& p) {
+        engine_.go_to(p);
+        waiting_ = false;
+    }
+    bool waiting() const { return waiting_; }
+    bool drew_unseeded() const { return drew_unseeded_; }
+
+  private:
+    bool waiting_ = false;
+    bool drew_unseeded_ = false;
+    PlacedEngine engine_{0};
+};
+
+// A saved game read back: a fresh game on the caller's view, loaded, and its events replayed.
+// The caller's own game is never touched; on success it may take this one over.
+class OpenedGame {
+  public:
+    explicit OpenedGame(View& view);
+    OpenedGame(const OpenedGame&) = delete;
+    OpenedGame& operator=(const OpenedGame&) = delete;
+
+    // Reads the whole text of a file and replays it; nullopt when the game stands as saved.
+    std::optional<OpenError> open(std::string_view text);
+
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    // The log as read: a window that takes the game over keeps adding to it.
+    const GameLog& log() const { return log_; }
+    // Where the generator stands after the last event: the window's own goes on from there.
+    RandomPlace place() const;
+
+  private:
+    View& view_;
+    std::unique_ptr<ReplayRandom> rng_;
+    std::unique_ptr<Game> game_;
+    GameLog log_;
+};
+
+// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates).
+bool valid_utf8(std::string_view text);
+// How many characters (code points) UTF-8 text holds.
+std::size_t utf8_length(std::string_view text);
+
+} // namespace velkaran
