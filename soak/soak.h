@@ -1,4 +1,4 @@
-// The random player of the soak: plays, replays and checks whole games through Game::apply.
+// The soak: plays, replays and checks whole random games through Game::apply.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,10 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
 // leave the jail, roll, tick, pass). `rng` is the generator `game` was built with; it is left as
 // it was found.
 bool turn_can_pass(const Game& game, SeededRandom& rng);
+
+// A hash of everything a game changes as it runs (the fixed tables left out): what a refused event
+// must leave as it was.
+std::uint64_t fingerprint(const GameState& s);
 
 // A failure file: the game's seed on the first line, then one event a line; lines beginning with
 // '#' are remarks.
