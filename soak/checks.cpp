@@ -38,6 +38,17 @@ std::uint64_t fingerprint(const GameState& s) {
          {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
           s.Dialog_player, s.Info_square, s.timer_interval, s.chosen_square, s.selected_option})
         mix(static_cast<std::uint64_t>(v));
+    // Who plays each seat, the offer waiting and those made and refused, and the round.
+    mix_all(s.Computer);
+    mix_all(s.Level);
+    for (int v : {s.Offer_buyer, s.Offer_seller, s.Offer_square, s.Offer_amount, s.Round})
+        mix(static_cast<std::uint64_t>(v));
+    mix_all(s.Offers_made);
+    mix_all(s.Offers_to_people);
+    mix(s.Declined.size());
+    for (const DeclinedOffer& d : s.Declined)
+        for (int v : {d.buyer, d.seller, d.square, d.amount})
+            mix(static_cast<std::uint64_t>(v));
     mix_text(s.cifra_text);
     for (const auto& text : s.name_field)
         mix_text(text);
@@ -51,6 +62,8 @@ namespace {
 // Whether the event would reach the game now: its control can be clicked (or the timer runs),
 // and whoever sends it may act so; a computer's answer to an offer needs no button.
 bool reaches_game(const Game& game, const Event& e) {
+    // Indexed by the event's kind; "New game" has no control of its own (a button of the result and
+    // Ctrl+N), which the window offers a person whenever a game is on.
     static constexpr std::array<Control, 18> control_of{
         Control::Odabir,    Control::Ime_ID,     Control::Pocetak,  Control::Baci_kocke,
         Control::Slijedeci, Control::Picture2,   Control::Slika_ID, Control::Zastava,
@@ -59,10 +72,11 @@ bool reaches_game(const Game& game, const Event& e) {
         Control::Ponuda_ne, Control::Slicica,
     };
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
+    if (e.kind == EventKind::Nova_igra) return e.seat == 0 && game.state().Game_on == 1;
     if (!game.may_act(e)) return false;
     if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne) return true;
     // A single control has no index: whatever index the event carries is not looked at.
-    const Control c = control_of[static_cast<int>(e.kind)];
+    const Control c = control_of.at(static_cast<std::size_t>(e.kind));
     const bool indexed = c == Control::Odabir || c == Control::Ime_ID || c == Control::Slika_ID ||
                          c == Control::Zastava || c == Control::Nezastava ||
                          c == Control::Vlasnik || c == Control::Posao_op || c == Control::Slicica;
@@ -114,6 +128,11 @@ std::string_view Table::player_of(const GameState& s, int p) const {
 
 bool Table::computers_seated() {
     const GameState& s = game.state();
+    // A new game goes back to the setup, where the seats may change: its players are made anew.
+    if (s.Game_on != 1) {
+        players.clear();
+        seats = {};
+    }
     if (s.Game_on != 1 || !game.any_computer()) return false;
     if (players.empty())
         for (int p = 1; p <= s.Players; ++p)
@@ -137,6 +156,7 @@ bool step(Table& table, const Event& e, Outcome& out) {
     try {
         const bool taken = table.game.apply(e);
         table.taken = taken;
+        if (taken && e.kind == EventKind::Nova_igra) ++out.new_games;
         if (seated) check_offers(table.before, e, taken, table.game.state(), at, out);
         if (taken != reaches)
             out.violations.push_back(at + to_line(e) + (taken ? " taken" : " refused") +
@@ -154,6 +174,8 @@ bool step(Table& table, const Event& e, Outcome& out) {
     // The record only grows: every line it told stays as it was, and a refused event tells
     // nothing.
     const Record& record = table.game.state().record;
+    // A new game starts a record of its own.
+    if (table.taken && e.kind == EventKind::Nova_igra) table.told = Record{};
     if (!record.extends(table.told))
         out.violations.push_back(at + "the record lost or changed what it had told");
     else if (!table.taken && !reaches && record.lines.size() != table.told.lines.size())

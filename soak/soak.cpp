@@ -13,8 +13,9 @@ std::uint64_t game_seed(std::uint64_t run_seed, std::uint64_t index) {
     return split_mix(run_seed * 0x100000001b3ULL + index);
 }
 
-Outcome play_random_game(std::uint64_t seed, const Options& options) {
-    Table table(seed);
+namespace {
+
+Outcome play(Table& table, std::uint64_t seed, const Options& options) {
     Chooser chooser(seed);
     const Style style(chooser);
     std::deque<Event> plan;
@@ -76,8 +77,8 @@ Outcome play_random_game(std::uint64_t seed, const Options& options) {
     return out;
 }
 
-Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck) {
-    Table table(seed);
+Outcome replay(Table& table, std::uint64_t seed, const std::vector<Event>& events,
+               bool check_stuck) {
     Outcome out;
     out.seed = seed;
     for (const Event& e : events)
@@ -85,6 +86,22 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
     out.ended = table.game.standing_still();
     if (check_stuck && !out.ended && table.game.state().Game_on == 1)
         out.stuck = !turn_can_pass(table.game, table.rng);
+    return out;
+}
+
+} // namespace
+
+Outcome play_random_game(std::uint64_t seed, const Options& options) {
+    Table table(seed);
+    Outcome out = play(table, seed, options);
+    out.fingerprint = fingerprint(table.game.state());
+    return out;
+}
+
+Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck) {
+    Table table(seed);
+    Outcome out = replay(table, seed, events, check_stuck);
+    out.fingerprint = fingerprint(table.game.state());
     return out;
 }
 

@@ -28,6 +28,8 @@ struct Outcome {
     int bankruptcies = 0;
     long long computer_events = 0; // events the computer seats sent
     long long answers = 0;         // offers answered, by people or computers
+    int new_games = 0;             // times "New game" started the game again
+    std::uint64_t fingerprint = 0; // of the game where it stopped
 
     bool failed() const { return stuck || !violations.empty(); }
 };
