@@ -102,6 +102,8 @@ Amount rent_now(const GameState& s, int q) {
         int n = 0;
         for (int f : {6, 16, 26, 36})
             if (s.Owner[f] == owner) ++n;
+        // The owner holds the square landed on, so n is at least 1: the analyzer cannot see it.
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         return 25 << (n - 1);
     }
     return s.Owner[13] == s.Owner[29] ? 100 : 20;

@@ -69,6 +69,8 @@ void Game::Land() {
         int n = 0;
         for (int q : {6, 16, 26, 36})
             if (s_.Owner[q] == owner) ++n;
+        // The owner holds the square landed on, so n is at least 1: the analyzer cannot see it.
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         const Amount amount = 25 << (n - 1);
         Pay_or_owe(p, owner, amount);
         message(" Player " + trim(s_.name[owner]) + " has charged" + number_text(amount) + " for" +
