@@ -74,7 +74,7 @@ Event Chooser::any_event() {
 
 Event Chooser::any_event_of_a_person() {
     // "New game" rarely: it throws the game away.
-    if (chance(0.002)) return {EventKind::Nova_igra, any_index()};
+    if (chance(0.0002)) return {EventKind::Nova_igra, any_index()};
     const auto kind = static_cast<EventKind>(below(18));
     switch (kind) {
     case EventKind::Ime_ID:
@@ -116,9 +116,6 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
         offer(Control::Slicica, i, EventKind::Razina, style.computers);
     offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;
-    // "New game" now and then in the middle of a game, more often once it has ended; an offer
-    // waiting does not stop it.
-    list.push_back({EventKind::Nova_igra, 0, game.standing_still() ? 0.5 : 0.005});
     // A person asked to sell answers either way; nothing else moves meanwhile.
     offer(Control::Ponuda_da, 0, EventKind::Ponuda_da, 3);
     offer(Control::Ponuda_ne, 0, EventKind::Ponuda_ne, 3);
@@ -233,6 +230,10 @@ Event next_event(const Game& game, Chooser& chooser, const Style& style, std::de
         plan.pop_front();
         return e;
     }
+    // "New game" now and then in the middle of a game, more often once it has ended; an offer
+    // waiting or a token walking does not stop it.
+    if (game.state().Game_on == 1 && chooser.chance(game.standing_still() ? 0.02 : 0.0001))
+        return {EventKind::Nova_igra};
     const auto list = candidates(game, style);
     double total = 0;
     for (const auto& c : list)
