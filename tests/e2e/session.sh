@@ -2,8 +2,8 @@
 # shellcheck shell=bash disable=SC2034 # what it sets is read by the scripts that source it
 # Sourced, not run. It provides:
 #   need TOOL...            stops the script unless every tool is installed
-#   start_x [RUNTIME_DIR]   Xvfb on a free display (DISPLAY set, xvfb_pid); XDG_RUNTIME_DIR, if
-#                           unset, becomes RUNTIME_DIR (made, mode 700) or else a fresh temporary one
+#   start_x [RUNTIME_DIR]   Xvfb on a free display (DISPLAY set, xvfb_pid); XDG_RUNTIME_DIR
+#                           becomes RUNTIME_DIR (made, mode 700) or else a fresh temporary one
 #   start_wm                openbox on that display (wm_pid), waited for until it claims the screen
 #   start_game COMMAND...   the game in the background (game_pid) and its window (win), or stops
 #   locate_window           win_x, win_y: the client area's corner on the screen, in pixels
@@ -20,7 +20,7 @@
 # script defines it.
 
 failures=0
-xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots=""
+xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots="" runtime_made=""
 click_pause=0.3
 pixel_round=0
 
@@ -28,6 +28,7 @@ session_end() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$runtime_made" ] && rm -rf "$runtime_made" 2>/dev/null || true
   if declare -F on_exit >/dev/null; then on_exit; fi
 }
 trap session_end EXIT
@@ -47,12 +48,15 @@ start_x() {
   xvfb_pid=$!
   read -r -t 20 display <&3 || { echo "FAIL Xvfb did not start"; exit 1; }
   export DISPLAY=":$display"
+  # A runtime directory of its own, not the one inherited: the accessibility bus and dconf keep
+  # their sockets there, and tests run side by side.
   if [ $# -gt 0 ]; then
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$1}
+    export XDG_RUNTIME_DIR=$1
     mkdir -p "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
   else
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    runtime_made=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_made
   fi
 }
 
