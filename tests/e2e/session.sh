@@ -15,6 +15,10 @@
 #   pixel NAME X Y          "R,G,B" of a client-area point in twips on shot NAME, each channel
 #                           255 times the stored value plus pixel_round, cut to an integer
 #   near "R,G,B" R G B      each channel within 24;   red "R,G,B": a token's red
+#   looks NAME X Y R G B    the point of shot NAME is near R G B
+#   shot_when NAME TEST...  shot NAME, again every 0.1 s until TEST holds or 10 s pass: a wait on
+#                           what the screen shows instead of a fixed sleep; the checks follow
+#   wait_until SECONDS TEST...  runs TEST every 0.1 s until it holds or the seconds pass
 #   board_x/_y, setup_x/_y, dice_x/_y, business_x/_y: the inner board and its panels, in twips
 # On exit the game, the window manager and the X server are stopped, and then on_exit runs if the
 # script defines it.
@@ -115,6 +119,24 @@ near() { # near "R,G,B" R G B: each channel within 24
   for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
 }
 red() { local IFS=,; read -r r g b <<<"$1"; (( r > 180 && g < 90 && b < 90 )); }
+looks() { near "$(pixel "$1" "$2" "$3")" "$4" "$5" "$6"; } # looks NAME X Y R G B
+
+wait_until() { # wait_until SECONDS TEST...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+# The shot is taken again until it shows what the test waits for; the deadline passed, the checks
+# that follow report what it shows.
+shot_when() { # shot_when NAME TEST...
+  local name=$1
+  shift
+  wait_until 10 shot_shows "$name" "$@" || true
+}
+shot_shows() { shot "$1" && "${@:2}"; }
 
 # Layout of the window (twips): the inner board, and the panels in it.
 board_x=1166 board_y=1176
