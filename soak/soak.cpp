@@ -29,7 +29,7 @@ Outcome play(Table& table, std::uint64_t seed, const Options& options) {
     while (static_cast<int>(out.events.size()) < options.max_events) {
         std::optional<Event> computer;
         if (table.computers_seated() && chooser.chance(style.computer_pace))
-            computer = ai::next_event(table.game, table.seats);
+            computer = ai::next_event(table.game.table(), table.seats);
         if (!step(table, computer ? *computer : next_event(table.game, chooser, style, plan), out))
             return out;
         if (computer) ++out.computer_events;

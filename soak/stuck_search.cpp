@@ -34,9 +34,12 @@ bool raise_money(Game& g, int d, bool give_up) {
     return g.apply(as(g, d, {EventKind::Prihvati_p}));
 }
 
-// One strategy played from a copy of the game; true when the turn passed or the game ended.
-bool try_strategy(const Game& start, bool give_up) {
-    Game g = start;
+// One strategy played on a fork of the game, drawing from a copy of its generator as it stands;
+// true when the turn passed or the game ended.
+bool try_strategy(const Game& start, const SeededRandom& rng, bool give_up) {
+    NullView view;
+    SeededRandom own = rng;
+    Game g = start.fork(view, own);
     const GameState& s = g.state();
     const int first = s.Current;
     for (int moves = 0; moves < 20000; ++moves) {
@@ -75,12 +78,10 @@ bool try_strategy(const Game& start, bool give_up) {
 
 } // namespace
 
-bool turn_can_pass(const Game& game, SeededRandom& rng) {
-    const SeededRandom saved = rng;
+bool turn_can_pass(const Game& game, const SeededRandom& rng) {
     bool can = false;
     for (bool give_up : {false, true}) {
-        can = try_strategy(game, give_up);
-        rng = saved;
+        can = try_strategy(game, rng, give_up);
         if (can) break;
     }
     return can;
