@@ -308,7 +308,9 @@ std::optional<Intent> trade(const Seat& t) {
             }
             const double amount = offer_for(t, seller, q);
             total += amount;
-            if (t.table.may_offer(t.me, q, static_cast<Amount>(amount)) &&
+            // An amount past its cash (a seller who never sells asks 1e12) is no offer, and would
+            // not fit in an Amount.
+            if (amount <= s.Cash[t.me] && t.table.may_offer(t.me, q, static_cast<Amount>(amount)) &&
                 (pick == 0 || amount < pick_amount)) {
                 pick = q;
                 pick_amount = amount;

@@ -75,8 +75,8 @@ template <class T, std::size_t chunk_size = 16> class SharedLog {
     SharedLog() = default;
     SharedLog(const SharedLog&) = default;
     SharedLog& operator=(const SharedLog&) = default;
-    SharedLog(SharedLog&&) = default;
-    SharedLog& operator=(SharedLog&&) = default;
+    SharedLog(SharedLog&&) noexcept = default;
+    SharedLog& operator=(SharedLog&&) noexcept = default;
     ~SharedLog() {
         // Chunks are released one by one: a long game's chain would otherwise be freed by as
         // many nested destructor calls.

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         bool ended = false;
         long long computer_events = 0;
         long long answers = 0;
+        int new_games = 0;
         std::optional<Outcome> failure;
     };
     std::vector<Summary> results(static_cast<std::size_t>(games));
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
             r.ended = o.ended;
             r.computer_events = o.computer_events;
             r.answers = o.answers;
+            r.new_games = o.new_games;
             if (o.failed()) r.failure = std::move(o);
         }
     };
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     long long written = 0;
     long long computer_events = 0;
     long long answers = 0;
+    long long new_games = 0;
     for (long long g = 0; g < games; ++g) {
         const Summary& r = results[static_cast<std::size_t>(g)];
         events += r.events;
@@ -143,25 +146,36 @@ int main(int argc, char** argv) {
         ended += r.ended ? 1 : 0;
         computer_events += r.computer_events;
         answers += r.answers;
+        new_games += r.new_games;
         if (!r.failure) continue;
         const Outcome& o = *r.failure;
         violations += static_cast<long long>(o.violations.size());
         stuck += o.stuck ? 1 : 0;
-        const std::string path =
-            out_dir + "/soak-failure-" + std::to_string(seed) + "-" + std::to_string(g) + ".txt";
-        std::cout << "game " << g << " (seed " << o.seed << ") failed; written to " << path << '\n';
-        report(o, std::cout);
+        std::cout << "game " << g << " (seed " << o.seed << ") failed";
         // A handful of files is enough to find the fault; the count goes on.
-        if (++written <= 20) {
+        if (written < 20) {
+            const std::string path = out_dir + "/soak-failure-" + std::to_string(seed) + "-" +
+                                     std::to_string(g) + ".txt";
             std::ofstream file(path);
             velkaran::soak::write_game(file, o);
+            file.close();
+            if (file) {
+                ++written;
+                std::cout << "; written to " << path;
+            } else {
+                std::cout << "; could not be written to " << path;
+            }
+        } else {
+            std::cout << "; not written (20 files already)";
         }
+        std::cout << '\n';
+        report(o, std::cout);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::cout << ended << " games ended, " << bankruptcies << " bankruptcies, " << turns
               << " turns passed, " << computer_events << " computer events, " << answers
-              << " offers answered, " << seconds << " s\n";
+              << " offers answered, " << new_games << " new games, " << seconds << " s\n";
     std::cout << "soak: " << games << " games, " << events << " events, " << violations
               << " violations, " << stuck << " stuck" << std::endl;
     return violations == 0 && stuck == 0 ? 0 : 1;

@@ -1,4 +1,4 @@
-// The random player of the soak: plays, replays and checks whole games through Game::apply.
+// The soak: plays, replays and checks whole random games through Game::apply.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ struct Outcome {
     int bankruptcies = 0;
     long long computer_events = 0; // events the computer seats sent
     long long answers = 0;         // offers answered, by people or computers
+    int new_games = 0;             // times "New game" started the game again
+    std::uint64_t fingerprint = 0; // of the game where it stopped
 
     bool failed() const { return stuck || !violations.empty(); }
 };
@@ -50,6 +52,10 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
 // leave the jail, roll, tick, pass). `rng` is the generator `game` was built with; the search
 // plays on forks of the game that draw from copies of it.
 bool turn_can_pass(const Game& game, const SeededRandom& rng);
+
+// A hash of everything a game changes as it runs (the fixed tables left out): what a refused event
+// must leave as it was.
+std::uint64_t fingerprint(const GameState& s);
 
 // A failure file: the game's seed on the first line, then one event a line; lines beginning with
 // '#' are remarks.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "invariants.h"
 #include "soak.h"
@@ -17,17 +18,69 @@ TEST(Soak, AReplayOfAPlayedGameRetracesIt) {
         EXPECT_EQ(again.events, played.events);
         EXPECT_EQ(again.ended, played.ended);
         EXPECT_TRUE(again.violations.empty());
-        // The same seed and clicks give the same game, down to the last token position.
-        NullView v1, v2;
-        SeededRandom r1(played.seed), r2(played.seed);
-        Game g1(v1, r1), g2(v2, r2);
-        g1.Form_Load();
-        g2.Form_Load();
-        for (const Event& e : played.events)
-            EXPECT_EQ(g1.apply(e), g2.apply(e));
-        EXPECT_EQ(g1.state().Cash, g2.state().Cash);
-        EXPECT_EQ(g1.state().Position, g2.state().Position);
-        EXPECT_EQ(g1.state().Owner, g2.state().Owner);
+        // The same seed and clicks give the game as it was played, down to the last field.
+        EXPECT_EQ(again.fingerprint, played.fingerprint) << "game " << index;
+    }
+}
+
+TEST(Soak, AGameStartedAnewIsPlayedSoundlyAndReplayedExactly) {
+    // "New game" is rare: look for the first games that used it.
+    int found = 0;
+    for (std::uint64_t index = 0; index < 400 && found < 2; ++index) {
+        const Outcome played = play_random_game(game_seed(3, index), {1500, 1000});
+        ASSERT_FALSE(played.failed()) << "game " << index;
+        if (played.new_games == 0) continue;
+        ++found;
+        const Outcome again = replay_game(played.seed, played.events, false);
+        EXPECT_TRUE(again.violations.empty()) << "game " << index;
+        EXPECT_EQ(again.new_games, played.new_games);
+        EXPECT_EQ(again.fingerprint, played.fingerprint) << "game " << index;
+    }
+    EXPECT_EQ(found, 2);
+}
+
+TEST(Soak, AReplayFileThatNamesNewGameIsReplayedSoundly) {
+    // A person starts again in the middle of a walk, which is refused in the setup that follows
+    // and taken again once the game is on; a computer seat may never do it.
+    std::stringstream text("5\nOdabir 2\nPocetak 0\nBaci_kocke 0\nTimer1 0\nNova_igra 0\n"
+                           "Nova_igra 0\nPocetak 0\nNova_igra 0\nPocetak 0\n");
+    std::string error;
+    auto file = read_game(text, error);
+    ASSERT_TRUE(file) << error;
+    file->events.push_back(Event{EventKind::Nova_igra}.by(1));
+    const Outcome o = replay_game(file->seed, file->events, true);
+    for (const auto& line : o.violations)
+        ADD_FAILURE() << line;
+    EXPECT_EQ(o.new_games, 2);
+    EXPECT_FALSE(o.stuck);
+}
+
+TEST(Soak, TheFingerprintSeesSeatsLevelsOffersAndTheRound) {
+    NullView view;
+    SeededRandom rng(4);
+    Game game(view, rng);
+    game.Form_Load();
+    const GameState start = game.state();
+    const std::uint64_t base = fingerprint(start);
+    const std::pair<const char*, void (*)(GameState&)> changes[] = {
+        {"computer seat", [](GameState& s) { s.Computer[3] = 1; }},
+        {"level", [](GameState& s) { s.Level[3] = level_hard; }},
+        {"offer's buyer", [](GameState& s) { s.Offer_buyer = 2; }},
+        {"offer's seller", [](GameState& s) { s.Offer_seller = 1; }},
+        {"offer's square", [](GameState& s) { s.Offer_square = 12; }},
+        {"offer's amount", [](GameState& s) { s.Offer_amount = 150; }},
+        {"offers made", [](GameState& s) { s.Offers_made[2] = 1; }},
+        {"offers to people", [](GameState& s) { s.Offers_to_people[2] = 1; }},
+        {"offer declined",
+         [](GameState& s) {
+             s.Declined.push_back({2, 1, 12, 150});
+         }},
+        {"round", [](GameState& s) { s.Round = 4; }},
+    };
+    for (const auto& [what, change] : changes) {
+        GameState s = start;
+        change(s);
+        EXPECT_NE(fingerprint(s), base) << what;
     }
 }
 

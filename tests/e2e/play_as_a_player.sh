@@ -14,15 +14,16 @@ yellowish() { local IFS=,; read -r r g b <<<"$1"; (( r > 180 && g > 160 && b < 1
 
 start_x
 start_game "$game"
-sleep 0.5
-locate_window
+# The window places itself once shown.
+window_placed() { locate_window; [ "$win_x $win_y" = "139 -7" ]; }
+wait_until 10 window_placed || true
 check "the window placed itself at 2085, -100 twips" test "$win_x $win_y" = "139 -7"
 
 check "the caption is Velkaran v1.0" test "$(xdotool getwindowname "$win")" = "Velkaran v1.0"
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 check "the client area is 702 x 704 pixels (10530 x 10560 twips)" test "$geometry" = "702x704"
 
-shot 1-start
+shot_when 1-start looks 1-start $((setup_x + 6000)) $((setup_y + 3600)) 192 192 192
 check "the setup panel is grey" near "$(pixel 1-start $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192
 
 # Three players, a name for the first, OK.
@@ -33,8 +34,7 @@ xdotool type --window "$win" --delay 50 "Ann"
 sleep 0.3
 shot 2-setup
 click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-sleep 0.5
-shot 3-game
+shot_when 3-game looks 3-game $((dice_x + 60)) $((dice_y + 2300)) 192 192 192
 check "player 1's panel is shown in red" near "$(pixel 3-game $((4035 + 1600)) $((1290 + 1000)))" 255 192 192
 check "player 3's panel is shown in green" near "$(pixel 3-game $((7575 + 1600)) $((1275 + 1000)))" 192 255 192
 check "player 4's panel stays hidden" near "$(pixel 3-game $((4035 + 1600)) $((2460 + 1000)))" 255 255 255
@@ -61,8 +61,8 @@ check "the walk came to an end" test "$current" = "$previous"
 
 # Open player 1's business panel with a click on the player's picture.
 click $((4035 + 120 + 160)) $((1290 + 120 + 157))
-sleep 0.3
-shot 5-business
+shot_when 5-business looks 5-business $((business_x + 1020 + 940)) $((business_y + 465 + 127)) \
+  255 255 192
 check "the business panel opens with the cash in pale yellow" \
   near "$(pixel 5-business $((business_x + 1020 + 940)) $((business_y + 465 + 127)))" 255 255 192
 check "the business panel's frame is grey" \

@@ -2,8 +2,8 @@
 # shellcheck shell=bash disable=SC2034 # what it sets is read by the scripts that source it
 # Sourced, not run. It provides:
 #   need TOOL...            stops the script unless every tool is installed
-#   start_x [RUNTIME_DIR]   Xvfb on a free display (DISPLAY set, xvfb_pid); XDG_RUNTIME_DIR, if
-#                           unset, becomes RUNTIME_DIR (made, mode 700) or else a fresh temporary one
+#   start_x [RUNTIME_DIR]   Xvfb on a free display (DISPLAY set, xvfb_pid); XDG_RUNTIME_DIR
+#                           becomes RUNTIME_DIR (made, mode 700) or else a fresh temporary one
 #   start_wm                openbox on that display (wm_pid), waited for until it claims the screen
 #   start_game COMMAND...   the game in the background (game_pid) and its window (win), or stops
 #   locate_window           win_x, win_y: the client area's corner on the screen, in pixels
@@ -15,12 +15,16 @@
 #   pixel NAME X Y          "R,G,B" of a client-area point in twips on shot NAME, each channel
 #                           255 times the stored value plus pixel_round, cut to an integer
 #   near "R,G,B" R G B      each channel within 24;   red "R,G,B": a token's red
+#   looks NAME X Y R G B    the point of shot NAME is near R G B
+#   shot_when NAME TEST...  shot NAME, again every 0.1 s until TEST holds or 10 s pass: a wait on
+#                           what the screen shows instead of a fixed sleep; the checks follow
+#   wait_until SECONDS TEST...  runs TEST every 0.1 s until it holds or the seconds pass
 #   board_x/_y, setup_x/_y, dice_x/_y, business_x/_y: the inner board and its panels, in twips
 # On exit the game, the window manager and the X server are stopped, and then on_exit runs if the
 # script defines it.
 
 failures=0
-xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots=""
+xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots="" runtime_made=""
 click_pause=0.3
 pixel_round=0
 
@@ -28,6 +32,7 @@ session_end() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$runtime_made" ] && rm -rf "$runtime_made" 2>/dev/null || true
   if declare -F on_exit >/dev/null; then on_exit; fi
 }
 trap session_end EXIT
@@ -47,12 +52,15 @@ start_x() {
   xvfb_pid=$!
   read -r -t 20 display <&3 || { echo "FAIL Xvfb did not start"; exit 1; }
   export DISPLAY=":$display"
+  # A runtime directory of its own, not the one inherited: the accessibility bus and dconf keep
+  # their sockets there, and tests run side by side.
   if [ $# -gt 0 ]; then
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$1}
+    export XDG_RUNTIME_DIR=$1
     mkdir -p "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
   else
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    runtime_made=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_made
   fi
 }
 
@@ -111,6 +119,24 @@ near() { # near "R,G,B" R G B: each channel within 24
   for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 25 && d > -25 )) || return 1; done
 }
 red() { local IFS=,; read -r r g b <<<"$1"; (( r > 180 && g < 90 && b < 90 )); }
+looks() { near "$(pixel "$1" "$2" "$3")" "$4" "$5" "$6"; } # looks NAME X Y R G B
+
+wait_until() { # wait_until SECONDS TEST...
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+# The shot is taken again until it shows what the test waits for; the deadline passed, the checks
+# that follow report what it shows.
+shot_when() { # shot_when NAME TEST...
+  local name=$1
+  shift
+  wait_until 10 shot_shows "$name" "$@" || true
+}
+shot_shows() { shot "$1" && "${@:2}"; }
 
 # Layout of the window (twips): the inner board, and the panels in it.
 board_x=1166 board_y=1176
