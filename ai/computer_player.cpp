@@ -1,4 +1,5 @@
-// The computer player: debts, answers, purchases, building, offers, the jail, the turn.
+// The computer player's rules of thumb: debts, answers, purchases, building, offers, the jail, the
+// turn.
 #include "computer_player.h"
 
 #include <algorithm>
@@ -6,107 +7,14 @@
 #include <vector>
 
 #include "board_knowledge.h"
-#include "futures.h"
 #include "panel.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
 namespace {
 
-constexpr double never = 1e12;
-// The least cash Hard ever keeps when it builds.
-constexpr Amount lowest_floor = 60;
-// How much better a lower floor must do in the futures before cash is spent on it.
-constexpr double noise_margin = 0.002;
-// Rounds over which a country's rents are reckoned.
-constexpr double horizon_rounds = 12.0;
-
-int players_in(const GameState& s) {
-    int n = 0;
-    for (int p = 1; p <= s.Players; ++p)
-        if (s.Bankrupt[p] == 0) ++n;
-    return n;
-}
-
-// Cities of the country that `p` holds.
-int held_in(const GameState& s, int group, int p) {
-    int n = 0;
-    for (int q : countries()[group].squares)
-        if (q != 0 && s.Owner[q] == p) ++n;
-    return n;
-}
-
-// How much of the board is still the bank's to sell: the early game.
-int contracts_unsold(const GameState& s) {
-    int n = 0;
-    for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == bank || s.Owner[q] == offered) ++n;
-    return n;
-}
-
-// Rent a city earns a round among the others at a level of building.
-double earning(const GameState& s, int q, int level, bool whole_country) {
-    const int others = std::max(1, players_in(s) - 1);
-    return landing_share()[q] * walks_per_turn * others * city_rent(q, level, whole_country);
-}
-
-} // namespace
-
-namespace valuation {
-
-double country_worth(const GameState& s, int group) {
-    double worth = 0;
-    for (int q : countries()[group].squares)
-        if (q != 0) worth += earning(s, q, 3, true) * horizon_rounds;
-    return worth;
-}
-
-Amount reserve(const GameState& s, int p) {
-    Amount worst = 0;
-    double expected = 0;
-    for (int q = 1; q <= square_count; ++q) {
-        if (s.Owner[q] == p || s.Owner[q] < 1 || s.Owner[q] > max_players) continue;
-        Amount r = rent_now(s, q);
-        // A whole country is built up soon: reckon with its next object already.
-        if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < 5 &&
-            whole(s, group_of(q), s.Owner[q]))
-            r = city_rent(q, s.Buildings[q] + 1, true);
-        worst = std::max(worst, r);
-        expected += landing_share()[q] * r;
-    }
-    // Enough for a bad landing in the next few turns, not for the worst square of the board.
-    const double want = 60 + 0.35 * worst + 6 * expected * walks_per_turn;
-    return static_cast<Amount>(std::min(want, 900.0));
-}
-
-double asking_price(const GameState& s, int seller, int buyer, int q) {
-    const double price = s.t.Price[q];
-    if (!is_city(q)) {
-        // A facility or utility is worth more the more of its kind the buyer gathers.
-        const int kind = s.Group[q];
-        int buyer_has = 0;
-        for (int t = 1; t <= square_count; ++t)
-            if (s.Group[t] == kind && s.Owner[t] == buyer) ++buyer_has;
-        return price * (1.6 + 0.4 * buyer_has);
-    }
-    const int g = group_of(q);
-    if (whole(s, g, seller)) return never;
-    const int size = countries()[g].size;
-    const int buyer_has = held_in(s, g, buyer);
-    const int seller_has = held_in(s, g, seller);
-    double ask = price * 1.5;
-    if (buyer_has == size - 1) ask += 0.3 * country_worth(s, g); // it completes theirs
-    if (seller_has >= 2) ask += 0.25 * country_worth(s, g);      // it ends my own hope there
-    return ask;
-}
-
-} // namespace valuation
-
-namespace {
-
-using valuation::asking_price;
-using valuation::country_worth;
-using valuation::reserve;
+using namespace valuation;
 
 struct Table {
     const Game& game;
@@ -159,11 +67,6 @@ std::optional<Intent> raise_money(const Table& t) {
     }
     intents.push_back({0, 5, 0}); // nothing left: bankruptcy
     return first_feasible(t, intents);
-}
-
-// The least hard ever takes for a contract: what a mortgage brings, and a tenth of the price.
-double least_at_all(const GameState& s, int q) {
-    return 0.6 * s.t.Price[q];
 }
 
 std::optional<Event> answer(const Table& t) {
@@ -281,8 +184,8 @@ std::optional<Intent> mortgage_to_build(const Table& t) {
 // One object where it returns most on its cost, evenly, keeping the reserve.
 std::optional<Intent> build(const Table& t) {
     const GameState& s = t.s;
-    const Amount keep = t.level == level_hard ? t.player->building_floor(t.game, t.me)
-                                              : reserve(s, t.me);
+    const Amount keep =
+        t.level == level_hard ? t.player->building_floor(t.game, t.me) : reserve(s, t.me);
     struct Want {
         double return_on_cost;
         int q;
@@ -504,241 +407,6 @@ std::optional<Event> ComputerPlayer::next(const Game& game, int seat) {
     // Its business done, it closes its panel so that the table is free again.
     if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
     return std::nullopt;
-}
-
-namespace {
-
-std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
-    return (a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2))) * 0x100000001b3ULL;
-}
-
-// How long a purchase's worth is remembered while the country's contracts stay where they are: a
-// few rounds, longer once its holder has refused to sell it.
-std::uint64_t rounds_remembered(const GameState& s, int me, int q) {
-    const bool refused =
-        std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
-            return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
-        });
-    return refused ? 1000 + static_cast<std::uint64_t>(s.Round / 24)
-                   : static_cast<std::uint64_t>(s.Round / 6);
-}
-
-// Where the chance of winning after a sale or purchase for `amount` meets `even`, the chance
-// without it, read off two amounts `low` < `high` on the same futures. `rising`: the chance
-// grows with the amount (a sale); else it falls (a purchase).
-double meeting_point(double even, double at_low, double at_high, double low, double high,
-                     bool rising) {
-    const double slope = (at_high - at_low) / std::max(1.0, high - low);
-    if (rising) {
-        if (at_low >= even) return low;
-        if (slope <= 0) return never;
-        return low + (even - at_low) / slope;
-    }
-    if (at_low <= even) return 0;
-    if (slope >= 0) return high;
-    return low + (even - at_low) / slope;
-}
-
-// Futures of a decision: how many, how far.
-Horizon horizon_for(const GameState&) {
-    return Horizon{};
-}
-
-} // namespace
-
-Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q) {
-    const GameState& s = game.state();
-    const double price = s.t.Price[q];
-    if (is_city(q) && (whole(s, group_of(q), me) || s.Buildings[q] > 0))
-        return static_cast<Amount>(never);
-    std::uint64_t key = key_of(public_digest(s), 0x5e11);
-    key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    const double low = price;
-    const double high = std::max<double>(
-        low, std::min<double>(s.Cash[buyer],
-                              2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
-    // The offer waiting, if any, is answered in the futures by the choice itself.
-    auto keep = [](Game& g) {
-        if (g.offer_waiting()) g.Ponuda_ne_Click();
-    };
-    auto sell = [me, buyer, q](Amount a) {
-        return [me, buyer, q, a](Game& g) {
-            if (g.offer_waiting()) g.Ponuda_ne_Click();
-            transfer(g.state(), me, buyer, q, a);
-        };
-    };
-    const auto v =
-        chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
-                key, horizon_for(s), &cards_.read(s));
-    double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
-                              : (v[1] >= v[0] ? low : never);
-    // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least + 0.1 * price, least_at_all(s, q));
-    const Amount answer = static_cast<Amount>(std::min(least, 1e9));
-    judged_[key] = answer;
-    return answer;
-}
-
-bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
-    const GameState& s = game.state();
-    std::uint64_t key = key_of(public_digest(s), 0xb1d);
-    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
-    auto none = [](Game&) {};
-    auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
-    const auto v = chances(game, me, {none, buy}, key, horizon_for(s), &cards_.read(s));
-    const bool worth = v[1] > v[0];
-    judged_[key] = worth ? 1 : 0;
-    return worth;
-}
-
-Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q) {
-    const GameState& s = game.state();
-    const int seller = s.Owner[q];
-    const double price = s.t.Price[q];
-    std::uint64_t key = key_of(0xb10c, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, rounds_remembered(s, me, q));
-    for (int c : countries()[group_of(q)].squares)
-        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    // The rival's purchase at twice the price, when it can pay, against its own at two amounts.
-    const Amount threat = std::min<Amount>(s.Cash[rival], 2 * s.t.Price[q]);
-    const double low = price;
-    const double high = std::min<double>(s.Cash[me], 4 * price);
-    Amount answer = 0;
-    if (high > low && threat >= s.t.Price[q]) {
-        auto rivals = [rival, seller, q, threat](Game& g) {
-            transfer(g.state(), seller, rival, q, threat);
-        };
-        auto mine = [me, seller, q](Amount a) {
-            return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
-        };
-        const auto v = chances(
-            game, me, {rivals, mine(static_cast<Amount>(low)), mine(static_cast<Amount>(high))},
-            key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
-        const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
-        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
-    }
-    judged_[key] = answer;
-    return answer;
-}
-
-Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
-    const GameState& s = game.state();
-    const int seller = s.Owner[q];
-    const double price = s.t.Price[q];
-    // Remembered for a few rounds while nobody else's contract of the country changes hands.
-    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, rounds_remembered(s, me, q));
-    for (int c : countries()[group_of(q)].squares)
-        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    // A city is worth what it does with the rest of its country: the other cities it lacks are
-    // reckoned bought as well, from the bank at their price, from a player at twice that.
-    std::vector<std::pair<int, Amount>> rest;
-    double rest_cost = 0;
-    if (is_city(q))
-        for (int c : countries()[group_of(q)].squares) {
-            if (c == 0 || c == q || s.Owner[c] == me) continue;
-            const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
-            const Amount cost = s.t.Price[c] * (player ? 2 : 1);
-            rest.push_back({c, cost});
-            rest_cost += cost;
-        }
-    const double low = price;
-    const double high =
-        std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, group_of(q)));
-    Amount answer = 0;
-    if (high >= low) {
-        auto none = [](Game&) {};
-        auto buy = [me, seller, q, rest](Amount a) {
-            return [me, seller, q, a, rest](Game& g) {
-                for (auto [c, cost] : rest)
-                    transfer(g.state(), g.state().Owner[c], me, c, cost);
-                transfer(g.state(), seller, me, q, a);
-            };
-        };
-        const auto v =
-            chances(game, me, {none, buy(static_cast<Amount>(low)), buy(static_cast<Amount>(high))},
-                    key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
-        double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
-                                 : (v[1] > v[0] ? low : 0);
-        most -= 0.1 * price;
-        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
-    }
-    judged_[key] = answer;
-    return answer;
-}
-
-Amount ComputerPlayer::building_floor(const Game& game, int me) {
-    const GameState& s = game.state();
-    const Amount keep = reserve(s, me);
-    // What building everything up to hotels would cost: when the cash covers it above the
-    // reserve, or nothing can be built even at the lowest floor, there is nothing to judge.
-    Amount all = 0;
-    Amount cheapest = 0;
-    for (int g = 1; g <= 8; ++g) {
-        if (!whole(s, g, me)) continue;
-        for (int q : countries()[g].squares) {
-            if (q == 0 || s.Buildings[q] >= 5) continue;
-            const Amount house = s.t.House_price[q];
-            all += house * (4 - std::min(4, static_cast<int>(s.Buildings[q]))) + 5 * house;
-            const Amount next = house * (s.Buildings[q] == 4 ? 5 : 1);
-            if (cheapest == 0 || next < cheapest) cheapest = next;
-        }
-    }
-    const std::array<Amount, 3> floors{keep, keep / 2, std::min<Amount>(keep, lowest_floor)};
-    if (cheapest == 0 || s.Cash[me] - cheapest < floors[2] || s.Cash[me] - all >= keep)
-        return keep;
-    // Judged once a roll of each turn.
-    std::uint64_t key = key_of(0xf100, static_cast<std::uint64_t>(me * 64 + s.Current));
-    key = key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    std::vector<Choice> choices;
-    for (Amount f : floors)
-        choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
-    const auto v = chances(game, me, choices, key_of(public_digest(s), key), horizon_for(s),
-                           &cards_.read(s));
-    // The highest floor among the best, so that the noise of the futures does not spend cash.
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < v.size(); ++i)
-        if (v[i] > v[best] + noise_margin) best = i;
-    judged_[key] = floors[best];
-    return floors[best];
-}
-
-std::size_t ComputerPlayer::best_to_give_up(const Game& game, int me,
-                                             const std::vector<Intent>& options) {
-    const GameState& s = game.state();
-    std::uint64_t key = key_of(public_digest(s), 0x5a1e);
-    for (const Intent& i : options)
-        key = key_of(key, static_cast<std::uint64_t>(i.square * 8 + i.option));
-    if (auto it = judged_.find(key); it != judged_.end())
-        return static_cast<std::size_t>(it->second);
-    std::vector<Choice> choices;
-    for (const Intent& i : options)
-        choices.push_back([me, i](Game& g) { transact_now(g, me, i.square, i.option); });
-    const auto v = chances(game, me, choices, key, horizon_for(s), &cards_.read(s));
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < v.size(); ++i)
-        if (v[i] > v[best] + noise_margin) best = i;
-    judged_[key] = static_cast<Amount>(best);
-    return best;
-}
-
-bool ComputerPlayer::worth_leaving_jail(const Game& game, int me) {
-    const GameState& s = game.state();
-    std::uint64_t key = key_of(0x1a11, static_cast<std::uint64_t>(me * 64 + s.Jail_count[me]));
-    key = key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
-    auto stay = [](Game&) {};
-    auto leave = [me](Game& g) { leave_jail_now(g, me); };
-    const auto v = chances(game, me, {stay, leave}, key_of(public_digest(s), key), horizon_for(s),
-                           &cards_.read(s));
-    const bool go = v[1] > v[0];
-    judged_[key] = go ? 1 : 0;
-    return go;
 }
 
 } // namespace velkaran::ai

@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "policy.h"
 #include "seen_cards.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
@@ -69,17 +70,5 @@ class ComputerPlayer final : public Policy {
     CardWatch cards_; // what the table has seen of the decks, for the futures
     std::unordered_map<std::uint64_t, Amount> judged_;
 };
-
-// The computer's valuations, shared by its buying and its answers so that both sides of an
-// offer between computers reckon alike.
-namespace valuation {
-// What a whole country is worth to its holder among the players still in the game.
-double country_worth(const GameState& s, int group);
-// The least amount `seller` takes for the contract on square q from `buyer`; a huge number when
-// it does not sell at all.
-double asking_price(const GameState& s, int seller, int buyer, int q);
-// The cash a player keeps back for the rents it may meet.
-Amount reserve(const GameState& s, int p);
-} // namespace valuation
 
 } // namespace velkaran::ai
