@@ -104,8 +104,9 @@ class Game {
     void Razina_Click(int p);
     void Ponuda_da_Click();
     void Ponuda_ne_Click();
-    // The computer seller's price, named to the person whose offer it refuses; a person seller's
-    // price, asked of the computer buyer. Either waits for the buyer's yes or no.
+    // The computer seller's price, named to the person whose offer it refuses (0: it sells at
+    // none, and the offer closes); a person seller's price, asked of the computer buyer. A price
+    // waits for the buyer's yes or no.
     void Ponuda_cijena_Click(Amount price);
     void Ponuda_trazi_Click(Amount price);
     // Who answers the offer waiting: its seller, or its buyer once a price was named or asked.
@@ -172,6 +173,7 @@ class Game {
     void make_offer(int buyer, int s, Amount amount);
     void close_offer();
     bool may_talk_price(const Event& e) const;
+    void remember_declined(const DeclinedOffer& d);
     void seat_played_by(int p, int level);
     // The rare branches of a tick, kept out of its straight path.
     void pass_start(int p);

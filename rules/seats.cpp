@@ -212,6 +212,17 @@ void Game::Ponuda_da_Click() {
     if (s_.timer_interval == 0) Slika_ID_Click(buyer);
 }
 
+// One entry per buyer, seller and square: the highest amount refused.
+void Game::remember_declined(const DeclinedOffer& d) {
+    auto same = std::find_if(s_.Declined.begin(), s_.Declined.end(), [&](const DeclinedOffer& o) {
+        return o.buyer == d.buyer && o.seller == d.seller && o.square == d.square;
+    });
+    if (same == s_.Declined.end())
+        s_.Declined.push_back(d);
+    else
+        same->amount = std::max(same->amount, d.amount);
+}
+
 void Game::Ponuda_ne_Click() {
     const DeclinedOffer d{s_.Offer_buyer, s_.Offer_seller, s_.Offer_square, s_.Offer_amount};
     if (d.buyer == 0) return;
@@ -224,27 +235,14 @@ void Game::Ponuda_ne_Click() {
         return;
     }
     close_offer();
-    // One entry per buyer, seller and square: the highest amount refused. A computer that would
-    // not pay the price asked does not offer as little again either.
-    auto same = std::find_if(s_.Declined.begin(), s_.Declined.end(), [&](const DeclinedOffer& o) {
-        return o.buyer == d.buyer && o.seller == d.seller && o.square == d.square;
-    });
-    if (same == s_.Declined.end())
-        s_.Declined.push_back(d);
-    else
-        same->amount = std::max(same->amount, d.amount);
+    // A computer that would not pay the price asked does not offer as little again either.
+    remember_declined(d);
     const std::string square = trim(s_.t.Square_name[d.square]);
     if (asked != 0) {
         note(LineKind::WontPay, d.buyer, d.seller, d.square, asked);
         message(joined({" ", trim(s_.name[d.buyer]), " won't pay", number_text(asked), " for ",
                         square, "."}),
                 d.buyer);
-        return;
-    }
-    // A computer that refuses a person's offer without naming a price sells at none.
-    if (s_.Computer[d.seller] == 1 && s_.Computer[d.buyer] != 1) {
-        note(LineKind::WontSell, d.seller, d.buyer, d.square, d.amount);
-        message(joined({" ", trim(s_.name[d.seller]), " won't sell ", square, "."}), d.seller);
         return;
     }
     note(LineKind::OfferDeclined, d.seller, d.buyer, d.square, d.amount);
@@ -258,7 +256,10 @@ void Game::Ponuda_ne_Click() {
 bool Game::may_talk_price(const Event& e) const {
     const int buyer = s_.Offer_buyer;
     const int seller = s_.Offer_seller;
-    if (s_.Offer_named != 0 || s_.Offer_asked != 0 || e.index <= s_.Offer_amount) return false;
+    if (s_.Offer_named != 0 || s_.Offer_asked != 0) return false;
+    // A computer seller's price 0: it sells at no price.
+    const bool none = e.kind == EventKind::Ponuda_cijena && e.index == 0;
+    if (!none && e.index <= s_.Offer_amount) return false;
     if (e.kind == EventKind::Ponuda_cijena)
         return e.seat == seller && s_.Computer[seller] == 1 && s_.Computer[buyer] != 1;
     return e.seat == 0 && s_.Computer[buyer] == 1 && s_.Computer[seller] != 1 &&
@@ -270,6 +271,17 @@ void Game::Ponuda_cijena_Click(Amount price) {
     const int seller = s_.Offer_seller;
     const int s = s_.Offer_square;
     if (buyer == 0) return;
+    if (price == 0) {
+        // It sells at no price: the offer closes, as a refusal does, and says so.
+        const DeclinedOffer d{buyer, seller, s, s_.Offer_amount};
+        close_offer();
+        remember_declined(d);
+        note(LineKind::WontSell, seller, buyer, s, d.amount);
+        message(joined({" ", trim(s_.name[seller]), " won't sell ", trim(s_.t.Square_name[s]),
+                        "."}),
+                seller);
+        return;
+    }
     s_.Offer_named = price;
     note(LineKind::PriceNamed, seller, buyer, s, price);
     const std::string amount = number_text(price);

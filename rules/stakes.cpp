@@ -55,7 +55,8 @@ std::string offer_stakes(const GameState& s, int buyer, int seller, int q) {
         said.push_back("Without " + name + ", " + trim(s.name[seller]) + " no longer holds all of " +
                        country_name(group));
     // Who holds the rest of the group, in seat order, and what is still for sale.
-    for (int p = 0; p <= max_players; ++p) {
+    for (int k = 1; k <= max_players + 1; ++k) {
+        const int p = k % (max_players + 1); // the bank's last
         std::vector<int> held;
         for (int r : members)
             if (r != q && (p == 0 ? s.Owner[r] == bank || s.Owner[r] == offered : s.Owner[r] == p))

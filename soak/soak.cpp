@@ -144,6 +144,11 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
     // A person asked to sell answers either way; nothing else moves meanwhile.
     offer(Control::Ponuda_da, 0, EventKind::Ponuda_da, 3);
     offer(Control::Ponuda_ne, 0, EventKind::Ponuda_ne, 3);
+    // Or asks the computer buyer a price: a little more than it offered, or far more.
+    if (s.Offer_buyer != 0)
+        for (const Amount asked : {s.Offer_amount + 1, 2 * s.Offer_amount + 100})
+            if (game.may_act(Event{EventKind::Ponuda_trazi, asked}))
+                list.push_back({EventKind::Ponuda_trazi, asked, 1});
 
     const bool debts = game.Debts_outstanding() > 0;
     const int P = s.Dialog_player;
@@ -365,7 +370,10 @@ bool reaches_game(const Game& game, const Event& e) {
     };
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
     if (!game.may_act(e)) return false;
-    if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne) return true;
+    if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne ||
+        e.kind == EventKind::Ponuda_cijena)
+        return true;
+    if (e.kind == EventKind::Ponuda_trazi) return game.can_click(Control::Ponuda_trazi, 0);
     // A single control has no index: whatever index the event carries is not looked at.
     const Control c = control_of[static_cast<int>(e.kind)];
     const bool indexed = c == Control::Odabir || c == Control::Ime_ID || c == Control::Slika_ID ||
@@ -400,8 +408,11 @@ void check_offers(const GameState& before, const Event& e, bool taken, const Gam
         const int to = after.Owner[q];
         if (from == to || from < 1 || from > max_players || to < 1 || to > max_players) continue;
         if (before.Computer[from] == 1 || after.Computer[to] != 1) continue;
-        const bool accepted = taken && e.kind == EventKind::Ponuda_da && e.seat == 0 &&
-                              before.Offer_seller == from && before.Offer_square == q;
+        // The person sells with "Sell", or asked a price that the computer pays.
+        const bool asked = before.Offer_asked != 0 && e.seat == before.Offer_buyer;
+        const bool accepted = taken && e.kind == EventKind::Ponuda_da &&
+                              (e.seat == 0 || asked) && before.Offer_seller == from &&
+                              before.Offer_square == q;
         if (!accepted)
             out.violations.push_back(at + "a computer took square " + std::to_string(q) +
                                      " from a person who did not accept");
@@ -487,7 +498,7 @@ bool try_strategy(const Game& start, bool give_up) {
             continue;
         }
         if (g.offer_waiting()) {
-            if (!g.apply(as(g, s.Offer_seller, {EventKind::Ponuda_ne}))) return false;
+            if (!g.apply(as(g, g.offer_answerer(), {EventKind::Ponuda_ne}))) return false;
             continue;
         }
         if (g.Debts_outstanding() > 0) {
