@@ -114,11 +114,12 @@ while (( SECONDS < deadline )); do
   green "$(pixel now ${token_x[3]} $token_y)" || left_3=true
   if near "$(pixel now $((offer_x + 60)) $((offer_y + 1780)))" 192 192 192; then
     # An offer waits; the person answers those put to the person (the buttons are live).
-    if lettered now $((offer_x + 900 + 90)) $((offer_y + 1245 + 90)) 1155 285; then
+    # "Sell", "Keep", "Ask for" and its amount in a row: "Keep" at 1095, "Sell" at 120.
+    if lettered now $((offer_x + 1095 + 90)) $((offer_y + 1320 + 90)) 735 240; then
       offers=$((offers + 1))
       cp "$shots/now.png" "$shots/4-offer.png"
-      if (( offers % 2 == 1 )); then click $((offer_x + 2490 + 667)) $((offer_y + 1245 + 232))
-      else click $((offer_x + 900 + 667)) $((offer_y + 1245 + 232)); fi
+      if (( offers % 2 == 1 )); then click $((offer_x + 1095 + 457)) $((offer_y + 1320 + 210))
+      else click $((offer_x + 120 + 457)) $((offer_y + 1320 + 210)); fi
       sleep 0.3
       shot answered
       near "$(pixel answered $((offer_x + 60)) $((offer_y + 1780)))" 255 255 255 && answered=$((answered + 1))
