@@ -47,13 +47,14 @@ std::string offer_stakes(const GameState& s, int buyer, int seller, int q) {
         const std::string whole = group == facility_group  ? "all four facilities"
                                   : group == utility_group ? "both utilities"
                                                            : country_name(group);
-        said.push_back(name + (group <= 8 ? " would complete " + whole + " for "
-                                          : " would give " + trim(s.name[buyer]) + " " + whole) +
+        said.push_back(name +
+                       (group <= 8 ? " would complete " + whole + " for "
+                                   : " would give " + trim(s.name[buyer]) + " " + whole) +
                        (group <= 8 ? trim(s.name[buyer]) : std::string()));
     }
     if (group <= 8 && holds_all_but(seller, 0))
-        said.push_back("Without " + name + ", " + trim(s.name[seller]) + " no longer holds all of " +
-                       country_name(group));
+        said.push_back("Without " + name + ", " + trim(s.name[seller]) +
+                       " no longer holds all of " + country_name(group));
     // Who holds the rest of the group, in seat order, and what is still for sale.
     for (int k = 1; k <= max_players + 1; ++k) {
         const int p = k % (max_players + 1); // the bank's last

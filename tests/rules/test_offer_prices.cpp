@@ -32,7 +32,8 @@ TEST_F(Prices, AComputerNamesItsPriceAndThePersonBuysAtIt) {
     EXPECT_EQ(view.caption(Control::Ponuda_ne), "No");
     EXPECT_TRUE(view.enabled(Control::Ponuda_da));
     EXPECT_TRUE(view.enabled(Control::Ponuda_ne));
-    EXPECT_EQ(words_from(from), std::vector<std::string>{"Player 3: would sell Zadar to Player 1 for 420"});
+    EXPECT_EQ(words_from(from),
+              std::vector<std::string>{"Player 3: would sell Zadar to Player 1 for 420"});
     // Now the buyer answers, and the price is named once.
     for (const Event& e : {Event{EventKind::Ponuda_da}.by(3), Event{EventKind::Ponuda_ne}.by(3),
                            Event{EventKind::Ponuda_cijena, 400}.by(3),
@@ -64,8 +65,8 @@ TEST_F(Prices, ThePersonLeavesTheNamedPriceAndNothingMoves) {
     EXPECT_FALSE(game.offer_waiting());
     EXPECT_EQ(s.Owner, before.Owner);
     EXPECT_EQ(s.Cash, before.Cash);
-    EXPECT_EQ(words_from(from),
-              std::vector<std::string>{"Player 1: leaves the price of 420 Player 3 named for Zadar"});
+    EXPECT_EQ(words_from(from), std::vector<std::string>{
+                                    "Player 1: leaves the price of 420 Player 3 named for Zadar"});
     // The next offer starts plain again, with the plain answers.
     offer(1, 38, 300);
     EXPECT_EQ(s.Offer_named, 0);
@@ -95,9 +96,9 @@ TEST_F(Prices, AComputerThatSellsAtNoPriceSaysSo) {
     EXPECT_FALSE(game.offer_waiting());
     EXPECT_FALSE(view.visible(Control::Ponuda));
     EXPECT_EQ(view.caption(Control::Tekst_poruke), " Player 3 won't sell Zadar.");
-    EXPECT_EQ(words_from(from), (std::vector<std::string>{
-                                    "Player 3: won't sell Zadar to Player 1, who offered 250",
-                                    "Player 3: Player 3 won't sell Zadar."}));
+    EXPECT_EQ(words_from(from),
+              (std::vector<std::string>{"Player 3: won't sell Zadar to Player 1, who offered 250",
+                                        "Player 3: Player 3 won't sell Zadar."}));
     expect_sound();
 }
 
@@ -112,8 +113,8 @@ TEST_F(Prices, APersonAsksAPriceAndTheComputerRefusesIt) {
 
     EXPECT_EQ(s.Offer_asked, 1200);
     EXPECT_EQ(view.caption(Control::Ponuda_tekst), " Player 1 asks 1200 for Zagreb of Player 2.");
-    for (Control c : {Control::Ponuda_da, Control::Ponuda_ne, Control::Ponuda_trazi,
-                      Control::Ponuda_cifra})
+    for (Control c :
+         {Control::Ponuda_da, Control::Ponuda_ne, Control::Ponuda_trazi, Control::Ponuda_cifra})
         EXPECT_FALSE(view.enabled(c)) << control_name(c) << ": the computer answers now";
     for (const Event& e : {Event{EventKind::Ponuda_da}, Event{EventKind::Ponuda_ne},
                            Event{EventKind::Ponuda_trazi, 1500}, Event{EventKind::Ponuda_da}.by(3)})
@@ -123,10 +124,10 @@ TEST_F(Prices, APersonAsksAPriceAndTheComputerRefusesIt) {
     EXPECT_FALSE(game.offer_waiting());
     EXPECT_EQ(s.Owner[40], 1);
     EXPECT_EQ(view.caption(Control::Tekst_poruke), " Player 2 won't pay 1200 for Zagreb.");
-    EXPECT_EQ(words_from(from), (std::vector<std::string>{
-                                    "Player 1: asks 1200 of Player 2 for Zagreb",
-                                    "Player 2: won't pay 1200 for Zagreb to Player 1",
-                                    "Player 2: Player 2 won't pay 1200 for Zagreb."}));
+    EXPECT_EQ(words_from(from),
+              (std::vector<std::string>{"Player 1: asks 1200 of Player 2 for Zagreb",
+                                        "Player 2: won't pay 1200 for Zagreb to Player 1",
+                                        "Player 2: Player 2 won't pay 1200 for Zagreb."}));
     // Its own offer counts as refused: it does not offer as little again.
     ASSERT_EQ(s.Declined.size(), 1u);
     EXPECT_EQ(s.Declined[0], (DeclinedOffer{2, 1, 40, 900}));
@@ -190,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"a person seller asks the offer", 1, 2, 0, EventKind::Ponuda_trazi, 250, false},
         PriceCase{"a person seller asks nothing", 1, 2, 0, EventKind::Ponuda_trazi, 0, false},
         PriceCase{"a computer asks for the person", 1, 2, 2, EventKind::Ponuda_trazi, 300, false},
-        PriceCase{"a person asks a computer seller's price", 3, 1, 0, EventKind::Ponuda_trazi,
-                  300, false},
+        PriceCase{"a person asks a computer seller's price", 3, 1, 0, EventKind::Ponuda_trazi, 300,
+                  false},
         PriceCase{"an ask with no offer", 1, 0, 0, EventKind::Ponuda_trazi, 300, false}));
 
 TEST_F(Prices, TheComputerCannotPayAnAskBeyondItsCash) {
@@ -249,11 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    12,
                    "Player 3 holds Nice. Paris is still for sale."},
-        StakesCase{"the seller's whole country",
-                   {{38, 3}, {40, 3}},
-                   1,
-                   38,
-                   "Without Zadar, Player 3 no longer holds all of Croatia. Player 3 holds Zagreb."},
+        StakesCase{
+            "the seller's whole country",
+            {{38, 3}, {40, 3}},
+            1,
+            38,
+            "Without Zadar, Player 3 no longer holds all of Croatia. Player 3 holds Zagreb."},
         StakesCase{"the facilities gathered",
                    {{6, 3}, {16, 1}, {26, 1}, {36, 1}},
                    1,
