@@ -5,22 +5,19 @@ namespace velkaran::ai {
 
 namespace {
 
-// Where the card drawn on a square sends the token, as shares of the 14 cards.
+// Where the token ends a walk to square s, as shares: the card drawn there sends it on (each of
+// the 14 cards alike), the policeman to the jail.
 void card_moves(int s, std::array<double, 41>& to) {
     to.fill(0.0);
-    const double card = 1.0 / 14.0;
     const SquareKind k = board_table[s].kind;
-    if (k == SquareKind::Deck1) {
-        to[square_after(s, -3)] += card;
-        for (int target : {36, 11, 25, 38, 12, 1})
-            to[target] += card;
-        to[s] += 7 * card;
-    } else if (k == SquareKind::Deck2) {
-        for (int target : {2, 1, 11})
-            to[target] += card;
-        to[s] += 11 * card;
+    if (k == SquareKind::Deck1 || k == SquareKind::Deck2) {
+        std::array<int, 41> cards{};
+        for (int c = 1; c <= 14; ++c)
+            ++cards[card_destination(k == SquareKind::Deck1 ? 1 : 2, c, s)];
+        for (int q = 1; q <= square_count; ++q)
+            if (cards[q] != 0) to[q] = cards[q] * (1.0 / 14.0);
     } else if (k == SquareKind::Policeman) {
-        to[11] = 1.0;
+        to[jail_square] = 1.0;
     } else {
         to[s] = 1.0;
     }
@@ -62,7 +59,7 @@ const std::array<Country, 9>& countries() {
         std::array<Country, 9> c{};
         for (int s = 1; s <= square_count; ++s) {
             if (board_table[s].kind != SquareKind::City) continue;
-            const int g = (s - 1) / 5 + 1;
+            const int g = country_of(s);
             c[g].group = g;
             c[g].squares[c[g].size++] = s;
         }
@@ -71,40 +68,14 @@ const std::array<Country, 9>& countries() {
     return all;
 }
 
-int city_rent(int s, int level, bool whole) {
-    const int rent = board_table[s].rent[level];
-    return level == 0 && whole ? 2 * rent : rent;
-}
-
 bool is_city(int q) {
     return board_table[q].kind == SquareKind::City;
 }
 
-int group_of(int q) {
-    return (q - 1) / 5 + 1;
-}
-
-bool whole(const GameState& s, int group, int p) {
+bool whole(const TableState& s, int group, int p) {
     for (int q : countries()[group].squares)
         if (q != 0 && s.Owner[q] != p) return false;
     return true;
-}
-
-// The rent a visitor pays on square q now.
-Amount rent_now(const GameState& s, int q) {
-    const int owner = s.Owner[q];
-    if (owner < 1 || owner > max_players || s.Mortgage[q] != 0) return 0;
-    if (is_city(q)) {
-        const int b = s.Buildings[q];
-        return city_rent(q, b, b == 0 && whole(s, group_of(q), owner));
-    }
-    if (s.Group[q] == facility_group) {
-        int n = 0;
-        for (int f : {6, 16, 26, 36})
-            if (s.Owner[f] == owner) ++n;
-        return 25 << (n - 1);
-    }
-    return s.Owner[13] == s.Owner[29] ? 100 : 20;
 }
 
 } // namespace velkaran::ai

@@ -1,10 +1,11 @@
 // What a player can know of the board before any game: how often each square is landed on, and
-// what a city earns at each level of building.
+// its countries. (The rents are the rules' own: rent.h.)
 #pragma once
 
 #include <array>
 
 #include "game.h"
+#include "rent.h"
 
 namespace velkaran::ai {
 
@@ -23,16 +24,9 @@ struct Country {
 };
 const std::array<Country, 9>& countries(); // index = group 1..8
 
-// The rent a city pays at a building level (0 bare; bare counts double for a whole country).
-int city_rent(int s, int level, bool whole);
-
 // Whether square q is a city.
 bool is_city(int q);
-// The country group of city square q: the board's cities lie in runs of five squares.
-int group_of(int q);
 // Whether player p holds every city of country group `group`.
-bool whole(const GameState& s, int group, int p);
-// The rent a visitor pays on square q now: nothing on an unowned or mortgaged square.
-Amount rent_now(const GameState& s, int q);
+bool whole(const TableState& s, int group, int p);
 
 } // namespace velkaran::ai

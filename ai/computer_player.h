@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "futures.h"
 #include "panel.h"
 #include "policy.h"
 #include "seen_cards.h"
@@ -37,38 +38,57 @@ namespace velkaran::ai {
 class ComputerPlayer final : public Policy {
   public:
     explicit ComputerPlayer(int level = level_normal) : level_(level) {}
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
     // Hard: the least it takes from `buyer` for its contract on square q, and the most it pays
     // for q, as the futures of the game as it stands reckon them. Each is worked out once for a
     // position and remembered, so that asking again changes nothing.
-    Amount least_to_sell(const Game& game, int me, int buyer, int q);
-    Amount most_to_pay(const Game& game, int me, int q);
+    Amount least_to_sell(const Table& table, int me, int buyer, int q);
+    Amount most_to_pay(const Table& table, int me, int q);
     // Hard: the most it pays for q, the last city `rival` lacks of a country, to keep it from
     // the rival.
-    Amount most_to_block(const Game& game, int me, int rival, int q);
+    Amount most_to_block(const Table& table, int me, int rival, int q);
     // Hard: whether the offered contract on square q is worth buying at its price when that
     // takes cash it would rather keep.
-    bool worth_buying(const Game& game, int me, int q);
+    bool worth_buying(const Table& table, int me, int q);
 
     // Hard: the cash it keeps when it builds now, its reserve or less, as the futures judge
     // building evenly down to each; and whether leaving the jail now, by the licence or the fee,
     // does better in the futures than trying for a double. Each judged once a roll.
-    Amount building_floor(const Game& game, int me);
-    bool worth_leaving_jail(const Game& game, int me);
+    Amount building_floor(const Table& table, int me);
+    bool worth_leaving_jail(const Table& table, int me);
     // Hard, owing: which of the sales and mortgages offered (the rule's first few) leaves it
     // the best chance in the futures; the first unless another does clearly better.
-    std::size_t best_to_give_up(const Game& game, int me, const std::vector<Intent>& options);
+    std::size_t best_to_give_up(const Table& table, int me, const std::vector<Intent>& options);
 
     // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
     // an offered contract at any time.
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
 
   private:
+    // What it has judged, by the position's key: each found, else worked out once and kept.
+    class Memory {
+      public:
+        template <class Work> Amount recall(std::uint64_t key, Work work) {
+            if (auto it = known_.find(key); it != known_.end()) return it->second;
+            const Amount judged = work();
+            known_.emplace(key, judged);
+            return judged;
+        }
+
+      private:
+        std::unordered_map<std::uint64_t, Amount> known_;
+    };
+
+    // The chance of winning after each choice, on futures that lay the decks as the table has
+    // seen them.
+    std::vector<double> futures_of(const Table& table, int me, const std::vector<Choice>& choices,
+                                   std::uint64_t seed);
+
     int level_;
     bool own_turn_only_ = false;
     CardWatch cards_; // what the table has seen of the decks, for the futures
-    std::unordered_map<std::uint64_t, Amount> judged_;
+    Memory judged_;
 };
 
 } // namespace velkaran::ai

@@ -1,4 +1,5 @@
-// The yardstick policies of the arena: bench, greedy and random.
+// The yardstick policies of the arena: bench, greedy and random, and the players as people play
+// it: keeper, haggler and flooder.
 #include "fixed_policies.h"
 
 #include <algorithm>
@@ -13,115 +14,112 @@ namespace {
 
 constexpr Amount bench_reserve = 150;
 
-bool whole_country(const GameState& s, int q, int p) {
-    if (!is_city(q)) return false;
-    const int first = ((q - 1) / 5) * 5 + 1;
-    for (int t = first; t < first + 5; ++t)
-        if (is_city(t) && s.Owner[t] != p) return false;
-    return true;
+bool whole_country(const TableState& s, int q, int p) {
+    return is_city(q) && holds_country(s, q, p);
 }
 
-std::optional<Event> first_step(const Game& game, int seat, const std::vector<Intent>& intents) {
+std::optional<Event> first_step(const Table& table, int seat, const std::vector<Intent>& intents) {
     for (const Intent& i : intents)
-        if (feasible(game, seat, i)) return step_toward(game, seat, i);
+        if (feasible(table, seat, i)) return step_toward(table, seat, i);
     return std::nullopt;
 }
 
 // The bench player's way to pay: objects from the most built city, then mortgages, in square
 // order; bankruptcy when nothing is left.
-std::vector<Intent> selling_order(const GameState& s, int p) {
+std::vector<Intent> selling_order(const TableState& s, int p) {
     std::vector<Intent> order;
     for (int level = 5; level >= 1; --level)
         for (int q = 1; q <= square_count; ++q)
-            if (s.Owner[q] == p && s.Buildings[q] == level) order.push_back({q, 3, 0});
+            if (s.Owner[q] == p && s.Buildings[q] == level)
+                order.push_back({q, option_sell_object, 0});
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, 4, 0});
+        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, option_mortgage, 0});
     return order;
 }
 
-std::optional<Event> pay_debts(const Game& game, int seat) {
-    std::vector<Intent> order = selling_order(game.state(), seat);
-    order.push_back({0, 5, 0});
-    return first_step(game, seat, order);
+std::optional<Event> pay_debts(const Table& table, int seat) {
+    std::vector<Intent> order = selling_order(table.state(), seat);
+    order.push_back({0, option_bankruptcy, 0});
+    return first_step(table, seat, order);
 }
 
 // With the tries spent: the fee raised by selling, then paid, or bankruptcy.
-std::optional<Event> forced_out_of_jail(const Game& game, int seat) {
-    const GameState& s = game.state();
+std::optional<Event> forced_out_of_jail(const Table& table, int seat) {
+    const TableState& s = table.state();
     if (s.Exit_card[seat] == 0 && s.Cash[seat] < 50)
-        if (auto e = first_step(game, seat, selling_order(s, seat))) return e;
-    return first_step(game, seat, {{0, 6, 0}, {0, 5, 0}});
+        if (auto e = first_step(table, seat, selling_order(s, seat))) return e;
+    return first_step(table, seat, {{0, option_leave_jail, 0}, {0, option_bankruptcy, 0}});
 }
 
 // What every fixed policy does before its own choices: answer, wait, pay, leave the jail.
 // Sets `handled` when the returned event (or the wait) is the whole answer.
-std::optional<Event> common(const Game& game, int seat, bool& handled,
-                            bool (*accepts)(const GameState&, int, int, Amount, void*),
+std::optional<Event> common(const Table& table, int seat, bool& handled,
+                            bool (*accepts)(const TableState&, int, int, Amount, void*),
                             void* context) {
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     handled = true;
-    if (s.Game_on != 1 || game.standing_still() || seat < 1 || seat > s.Players ||
+    if (s.Game_on != 1 || table.standing_still() || seat < 1 || seat > s.Players ||
         s.Bankrupt[seat] == 1)
         return std::nullopt;
-    if (game.offer_waiting()) {
-        if (game.offer_answerer() != seat) return std::nullopt;
+    if (table.offer_waiting()) {
+        if (table.offer_answerer() != seat) return std::nullopt;
         // A buyer asked a price by a person keeps to what it offered.
         if (s.Offer_asked != 0) return Event{EventKind::Ponuda_ne}.by(seat);
         const bool yes = accepts(s, seat, s.Offer_square, s.Offer_amount, context);
         return Event{yes ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(seat);
     }
     if (s.timer_interval != 0) return std::nullopt;
-    if (game.Debt_total(seat) > 0) return pay_debts(game, seat);
-    if (game.Debts_outstanding() > 0) return std::nullopt;
-    if (game.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1)
+    if (table.Debt_total(seat) > 0) return pay_debts(table, seat);
+    if (table.Debts_outstanding() > 0) return std::nullopt;
+    if (table.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1)
         return std::nullopt;
     if (s.Current != seat) {
         // Its business is done on its own turn; a panel left open is closed.
-        if (panel_open(game, seat)) return step_toward(game, seat, Intent{});
+        if (panel_open(table, seat)) return step_toward(table, seat, Intent{});
         return std::nullopt;
     }
-    if (s.Jail_count[seat] == 1 && !game.can_click(Control::Baci_kocke, 0))
-        return forced_out_of_jail(game, seat);
+    if (s.Jail_count[seat] == jail_tries_spent && !table.can_click(Control::Baci_kocke, 0))
+        return forced_out_of_jail(table, seat);
     handled = false;
     return std::nullopt;
 }
 
-bool fixed_accepts_thunk(const GameState& s, int seller, int q, Amount amount, void*) {
+bool fixed_accepts_thunk(const TableState& s, int seller, int q, Amount amount, void*) {
     return fixed_accepts(s, seller, q, amount);
 }
 
-bool refuses_thunk(const GameState&, int, int, Amount, void*) {
+bool refuses_thunk(const TableState&, int, int, Amount, void*) {
     return false;
 }
 
-bool random_accepts_thunk(const GameState&, int, int, Amount, void* rng) {
+bool random_accepts_thunk(const TableState&, int, int, Amount, void* rng) {
     return std::uniform_int_distribution<int>(0, 1)(*static_cast<std::mt19937_64*>(rng)) == 1;
 }
 
-std::optional<Event> roll_or_pass(const Game& game, int seat) {
-    if (game.can_click(Control::Baci_kocke, 0)) return Event{EventKind::Baci_kocke}.by(seat);
-    if (game.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
+std::optional<Event> roll_or_pass(const Table& table, int seat) {
+    if (table.can_click(Control::Baci_kocke, 0)) return Event{EventKind::Baci_kocke}.by(seat);
+    if (table.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
     return std::nullopt;
 }
 
 } // namespace
 
-bool fixed_accepts(const GameState& s, int seller, int q, Amount amount) {
+bool fixed_accepts(const TableState& s, int seller, int q, Amount amount) {
     return amount >= 2 * s.t.Price[q] && !whole_country(s, q, seller);
 }
 
-std::optional<Event> BenchPolicy::next(const Game& game, int seat) {
+std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
     bool handled = false;
-    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
+    auto e = common(table, seat, handled, fixed_accepts_thunk, nullptr);
     if (handled) return e;
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     // After each roll, once: the contract it stands on, then one house.
     if (business_due_) {
         std::vector<Intent> intents;
         const int q = s.Position[seat];
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q] + bench_reserve)
-            intents.push_back({q, 1, s.t.Price[q]});
-        if (auto step = first_step(game, seat, intents)) return step;
+            intents.push_back({q, option_buy, s.t.Price[q]});
+        if (auto step = first_step(table, seat, intents)) return step;
         for (int first = 1; first <= square_count; first += 5) {
             bool whole = false;
             for (int t = first; t < first + 5; ++t) {
@@ -132,18 +130,18 @@ std::optional<Event> BenchPolicy::next(const Game& game, int seat) {
             if (!whole) continue;
             for (int t = first; t < first + 5; ++t)
                 if (is_city(t) && s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
-                    intents.push_back({t, 2, 0});
+                    intents.push_back({t, option_build, 0});
         }
         // The house goes on the first city where the panel allows it; the roll's business ends.
         for (const Intent& i : intents)
-            if (i.option == 2 && feasible(game, seat, i)) {
-                const Event step = step_toward(game, seat, i);
+            if (i.option == option_build && feasible(table, seat, i)) {
+                const Event step = step_toward(table, seat, i);
                 if (step.kind == EventKind::Prihvati_p) business_due_ = false;
                 return step;
             }
         business_due_ = false;
     }
-    auto step = roll_or_pass(game, seat);
+    auto step = roll_or_pass(table, seat);
     if (step && step->kind == EventKind::Baci_kocke) business_due_ = true;
     return step;
 }
@@ -151,29 +149,30 @@ std::optional<Event> BenchPolicy::next(const Game& game, int seat) {
 namespace {
 
 // Greedy's own turn: every offered contract it can afford, then every object it can build.
-std::optional<Event> greedy_turn(const Game& game, int seat) {
-    const GameState& s = game.state();
+std::optional<Event> greedy_turn(const Table& table, int seat) {
+    const TableState& s = table.state();
     std::vector<Intent> intents;
     for (int q = 1; q <= square_count; ++q)
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q])
-            intents.push_back({q, 1, s.t.Price[q]});
+            intents.push_back({q, option_buy, s.t.Price[q]});
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5) intents.push_back({q, 2, 0});
-    if (auto step = first_step(game, seat, intents)) return step;
-    return roll_or_pass(game, seat);
+        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5)
+            intents.push_back({q, option_build, 0});
+    if (auto step = first_step(table, seat, intents)) return step;
+    return roll_or_pass(table, seat);
 }
 
 // A number that changes whenever the turn passes: the round and the seat on turn.
-int turn_number(const GameState& s) {
+int turn_number(const TableState& s) {
     return s.Round * (max_players + 1) + s.Current;
 }
 
 // The city that completes a country of `p` when bought from another player still in the game.
-bool completes_own(const GameState& s, int p, int q) {
+bool completes_own(const TableState& s, int p, int q) {
     if (!is_city(q) || s.Owner[q] < 1 || s.Owner[q] > s.Players || s.Owner[q] == p ||
         s.Bankrupt[s.Owner[q]] == 1)
         return false;
-    const int first = ((q - 1) / 5) * 5 + 1;
+    const int first = country_start(q);
     for (int t = first; t < first + 5; ++t)
         if (t != q && is_city(t) && s.Owner[t] != p) return false;
     return true;
@@ -181,30 +180,30 @@ bool completes_own(const GameState& s, int p, int q) {
 
 } // namespace
 
-std::optional<Event> GreedyPolicy::next(const Game& game, int seat) {
+std::optional<Event> GreedyPolicy::next(const Table& table, int seat) {
     bool handled = false;
-    auto e = common(game, seat, handled, fixed_accepts_thunk, nullptr);
+    auto e = common(table, seat, handled, fixed_accepts_thunk, nullptr);
     if (handled) return e;
-    return greedy_turn(game, seat);
+    return greedy_turn(table, seat);
 }
 
-std::optional<Event> KeeperPolicy::next(const Game& game, int seat) {
+std::optional<Event> KeeperPolicy::next(const Table& table, int seat) {
     bool handled = false;
-    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    auto e = common(table, seat, handled, refuses_thunk, nullptr);
     if (handled) return e;
-    return greedy_turn(game, seat);
+    return greedy_turn(table, seat);
 }
 
-std::optional<Event> HagglerPolicy::next(const Game& game, int seat) {
-    const GameState& s = game.state();
+std::optional<Event> HagglerPolicy::next(const Table& table, int seat) {
+    const TableState& s = table.state();
     // The answer to its last offer: bought, or a tenth of the price more next time.
-    if (pending_ != 0 && !game.offer_waiting()) {
+    if (pending_ != 0 && !table.offer_waiting()) {
         if (s.Owner[pending_] != seat)
             ladder_[pending_] = pending_amount_ + s.t.Price[pending_] / 10;
         pending_ = 0;
     }
     bool handled = false;
-    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    auto e = common(table, seat, handled, refuses_thunk, nullptr);
     if (handled) return e;
     if (turn_number(s) != turn_) {
         turn_ = turn_number(s);
@@ -214,23 +213,23 @@ std::optional<Event> HagglerPolicy::next(const Game& game, int seat) {
         if (!completes_own(s, seat, q)) continue;
         const Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
         if (s.Cash[seat] - amount < 100) continue;
-        const Intent offer{q, 1, amount};
-        if (!feasible(game, seat, offer)) continue;
-        const Event step = step_toward(game, seat, offer);
+        const Intent offer{q, option_buy, amount};
+        if (!feasible(table, seat, offer)) continue;
+        const Event step = step_toward(table, seat, offer);
         if (step.kind == EventKind::Prihvati_p) {
             pending_ = q;
             pending_amount_ = amount;
         }
         return step;
     }
-    return greedy_turn(game, seat);
+    return greedy_turn(table, seat);
 }
 
-std::optional<Event> FlooderPolicy::next(const Game& game, int seat) {
+std::optional<Event> FlooderPolicy::next(const Table& table, int seat) {
     bool handled = false;
-    auto e = common(game, seat, handled, refuses_thunk, nullptr);
+    auto e = common(table, seat, handled, refuses_thunk, nullptr);
     if (handled) return e;
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     if (turn_number(s) != turn_) {
         turn_ = turn_number(s);
         asked_.fill(false);
@@ -240,26 +239,26 @@ std::optional<Event> FlooderPolicy::next(const Game& game, int seat) {
         if (asked_[q] || !has_contract(q) || owner < 1 || owner > s.Players || owner == seat ||
             s.Bankrupt[owner] == 1)
             continue;
-        const Intent offer{q, 1, 1};
-        if (!feasible(game, seat, offer)) {
+        const Intent offer{q, option_buy, 1};
+        if (!feasible(table, seat, offer)) {
             asked_[q] = true;
             continue;
         }
-        const Event step = step_toward(game, seat, offer);
+        const Event step = step_toward(table, seat, offer);
         if (step.kind == EventKind::Prihvati_p) asked_[q] = true;
         return step;
     }
-    return greedy_turn(game, seat);
+    return greedy_turn(table, seat);
 }
 
-std::optional<Event> RandomPolicy::next(const Game& game, int seat) {
+std::optional<Event> RandomPolicy::next(const Table& table, int seat) {
     bool handled = false;
-    auto e = common(game, seat, handled, random_accepts_thunk, &rng_);
+    auto e = common(table, seat, handled, random_accepts_thunk, &rng_);
     if (handled) return e;
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     while (business_left_ > 0) {
-        if (plan_ && feasible(game, seat, *plan_)) {
-            const Event step = step_toward(game, seat, *plan_);
+        if (plan_ && feasible(table, seat, *plan_)) {
+            const Event step = step_toward(table, seat, *plan_);
             if (step.kind == EventKind::Prihvati_p) {
                 plan_.reset();
                 --business_left_;
@@ -269,21 +268,22 @@ std::optional<Event> RandomPolicy::next(const Game& game, int seat) {
         plan_.reset();
         std::vector<Intent> intents;
         for (int q = 1; q <= square_count; ++q) {
-            if (s.Owner[q] == offered) intents.push_back({q, 1, s.t.Price[q]});
+            if (s.Owner[q] == offered) intents.push_back({q, option_buy, s.t.Price[q]});
             if (s.Owner[q] != seat) continue;
-            if (s.Mortgage[q] == 1) intents.push_back({q, 1, Game::redemption_price(s.t.Price[q])});
-            for (int option : {2, 3, 4})
+            if (s.Mortgage[q] == 1)
+                intents.push_back({q, option_buy, Game::redemption_price(s.t.Price[q])});
+            for (int option : {option_build, option_sell_object, option_mortgage})
                 intents.push_back({q, option, 0});
         }
         std::shuffle(intents.begin(), intents.end(), rng_);
         for (const Intent& i : intents)
-            if (feasible(game, seat, i)) {
+            if (feasible(table, seat, i)) {
                 plan_ = i;
                 break;
             }
         if (!plan_) business_left_ = 0;
     }
-    auto step = roll_or_pass(game, seat);
+    auto step = roll_or_pass(table, seat);
     // A few random transactions after each roll.
     if (step && step->kind == EventKind::Baci_kocke)
         business_left_ = std::uniform_int_distribution<int>(0, 3)(rng_);

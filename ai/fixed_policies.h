@@ -15,7 +15,7 @@ namespace velkaran::ai {
 // pay debts, goes bankrupt when nothing is left, leaves the jail when its tries are spent.
 class BenchPolicy final : public Policy {
   public:
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
   private:
     // Its business after the roll it threw is still to do.
@@ -25,14 +25,14 @@ class BenchPolicy final : public Policy {
 // Buys every offered contract it can afford and builds whenever it can.
 class GreedyPolicy final : public Policy {
   public:
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 };
 
 // Random legal business on its turn, random answers; pays its debts and the printed price.
 class RandomPolicy final : public Policy {
   public:
     explicit RandomPolicy(std::uint64_t seed) : rng_(seed) {}
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
   private:
     std::mt19937_64 rng_;
@@ -43,7 +43,7 @@ class RandomPolicy final : public Policy {
 // Plays like greedy and refuses every offer: a careful player who never sells.
 class KeeperPolicy final : public Policy {
   public:
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 };
 
 // Plays like greedy and refuses every offer. On its turn, for each city that would complete a
@@ -51,7 +51,7 @@ class KeeperPolicy final : public Policy {
 // refusal, while 100 of its cash remains.
 class HagglerPolicy final : public Policy {
   public:
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
   private:
     int turn_ = -1;                   // the turn its ladders belong to
@@ -64,7 +64,7 @@ class HagglerPolicy final : public Policy {
 // every offer.
 class FlooderPolicy final : public Policy {
   public:
-    std::optional<Event> next(const Game& game, int seat) override;
+    std::optional<Event> next(const Table& table, int seat) override;
 
   private:
     int turn_ = -1;
@@ -73,6 +73,6 @@ class FlooderPolicy final : public Policy {
 
 // The answer of bench and greedy: twice the price at least, and never a contract of a country
 // held whole.
-bool fixed_accepts(const GameState& s, int seller, int q, Amount amount);
+bool fixed_accepts(const TableState& s, int seller, int q, Amount amount);
 
 } // namespace velkaran::ai

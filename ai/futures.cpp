@@ -51,7 +51,8 @@ class Model {
     bool sell_something(int p) {
         for (int level = 5; level >= 1; --level)
             for (int q = 1; q <= square_count; ++q)
-                if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, 3)) return true;
+                if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, option_sell_object))
+                    return true;
         int pick = 0;
         double least = 0;
         for (int q = 1; q <= square_count; ++q) {
@@ -63,30 +64,31 @@ class Model {
                 least = loss;
             }
         }
-        return pick != 0 && on(p, pick, 4);
+        return pick != 0 && on(p, pick, option_mortgage);
     }
 
     bool settle(int d) {
         if (sell_something(d)) return true;
-        return open(d) && transact(5);
+        return open(d) && transact(option_bankruptcy);
     }
 
     bool leave_jail(int p) {
         while (s_.Exit_card[p] == 0 && s_.Cash[p] < 50)
             if (!sell_something(p)) break;
-        if (open(p) && transact(6)) return true;
-        return open(p) && transact(5);
+        if (open(p) && transact(option_leave_jail)) return true;
+        return open(p) && transact(option_bankruptcy);
     }
 
     // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
-            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve) on(p, q, 1);
+            if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
+                on(p, q, option_buy);
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) &&
-                whole(s_, group_of(q), p) &&
+                whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
-                on(p, q, 1);
+                on(p, q, option_buy);
         build(p, model_reserve, 3);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
@@ -99,10 +101,10 @@ class Model {
             for (int q = 1; q <= square_count; ++q) {
                 if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
                 const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
-                if (s_.Cash[p] - cost < floor || !whole(s_, group_of(q), p)) continue;
+                if (s_.Cash[p] - cost < floor || !whole(s_, country_of(q), p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
-            if (pick == 0 || !on(p, pick, 2)) break;
+            if (pick == 0 || !on(p, pick, option_build)) break;
         }
     }
 
@@ -119,7 +121,8 @@ class Model {
                 continue;
             }
             if (g_.offer_waiting()) {
-                g_.Ponuda_ne_Click();
+                // Nobody in a future makes an offer; one left waiting is declined.
+                if (!click(EventKind::Ponuda_ne)) return;
                 continue;
             }
             if (g_.Debts_outstanding() > 0) {
@@ -130,7 +133,7 @@ class Model {
                 continue;
             }
             const int p = s_.Current;
-            if (s_.Jail_count[p] == 1 && !g_.can_click(Control::Baci_kocke, 0)) {
+            if (s_.Jail_count[p] == jail_tries_spent && !g_.can_click(Control::Baci_kocke, 0)) {
                 if (!leave_jail(p)) return;
                 continue;
             }
@@ -166,7 +169,7 @@ void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
 
 } // namespace
 
-std::uint64_t public_digest(const GameState& s) {
+std::uint64_t public_digest(const TableState& s) {
     std::uint64_t h = 0x5eedULL;
     for (int q = 1; q <= square_count; ++q) {
         h = mix(h, static_cast<std::uint64_t>(s.Owner[q]));
@@ -218,10 +221,11 @@ bool transact_now(Game& copy, int p, int q, int option) {
 
 bool leave_jail_now(Game& copy, int p) {
     Model model(copy);
-    return copy.state().Jail_count[p] != 0 && model.open(p) && model.transact(6);
+    return copy.state().Jail_count[p] != jail_free && model.open(p) &&
+           model.transact(option_leave_jail);
 }
 
-double standing(const GameState& s, int me) {
+double standing(const TableState& s, int me) {
     if (s.Bankrupt[me] == 1) return 0;
     int in = 0;
     for (int p = 1; p <= s.Players; ++p)
@@ -234,7 +238,7 @@ double standing(const GameState& s, int me) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
         double rent = rent_now(s, q);
-        if (is_city(q) && s.Buildings[q] < 3 && whole(s, group_of(q), o))
+        if (is_city(q) && s.Buildings[q] < 3 && whole(s, country_of(q), o))
             rent = city_rent(q, 3, true);
         strength[o] += landing_share()[q] * walks_per_turn * rent;
     }
@@ -251,11 +255,11 @@ double standing(const GameState& s, int me) {
     return total > 0 ? mine / total : 0;
 }
 
-std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
+std::vector<double> chances(const Table& table, int me, const std::vector<Choice>& choices,
                             std::uint64_t seed, const Horizon& horizon,
                             const std::array<SeenDeck, 2>* seen) {
     std::vector<double> sum(choices.size(), 0.0);
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     int in = 0;
     for (int p = 1; p <= s.Players; ++p)
         if (s.Bankrupt[p] == 0) ++in;
@@ -277,23 +281,27 @@ std::vector<double> chances(const Game& game, int me, const std::vector<Choice>&
         for (std::size_t c = 0; c < choices.size(); ++c) {
             NullView view;
             SeededRandom rng(future_seed);
-            Game copy(game, view, rng);
+            Game copy(table, deck1, deck2, view, rng);
             GameState& cs = copy.state();
             cs.record = Record{};
-            cs.Deck1 = deck1;
-            cs.Deck2 = deck2;
-            // A business panel left open is closed unused: the futures start from the board.
-            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
-                cs.Dialog_player <= cs.Players) {
-                cs.selected_option = 0;
-                cs.chosen_square = 0;
-                copy.Prihvati_p_Click();
+            // An offer waiting is declined by its seller: a choice that sells makes the sale
+            // itself.
+            if (copy.offer_waiting()) {
+                const int seller = cs.Offer_seller;
+                copy.apply(Event{EventKind::Ponuda_ne}.by(cs.Computer[seller] == 1 ? seller : 0));
             }
             // Everybody plays as a person at the table: no purchase waits for an answer, and a
             // choice is made with a person's clicks.
             for (int p = 1; p <= max_players; ++p) {
                 cs.Computer[p] = 0;
                 cs.Level[p] = 0;
+            }
+            // A business panel left open is closed unused: the futures start from the board.
+            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
+                cs.Dialog_player <= cs.Players) {
+                cs.selected_option = 0;
+                cs.chosen_square = 0;
+                copy.apply(Event{EventKind::Prihvati_p});
             }
             choices[c](copy);
             play_forward(copy, turns);

@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "game.h"
 #include "seen_cards.h"
+#include "table.h"
 
 namespace velkaran::ai {
 
 // A digest of what everybody at the table sees: the board, the money, the tokens, the turn. It
 // leaves out the order of the decks and the generator, which nobody sees.
-std::uint64_t public_digest(const GameState& s);
+std::uint64_t public_digest(const TableState& s);
 
 // How far the futures look: how many of them, and how many rounds each plays.
 struct Horizon {
@@ -25,11 +25,12 @@ struct Horizon {
 using Choice = std::function<void(Game&)>;
 
 // The chance of `me` to win after each choice, every choice played on the same futures (the same
-// dice, the same deck orders), so that the differences between them are the choices' own. The
+// dice, the same deck orders), so that the differences between them are the choices' own. Each
+// future starts from the table with any offer waiting declined and the business panel closed. The
 // decks of a future are never read from the game: each future lays its own, in an order that
 // agrees with the cards the table has seen (`seen`, deck 1 then deck 2), or in any order without
 // it; `seed` picks the futures.
-std::vector<double> chances(const Game& game, int me, const std::vector<Choice>& choices,
+std::vector<double> chances(const Table& table, int me, const std::vector<Choice>& choices,
                             std::uint64_t seed, const Horizon& horizon,
                             const std::array<SeenDeck, 2>* seen = nullptr);
 
@@ -45,14 +46,14 @@ void play_forward(Game& copy, int turns);
 // cannot).
 void build_evenly(Game& copy, int p, Amount floor);
 bool leave_jail_now(Game& copy, int p);
-// A transaction of the business panel on p's contract q (an object sold: 3, a mortgage: 4).
+// A transaction of the business panel on p's contract q (option_sell_object, option_mortgage, ...).
 bool transact_now(Game& copy, int p, int q, int option);
 
 // The chance of `me` to win where a future stops: 1 or 0 when the game stands still, else its
 // share of the squared strengths of the players still in (a strength: the capital, and what the
 // contracts earn from the others over the next 20 rounds, a whole country as built up to three
 // objects a city).
-double standing(const GameState& s, int me);
+double standing(const TableState& s, int me);
 
 // A contract passes from `seller` (a player, or the bank's offer) to `buyer` for `amount`, as a
 // purchase does.

@@ -24,7 +24,7 @@ std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
 
 // How long a purchase's worth is remembered while the country's contracts stay where they are: a
 // few rounds, longer once its holder has refused to sell it.
-std::uint64_t rounds_remembered(const GameState& s, int me, int q) {
+std::uint64_t rounds_remembered(const TableState& s, int me, int q) {
     const bool refused =
         std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
             return d.buyer == me && d.seller == s.Owner[q] && d.square == q;
@@ -49,140 +49,153 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
-// Futures of a decision: how many, how far.
-Horizon horizon_for(const GameState&) {
-    return Horizon{};
+// Futures of every decision: how many, how far.
+constexpr Horizon horizon{};
+
+// The key of a purchase's worth: remembered for a few rounds while nobody else's contract of the
+// country changes hands.
+std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q) {
+    std::uint64_t key = key_of(salt, static_cast<std::uint64_t>(me * 64 + q));
+    key = key_of(key, rounds_remembered(s, me, q));
+    for (int c : countries()[country_of(q)].squares)
+        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+    return key;
+}
+
+// The key of a judgement made once a roll of each turn.
+std::uint64_t roll_key(const TableState& s, std::uint64_t salt, int who) {
+    const std::uint64_t key = key_of(salt, static_cast<std::uint64_t>(who));
+    return key_of(key,
+                  static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
+}
+
+// The first of the best choices: another must do better by more than the futures' noise.
+std::size_t first_best(const std::vector<double>& v) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i] > v[best] + noise_margin) best = i;
+    return best;
 }
 
 } // namespace
 
-Amount ComputerPlayer::least_to_sell(const Game& game, int me, int buyer, int q) {
-    const GameState& s = game.state();
+std::vector<double> ComputerPlayer::futures_of(const Table& table, int me,
+                                               const std::vector<Choice>& choices,
+                                               std::uint64_t seed) {
+    return chances(table, me, choices, seed, horizon, &cards_.read(table.state()));
+}
+
+Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int q) {
+    const TableState& s = table.state();
     const double price = s.t.Price[q];
-    if (is_city(q) && (whole(s, group_of(q), me) || s.Buildings[q] > 0))
-        return static_cast<Amount>(never);
+    if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
     std::uint64_t key = key_of(public_digest(s), 0x5e11);
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    const double low = price;
-    const double high = std::max<double>(
-        low, std::min<double>(s.Cash[buyer],
-                              2 * price + (is_city(q) ? country_worth(s, group_of(q)) : price)));
-    // The offer waiting, if any, is answered in the futures by the choice itself.
-    auto keep = [](Game& g) {
-        if (g.offer_waiting()) g.Ponuda_ne_Click();
-    };
-    auto sell = [me, buyer, q](Amount a) {
-        return [me, buyer, q, a](Game& g) {
-            if (g.offer_waiting()) g.Ponuda_ne_Click();
-            transfer(g.state(), me, buyer, q, a);
-        };
-    };
-    const auto v =
-        chances(game, me, {keep, sell(static_cast<Amount>(low)), sell(static_cast<Amount>(high))},
-                key, horizon_for(s), &cards_.read(s));
-    double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
-                              : (v[1] >= v[0] ? low : never);
-    // Never below what a mortgage would bring, and a margin against the futures' own noise.
-    least = std::max(least + 0.1 * price, least_at_all(s, q));
-    const Amount answer = static_cast<Amount>(std::min(least, 1e9));
-    judged_[key] = answer;
-    return answer;
-}
-
-bool ComputerPlayer::worth_buying(const Game& game, int me, int q) {
-    const GameState& s = game.state();
-    std::uint64_t key = key_of(public_digest(s), 0xb1d);
-    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
-    auto none = [](Game&) {};
-    auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
-    const auto v = chances(game, me, {none, buy}, key, horizon_for(s), &cards_.read(s));
-    const bool worth = v[1] > v[0];
-    judged_[key] = worth ? 1 : 0;
-    return worth;
-}
-
-Amount ComputerPlayer::most_to_block(const Game& game, int me, int rival, int q) {
-    const GameState& s = game.state();
-    const int seller = s.Owner[q];
-    const double price = s.t.Price[q];
-    std::uint64_t key = key_of(0xb10c, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, rounds_remembered(s, me, q));
-    for (int c : countries()[group_of(q)].squares)
-        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    // The rival's purchase at twice the price, when it can pay, against its own at two amounts.
-    const Amount threat = std::min<Amount>(s.Cash[rival], 2 * s.t.Price[q]);
-    const double low = price;
-    const double high = std::min<double>(s.Cash[me], 4 * price);
-    Amount answer = 0;
-    if (high > low && threat >= s.t.Price[q]) {
-        auto rivals = [rival, seller, q, threat](Game& g) {
-            transfer(g.state(), seller, rival, q, threat);
-        };
-        auto mine = [me, seller, q](Amount a) {
-            return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
-        };
-        const auto v = chances(
-            game, me, {rivals, mine(static_cast<Amount>(low)), mine(static_cast<Amount>(high))},
-            key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
-        const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
-        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
-    }
-    judged_[key] = answer;
-    return answer;
-}
-
-Amount ComputerPlayer::most_to_pay(const Game& game, int me, int q) {
-    const GameState& s = game.state();
-    const int seller = s.Owner[q];
-    const double price = s.t.Price[q];
-    // Remembered for a few rounds while nobody else's contract of the country changes hands.
-    std::uint64_t key = key_of(0xb0b, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, rounds_remembered(s, me, q));
-    for (int c : countries()[group_of(q)].squares)
-        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    // A city is worth what it does with the rest of its country: the other cities it lacks are
-    // reckoned bought as well, from the bank at their price, from a player at twice that.
-    std::vector<std::pair<int, Amount>> rest;
-    double rest_cost = 0;
-    if (is_city(q))
-        for (int c : countries()[group_of(q)].squares) {
-            if (c == 0 || c == q || s.Owner[c] == me) continue;
-            const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
-            const Amount cost = s.t.Price[c] * (player ? 2 : 1);
-            rest.push_back({c, cost});
-            rest_cost += cost;
-        }
-    const double low = price;
-    const double high =
-        std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, group_of(q)));
-    Amount answer = 0;
-    if (high >= low) {
-        auto none = [](Game&) {};
-        auto buy = [me, seller, q, rest](Amount a) {
-            return [me, seller, q, a, rest](Game& g) {
-                for (auto [c, cost] : rest)
-                    transfer(g.state(), g.state().Owner[c], me, c, cost);
-                transfer(g.state(), seller, me, q, a);
-            };
+    return judged_.recall(key, [&] {
+        const double low = price;
+        const double high = std::max<double>(
+            low,
+            std::min<double>(s.Cash[buyer],
+                             2 * price + (is_city(q) ? country_worth(s, country_of(q)) : price)));
+        // The offer waiting, if any, is declined in the futures: the sale is the choice's own.
+        auto keep = [](Game&) {};
+        auto sell = [me, buyer, q](Amount a) {
+            return [me, buyer, q, a](Game& g) { transfer(g.state(), me, buyer, q, a); };
         };
         const auto v =
-            chances(game, me, {none, buy(static_cast<Amount>(low)), buy(static_cast<Amount>(high))},
-                    key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
-        double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
-                                 : (v[1] > v[0] ? low : 0);
-        most -= 0.1 * price;
-        answer = static_cast<Amount>(std::clamp(most, 0.0, 1e9));
-    }
-    judged_[key] = answer;
-    return answer;
+            futures_of(table, me, {keep, sell(to_amount(low)), sell(to_amount(high))}, key);
+        double least = high > low ? meeting_point(v[0], v[1], v[2], low, high, true)
+                                  : (v[1] >= v[0] ? low : never);
+        // Never below what a mortgage would bring, and a margin against the futures' own noise.
+        least = std::max(least + 0.1 * price, least_at_all(s, q));
+        return to_amount(std::min(least, 1e9));
+    });
 }
 
-Amount ComputerPlayer::building_floor(const Game& game, int me) {
-    const GameState& s = game.state();
+bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {
+    const TableState& s = table.state();
+    std::uint64_t key = key_of(public_digest(s), 0xb1d);
+    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
+    return judged_.recall(key, [&] {
+        auto none = [](Game&) {};
+        auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
+        const auto v = futures_of(table, me, {none, buy}, key);
+        return v[1] > v[0] ? 1 : 0;
+    }) != 0;
+}
+
+Amount ComputerPlayer::most_to_block(const Table& table, int me, int rival, int q) {
+    const TableState& s = table.state();
+    const int seller = s.Owner[q];
+    const double price = s.t.Price[q];
+    const std::uint64_t key = country_key(s, 0xb10c, me, q);
+    return judged_.recall(key, [&] {
+        // The rival's purchase at twice the price, when it can pay, against its own at two amounts.
+        const Amount threat = std::min<Amount>(s.Cash[rival], 2 * s.t.Price[q]);
+        const double low = price;
+        const double high = std::min<double>(s.Cash[me], 4 * price);
+        Amount answer = 0;
+        if (high > low && threat >= s.t.Price[q]) {
+            auto rivals = [rival, seller, q, threat](Game& g) {
+                transfer(g.state(), seller, rival, q, threat);
+            };
+            auto mine = [me, seller, q](Amount a) {
+                return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
+            };
+            const auto v =
+                futures_of(table, me, {rivals, mine(to_amount(low)), mine(to_amount(high))},
+                           key_of(public_digest(s), key));
+            const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
+            answer = to_amount(std::clamp(most, 0.0, 1e9));
+        }
+        return answer;
+    });
+}
+
+Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
+    const TableState& s = table.state();
+    const int seller = s.Owner[q];
+    const double price = s.t.Price[q];
+    const std::uint64_t key = country_key(s, 0xb0b, me, q);
+    return judged_.recall(key, [&] {
+        // A city is worth what it does with the rest of its country: the other cities it lacks are
+        // reckoned bought as well, from the bank at their price, from a player at twice that.
+        std::vector<std::pair<int, Amount>> rest;
+        double rest_cost = 0;
+        if (is_city(q))
+            for (int c : countries()[country_of(q)].squares) {
+                if (c == 0 || c == q || s.Owner[c] == me) continue;
+                const bool player = s.Owner[c] >= 1 && s.Owner[c] <= max_players;
+                const Amount cost = s.t.Price[c] * (player ? 2 : 1);
+                rest.push_back({c, cost});
+                rest_cost += cost;
+            }
+        const double low = price;
+        const double high =
+            std::min<double>(s.Cash[me] - rest_cost, 2 * price + country_worth(s, country_of(q)));
+        Amount answer = 0;
+        if (high >= low) {
+            auto none = [](Game&) {};
+            auto buy = [me, seller, q, rest](Amount a) {
+                return [me, seller, q, a, rest](Game& g) {
+                    for (auto [c, cost] : rest)
+                        transfer(g.state(), g.state().Owner[c], me, c, cost);
+                    transfer(g.state(), seller, me, q, a);
+                };
+            };
+            const auto v = futures_of(table, me, {none, buy(to_amount(low)), buy(to_amount(high))},
+                                      key_of(public_digest(s), key));
+            double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
+                                     : (v[1] > v[0] ? low : 0);
+            most -= 0.1 * price;
+            answer = to_amount(std::clamp(most, 0.0, 1e9));
+        }
+        return answer;
+    });
+}
+
+Amount ComputerPlayer::building_floor(const Table& table, int me) {
+    const TableState& s = table.state();
     const Amount keep = reserve(s, me);
     // What building everything up to hotels would cost: when the cash covers it above the
     // reserve, or nothing can be built even at the lowest floor, there is nothing to judge.
@@ -200,56 +213,39 @@ Amount ComputerPlayer::building_floor(const Game& game, int me) {
     }
     const std::array<Amount, 3> floors{keep, keep / 2, std::min<Amount>(keep, lowest_floor)};
     if (cheapest == 0 || s.Cash[me] - cheapest < floors[2] || s.Cash[me] - all >= keep) return keep;
-    // Judged once a roll of each turn.
-    std::uint64_t key = key_of(0xf100, static_cast<std::uint64_t>(me * 64 + s.Current));
-    key =
-        key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second;
-    std::vector<Choice> choices;
-    for (Amount f : floors)
-        choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
-    const auto v =
-        chances(game, me, choices, key_of(public_digest(s), key), horizon_for(s), &cards_.read(s));
-    // The highest floor among the best, so that the noise of the futures does not spend cash.
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < v.size(); ++i)
-        if (v[i] > v[best] + noise_margin) best = i;
-    judged_[key] = floors[best];
-    return floors[best];
+    const std::uint64_t key = roll_key(s, 0xf100, me * 64 + s.Current);
+    return judged_.recall(key, [&] {
+        std::vector<Choice> choices;
+        for (Amount f : floors)
+            choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
+        // The highest floor among the best, so that the noise of the futures does not spend cash.
+        return floors[first_best(futures_of(table, me, choices, key_of(public_digest(s), key)))];
+    });
 }
 
-std::size_t ComputerPlayer::best_to_give_up(const Game& game, int me,
+std::size_t ComputerPlayer::best_to_give_up(const Table& table, int me,
                                             const std::vector<Intent>& options) {
-    const GameState& s = game.state();
+    const TableState& s = table.state();
     std::uint64_t key = key_of(public_digest(s), 0x5a1e);
     for (const Intent& i : options)
         key = key_of(key, static_cast<std::uint64_t>(i.square * 8 + i.option));
-    if (auto it = judged_.find(key); it != judged_.end())
-        return static_cast<std::size_t>(it->second);
-    std::vector<Choice> choices;
-    for (const Intent& i : options)
-        choices.push_back([me, i](Game& g) { transact_now(g, me, i.square, i.option); });
-    const auto v = chances(game, me, choices, key, horizon_for(s), &cards_.read(s));
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < v.size(); ++i)
-        if (v[i] > v[best] + noise_margin) best = i;
-    judged_[key] = static_cast<Amount>(best);
-    return best;
+    return static_cast<std::size_t>(judged_.recall(key, [&] {
+        std::vector<Choice> choices;
+        for (const Intent& i : options)
+            choices.push_back([me, i](Game& g) { transact_now(g, me, i.square, i.option); });
+        return static_cast<Amount>(first_best(futures_of(table, me, choices, key)));
+    }));
 }
 
-bool ComputerPlayer::worth_leaving_jail(const Game& game, int me) {
-    const GameState& s = game.state();
-    std::uint64_t key = key_of(0x1a11, static_cast<std::uint64_t>(me * 64 + s.Jail_count[me]));
-    key =
-        key_of(key, static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
-    if (auto it = judged_.find(key); it != judged_.end()) return it->second != 0;
-    auto stay = [](Game&) {};
-    auto leave = [me](Game& g) { leave_jail_now(g, me); };
-    const auto v = chances(game, me, {stay, leave}, key_of(public_digest(s), key), horizon_for(s),
-                           &cards_.read(s));
-    const bool go = v[1] > v[0];
-    judged_[key] = go ? 1 : 0;
-    return go;
+bool ComputerPlayer::worth_leaving_jail(const Table& table, int me) {
+    const TableState& s = table.state();
+    const std::uint64_t key = roll_key(s, 0x1a11, me * 64 + s.Jail_count[me]);
+    return judged_.recall(key, [&] {
+        auto stay = [](Game&) {};
+        auto leave = [me](Game& g) { leave_jail_now(g, me); };
+        const auto v = futures_of(table, me, {stay, leave}, key_of(public_digest(s), key));
+        return v[1] > v[0] ? 1 : 0;
+    }) != 0;
 }
 
 } // namespace velkaran::ai

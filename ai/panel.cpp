@@ -6,7 +6,7 @@ namespace velkaran::ai {
 namespace {
 
 // A purchase's amount as the field holds it.
-bool amount_typed(const GameState& s, Amount amount) {
+bool amount_typed(const TableState& s, Amount amount) {
     return s.cifra_text == number_text(amount);
 }
 
@@ -15,13 +15,13 @@ constexpr int max_clicks = 6;
 
 } // namespace
 
-bool panel_open(const Game& game, int seat) {
-    return game.visible(Control::Posao_podloga, 0) && game.state().Dialog_player == seat;
+bool panel_open(const Table& table, int seat) {
+    return table.visible(Control::Posao_podloga, 0) && table.state().Dialog_player == seat;
 }
 
-Event step_toward(const Game& game, int seat, const Intent& intent) {
-    const GameState& s = game.state();
-    if (!panel_open(game, seat)) return Event{EventKind::Slika_ID, seat}.by(seat);
+Event step_toward(const Table& table, int seat, const Intent& intent) {
+    const TableState& s = table.state();
+    if (!panel_open(table, seat)) return Event{EventKind::Slika_ID, seat}.by(seat);
     const int q = intent.square;
     // Closing the panel must not carry out an option left selected: opening it again clears it.
     if (intent.option == 0 && s.selected_option != 0)
@@ -32,25 +32,27 @@ Event step_toward(const Game& game, int seat, const Intent& intent) {
     }
     if (intent.option != 0 && s.selected_option != intent.option)
         return Event{EventKind::Posao_op, intent.option}.by(seat);
-    if (intent.option == 1 && game.enabled(Control::Cifra, 0) && !amount_typed(s, intent.amount))
+    if (intent.option == option_buy && table.enabled(Control::Cifra, 0) &&
+        !amount_typed(s, intent.amount))
         return Event{EventKind::Cifra_text, 0, number_text(intent.amount)}.by(seat);
     return Event{EventKind::Prihvati_p}.by(seat);
 }
 
-bool feasible(const Game& game, int seat, const Intent& intent) {
+bool feasible(const Table& table, int seat, const Intent& intent) {
     NullView view;
     ScriptedRandom rng;
-    Game copy(game, view, rng);
-    // The copy knows nothing of the real decks: no business draws a card, and none may peek.
+    // The copy's decks lie in any order: no business draws a card.
+    Deck in_order{};
     for (int i = 1; i <= 14; ++i)
-        copy.state().Deck1[i] = copy.state().Deck2[i] = i;
+        in_order[i] = i;
+    Game copy(table, in_order, in_order, view, rng);
     for (int i = 0; i < max_clicks; ++i) {
-        const Event e = step_toward(copy, seat, intent);
+        const Event e = step_toward(copy.table(), seat, intent);
         if (e.kind == EventKind::Prihvati_p) {
             const GameState& s = copy.state();
             if (intent.square != 0 && s.chosen_square != intent.square) return false;
             if (s.selected_option != intent.option) return false;
-            if (intent.option == 1 && copy.enabled(Control::Cifra, 0) &&
+            if (intent.option == option_buy && copy.enabled(Control::Cifra, 0) &&
                 !amount_typed(s, intent.amount))
                 return false;
             return copy.can_click(Control::Prihvati_p, 0) && copy.apply(e);

@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "game.h"
+#include "table.h"
 
 namespace velkaran::ai {
 
-// One transaction: an option of the business panel on a square (0 for the jail exit and the
-// bankruptcy), and for a purchase the amount typed.
+// One transaction: an option of the business panel (BusinessOption) on a square (0 for the jail
+// exit and the bankruptcy), and for a purchase the amount typed.
 struct Intent {
     int square = 0;
     int option = 0;
@@ -18,12 +18,12 @@ struct Intent {
 // The next click toward the intent from wherever the panel stands now: open the seat's own
 // panel, choose the square, select the option, type the amount, press OK. Every step is read
 // off the state, so a person's business in between changes nothing but where it resumes.
-Event step_toward(const Game& game, int seat, const Intent& intent);
+Event step_toward(const Table& table, int seat, const Intent& intent);
 
 // Whether the intent goes through: played on a copy of the game on a null view.
-bool feasible(const Game& game, int seat, const Intent& intent);
+bool feasible(const Table& table, int seat, const Intent& intent);
 
 // The seat's business panel is open.
-bool panel_open(const Game& game, int seat);
+bool panel_open(const Table& table, int seat);
 
 } // namespace velkaran::ai

@@ -30,24 +30,24 @@ std::string_view level_policy(int level) {
     }
 }
 
-std::optional<Event> next_event(const Game& game, const Seats& seats) {
-    const GameState& s = game.state();
+std::optional<Event> next_event(const Table& table, const Seats& seats) {
+    const TableState& s = table.state();
     const int n = s.Players;
     if (n < 1 || n > max_players) return std::nullopt;
     auto ask = [&](int p) -> std::optional<Event> {
         if (!seats[p] || s.Computer[p] != 1) return std::nullopt;
-        return seats[p]->next(game, p);
+        return seats[p]->next(table, p);
     };
-    if (game.offer_waiting()) return ask(game.offer_answerer());
+    if (table.offer_waiting()) return ask(table.offer_answerer());
     // Debtors first, then the others in turn order after the current player, the current last.
     for (int k = 1; k <= n; ++k) {
         const int p = (s.Current + k - 1) % n + 1;
-        if (game.Debt_total(p) > 0)
+        if (table.Debt_total(p) > 0)
             if (auto e = ask(p)) return e;
     }
     for (int k = 1; k <= n; ++k) {
         const int p = (s.Current + k - 1) % n + 1;
-        if (game.Debt_total(p) == 0)
+        if (table.Debt_total(p) == 0)
             if (auto e = ask(p)) return e;
     }
     return std::nullopt;

@@ -7,17 +7,17 @@
 #include <optional>
 #include <string_view>
 
-#include "game.h"
+#include "table.h"
 
 namespace velkaran::ai {
 
 class Policy {
   public:
     virtual ~Policy() = default;
-    // The next event this seat wants now, its seat set; nullopt when it has nothing to do. It
-    // reads only what everybody at the table sees: never the order of the decks, never the
+    // The next event this seat wants now, its seat set; nullopt when it has nothing to do. It is
+    // given only what everybody at the table sees: never the order of the decks, never the
     // generator.
-    virtual std::optional<Event> next(const Game& game, int seat) = 0;
+    virtual std::optional<Event> next(const Table& table, int seat) = 0;
 };
 
 // The arena's players by name; nullptr for any other name. `seed` feeds the random policy's own
@@ -40,6 +40,6 @@ using Seats = std::array<Policy*, max_players + 1>;
 // whoever owes money pays first, then the seats that are not on turn do their business, and the
 // seat on turn goes last, so that nobody's business is cut short by a roll. nullopt when no
 // computer seat has anything to do now.
-std::optional<Event> next_event(const Game& game, const Seats& seats);
+std::optional<Event> next_event(const Table& table, const Seats& seats);
 
 } // namespace velkaran::ai

@@ -45,7 +45,7 @@ bool card_walk(LineKind k) {
 
 } // namespace
 
-const std::array<SeenDeck, 2>& CardWatch::read(const GameState& s) {
+const std::array<SeenDeck, 2>& CardWatch::read(const TableState& s) {
     if (!s.record.extends(record_) || s.record.lines.size() < next_) {
         *this = CardWatch{};
     }

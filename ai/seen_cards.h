@@ -26,7 +26,7 @@ struct SeenDeck {
 class CardWatch {
   public:
     // Brings the reading up to date with the game's record; deck 1 at [0], deck 2 at [1].
-    const std::array<SeenDeck, 2>& read(const GameState& s);
+    const std::array<SeenDeck, 2>& read(const TableState& s);
 
   private:
     void take(const RecordLine& line);

@@ -14,40 +14,40 @@ constexpr double horizon_rounds = 12.0;
 
 } // namespace
 
-int players_in(const GameState& s) {
+int players_in(const TableState& s) {
     int n = 0;
     for (int p = 1; p <= s.Players; ++p)
         if (s.Bankrupt[p] == 0) ++n;
     return n;
 }
 
-int held_in(const GameState& s, int group, int p) {
+int held_in(const TableState& s, int group, int p) {
     int n = 0;
     for (int q : countries()[group].squares)
         if (q != 0 && s.Owner[q] == p) ++n;
     return n;
 }
 
-int contracts_unsold(const GameState& s) {
+int contracts_unsold(const TableState& s) {
     int n = 0;
     for (int q = 1; q <= square_count; ++q)
         if (s.Owner[q] == bank || s.Owner[q] == offered) ++n;
     return n;
 }
 
-double earning(const GameState& s, int q, int level, bool whole_country) {
+double earning(const TableState& s, int q, int level, bool whole_country) {
     const int others = std::max(1, players_in(s) - 1);
     return landing_share()[q] * walks_per_turn * others * city_rent(q, level, whole_country);
 }
 
-double country_worth(const GameState& s, int group) {
+double country_worth(const TableState& s, int group) {
     double worth = 0;
     for (int q : countries()[group].squares)
         if (q != 0) worth += earning(s, q, 3, true) * horizon_rounds;
     return worth;
 }
 
-Amount reserve(const GameState& s, int p) {
+Amount reserve(const TableState& s, int p) {
     Amount worst = 0;
     double expected = 0;
     for (int q = 1; q <= square_count; ++q) {
@@ -55,7 +55,7 @@ Amount reserve(const GameState& s, int p) {
         Amount r = rent_now(s, q);
         // A whole country is built up soon: reckon with its next object already.
         if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < 5 &&
-            whole(s, group_of(q), s.Owner[q]))
+            whole(s, country_of(q), s.Owner[q]))
             r = city_rent(q, s.Buildings[q] + 1, true);
         worst = std::max(worst, r);
         expected += landing_share()[q] * r;
@@ -65,7 +65,7 @@ Amount reserve(const GameState& s, int p) {
     return static_cast<Amount>(std::min(want, 900.0));
 }
 
-double asking_price(const GameState& s, int seller, int buyer, int q) {
+double asking_price(const TableState& s, int seller, int buyer, int q) {
     const double price = s.t.Price[q];
     if (!is_city(q)) {
         // A facility or utility is worth more the more of its kind the buyer gathers.
@@ -75,7 +75,7 @@ double asking_price(const GameState& s, int seller, int buyer, int q) {
             if (s.Group[t] == kind && s.Owner[t] == buyer) ++buyer_has;
         return price * (1.6 + 0.4 * buyer_has);
     }
-    const int g = group_of(q);
+    const int g = country_of(q);
     if (whole(s, g, seller)) return never;
     const int size = countries()[g].size;
     const int buyer_has = held_in(s, g, buyer);
@@ -86,7 +86,7 @@ double asking_price(const GameState& s, int seller, int buyer, int q) {
     return ask;
 }
 
-double least_at_all(const GameState& s, int q) {
+double least_at_all(const TableState& s, int q) {
     return 0.6 * s.t.Price[q];
 }
 

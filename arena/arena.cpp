@@ -26,9 +26,9 @@ class Timed final : public ai::Policy {
   public:
     Timed(std::unique_ptr<ai::Policy> inner, GameResult& result)
         : inner_(std::move(inner)), result_(result) {}
-    std::optional<Event> next(const Game& game, int seat) override {
+    std::optional<Event> next(const Table& table, int seat) override {
         const auto t0 = std::chrono::steady_clock::now();
-        auto e = inner_->next(game, seat);
+        auto e = inner_->next(table, seat);
         const auto t1 = std::chrono::steady_clock::now();
         ++result_.decisions;
         result_.decision_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
@@ -90,7 +90,7 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
             game.apply(tick);
             continue;
         }
-        const auto e = ai::next_event(game, seats);
+        const auto e = ai::next_event(game.table(), seats);
         if (!e || ++since_turn > stall_events) {
             result.stalled = true;
             break;

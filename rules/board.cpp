@@ -16,12 +16,14 @@ void fill_prices(FixedTables& t) {
     for (int s = 1; s <= square_count; ++s) {
         t.House_price[s] = static_cast<std::int16_t>(house_price_of(s));
         t.Price[s] = board_table[s].price;
-        for (int level = 0; level <= 5; ++level) t.Rent[level][s] = board_table[s].rent[level];
+        for (int level = 0; level <= 5; ++level)
+            t.Rent[level][s] = board_table[s].rent[level];
     }
 }
 
 void fill_names(FixedTables& t) {
-    for (int s = 1; s <= square_count; ++s) t.Square_name[s] = padded_name(s);
+    for (int s = 1; s <= square_count; ++s)
+        t.Square_name[s] = padded_name(s);
 }
 
 int find_square_by_name(const FixedTables& t, std::string_view text, int first) {

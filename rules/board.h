@@ -20,6 +20,24 @@ constexpr int no_contract = 127;
 constexpr int facility_group = 9;
 constexpr int utility_group = 10;
 
+// Squares with a rule of their own.
+constexpr int start_square = 1;
+constexpr int property_tax_square = 5;
+constexpr int jail_square = 11;
+constexpr int policeman_square = 31;
+constexpr int luxury_tax_square = 39;
+constexpr std::array<int, 4> facility_squares{6, 16, 26, 36};
+constexpr std::array<int, 2> utility_squares{13, 29};
+
+// The country of square s (1..8 for a city): the board's cities lie in runs of five squares.
+constexpr int country_of(int s) {
+    return (s - 1) / 5 + 1;
+}
+// The first square of the run of square s's country.
+constexpr int country_start(int s) {
+    return (country_of(s) - 1) * 5 + 1;
+}
+
 enum class SquareKind : std::uint8_t {
     None, // entry 0
     Start,
@@ -93,10 +111,14 @@ constexpr bool has_contract(int s) {
 }
 
 // The square n steps clockwise from s (backward for negative n), round the board.
-constexpr int square_after(int s, int n) { return ((s - 1 + n) % 40 + 40) % 40 + 1; }
+constexpr int square_after(int s, int n) {
+    return ((s - 1 + n) % 40 + 40) % 40 + 1;
+}
 
 // One house: 50 on the first side of the board, 100, 150 and 200 on the following ones.
-constexpr int house_price_of(int s) { return ((s - 1) / 10 + 1) * 50; }
+constexpr int house_price_of(int s) {
+    return ((s - 1) / 10 + 1) * 50;
+}
 
 // The name of a contract square padded with spaces to 12 characters; "" for the others.
 std::string padded_name(int s);

@@ -25,7 +25,7 @@ void Game::compute_selectable() {
     for (int s = 2; s <= square_count; ++s) {
         const int owner = s_.Owner[s];
         if (owner == bank || owner == no_contract) continue;
-        const int first = ((s - 1) / 5) * 5 + 1;
+        const int first = country_start(s);
         int A = 1;
         int B = 1;
         for (int t = first; t <= first + 4; ++t) {
@@ -38,8 +38,8 @@ void Game::compute_selectable() {
             }
         }
         if (owner == P && s_.Mortgage[s] == 1) A = 0;
-        const int R = s_.Mortgage[s] == 1 &&
-                      (owner != P || s_.Cash[P] >= redemption_price(s_.t.Price[s]));
+        const int R =
+            s_.Mortgage[s] == 1 && (owner != P || s_.Cash[P] >= redemption_price(s_.t.Price[s]));
         s_.Selectable[s] = (B == 1 && (A == 1 || R == 1)) ? 1 : 0;
     }
 }
@@ -55,14 +55,14 @@ void Game::clear_options() {
 void Game::Business_options() {
     const int P = s_.Dialog_player;
     clear_options();
-    enable(Control::Posao_op, 5, true);
+    enable(Control::Posao_op, option_bankruptcy, true);
     show(Control::Cifra, 0, false);
-    if (s_.Jail_count[P] != 0 && (s_.Exit_card[P] == 1 || s_.Cash[P] >= 50))
-        enable(Control::Posao_op, 6, true);
+    if (s_.Jail_count[P] != jail_free && (s_.Exit_card[P] == 1 || s_.Cash[P] >= 50))
+        enable(Control::Posao_op, option_leave_jail, true);
 
     const int s = s_.chosen_square;
     if (s == 0) return;
-    const int first = ((s - 1) / 5) * 5 + 1;
+    const int first = country_start(s);
     const bool own = s_.Owner[s] == P;
     const int built = s_.Buildings[s];
     const int hp = s_.t.House_price[s];
@@ -71,11 +71,11 @@ void Game::Business_options() {
     // capped at the cash instead.
     const bool affordable = !bank_price_fixed(s) || s_.Cash[P] >= s_.t.Price[s];
     if (s_.Mortgage[s] == 1 || (!own && built == 0 && affordable))
-        enable(Control::Posao_op, 1, true);
+        enable(Control::Posao_op, option_buy, true);
 
     // Build evenly, on a whole country with nothing mortgaged; the hotel costs five houses.
-    bool may_build = own && built < 5 && s_.Group[s] < facility_group &&
-                     s_.Cash[P] >= (built < 4 ? hp : 5 * hp);
+    bool may_build =
+        own && built < 5 && s_.Group[s] < facility_group && s_.Cash[P] >= (built < 4 ? hp : 5 * hp);
     bool may_sell = own && built > 0;
     bool may_mortgage = own && built == 0 && s_.Mortgage[s] == 0;
     for (int t = first + 1; t <= first + 4; ++t) {
@@ -86,9 +86,9 @@ void Game::Business_options() {
         if (s_.Buildings[t] > built) may_sell = false;
         if (mate && s_.Buildings[t] > 0) may_mortgage = false;
     }
-    if (may_build) enable(Control::Posao_op, 2, true);
-    if (may_sell) enable(Control::Posao_op, 3, true);
-    if (may_mortgage) enable(Control::Posao_op, 4, true);
+    if (may_build) enable(Control::Posao_op, option_build, true);
+    if (may_sell) enable(Control::Posao_op, option_sell_object, true);
+    if (may_mortgage) enable(Control::Posao_op, option_mortgage, true);
 }
 
 void Game::choose_square(int s) {
@@ -107,6 +107,8 @@ void Game::Zastava_Click(int s) {
     choose_square(s);
 }
 
-void Game::Nezastava_Click(int s) { Zastava_Click(s); }
+void Game::Nezastava_Click(int s) {
+    Zastava_Click(s);
+}
 
 } // namespace velkaran

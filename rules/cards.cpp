@@ -56,7 +56,8 @@ constexpr std::array<Card, 15> deck2{{
 
 void rotate(std::array<int, 15>& deck) {
     const int top = deck[1];
-    for (int i = 1; i <= 13; ++i) deck[i] = deck[i + 1];
+    for (int i = 1; i <= 13; ++i)
+        deck[i] = deck[i + 1];
     deck[14] = top;
 }
 
@@ -65,6 +66,21 @@ void rotate(std::array<int, 15>& deck) {
 std::string_view card_message(int deck, int k) {
     if (k < 1 || k > 14 || (deck != 1 && deck != 2)) return {};
     return deck == 1 ? deck1[k].message : deck2[k].message;
+}
+
+int card_destination(int deck, int k, int from) {
+    if (k < 1 || k > 14 || (deck != 1 && deck != 2)) return from;
+    const Card& card = deck == 1 ? deck1[k] : deck2[k];
+    switch (card.effect) {
+    case Effect::Back3:
+        return square_after(from, -3);
+    case Effect::Forward:
+    case Effect::Back:
+    case Effect::Jail:
+        return card.value;
+    default:
+        return from;
+    }
 }
 
 void Game::repairs(int p) {
@@ -104,7 +120,7 @@ void Game::apply_card(int deck_number, int k) {
         break;
     case Effect::Jail:
         start_walk(-1, card.value);
-        s_.Jail_count[p] = 4;
+        s_.Jail_count[p] = jail_sent_in;
         note_walk(LineKind::CardToJail, card.value);
         break;
     case Effect::Forward:

@@ -10,18 +10,18 @@
 namespace velkaran {
 
 enum class EventKind {
-    Odabir,    // number-of-players option, index 2..6
-    Ime_ID,    // a name field's text changed, index 1..6, text
-    Pocetak,   // setup OK
+    Odabir,  // number-of-players option, index 2..6
+    Ime_ID,  // a name field's text changed, index 1..6, text
+    Pocetak, // setup OK
     Baci_kocke,
     Slijedeci,
-    Timer1,    // one tick
-    Slika_ID,  // player picture button, index 1..6
-    Zastava,   // city flag, index square
-    Nezastava, // facility or utility picture, index square
-    Vlasnik,   // owner marker, index square
-    Posao_op,  // business option, index 1..6
-    Cifra_key, // a key typed at the end of the amount field, index = key code
+    Timer1,     // one tick
+    Slika_ID,   // player picture button, index 1..6
+    Zastava,    // city flag, index square
+    Nezastava,  // facility or utility picture, index square
+    Vlasnik,    // owner marker, index square
+    Posao_op,   // business option, index 1..6
+    Cifra_key,  // a key typed at the end of the amount field, index = key code
     Cifra_text, // the amount field's whole new text after any other edit (a key over a
                 // selection or inside the text, Delete, cut, paste, drop), text
     Prihvati_p,

@@ -1,6 +1,8 @@
 // The game object: the one entry point for events, and the window primitives the handlers use.
 #include "game.h"
 
+#include "table.h"
+
 namespace velkaran {
 
 namespace {
@@ -44,8 +46,7 @@ bool index_valid(Control c, int index) {
     case Control::Odabir:
         return index >= 2 && index <= 6;
     case Control::Zastava:
-        return index >= 1 && index <= square_count &&
-               board_table[index].kind == SquareKind::City;
+        return index >= 1 && index <= square_count && board_table[index].kind == SquareKind::City;
     case Control::Nezastava:
         return index >= 1 && index <= square_count &&
                (board_table[index].kind == SquareKind::Facility ||
@@ -63,7 +64,18 @@ Game::Game(View& view, Random& rng) : view_(view), rng_(rng) {
     // Every control starts as the window is built: shown and enabled, until the load hides it.
     shown_.fill(true);
     enabled_.fill(true);
-    for (int p = 1; p <= max_players; ++p) s_.name_field[p] = "Player " + std::to_string(p);
+    for (int p = 1; p <= max_players; ++p)
+        s_.name_field[p] = "Player " + std::to_string(p);
+}
+
+Game::Game(const Table& table, const Deck& deck1, const Deck& deck2, View& view, Random& rng)
+    : Game(table.game_, view, rng) {
+    s_.Deck1 = deck1;
+    s_.Deck2 = deck2;
+}
+
+Table Game::table() const {
+    return Table(*this);
 }
 
 bool Game::can_click(Control c, int index) const {
@@ -199,6 +211,8 @@ void Game::set_timer(int ms) {
     view_.set_timer_interval(ms);
 }
 
-void Game::show_capital(int p) { caption(Control::Kapital_l, p, number_text(s_.Capital[p])); }
+void Game::show_capital(int p) {
+    caption(Control::Kapital_l, p, number_text(s_.Capital[p]));
+}
 
 } // namespace velkaran

@@ -23,26 +23,42 @@ std::string trim(std::string_view text);
 std::string country_name(int group);
 // What the contract on square q means to the players, from what all of them can see, told in
 // sentences: "Hamburg would complete Germany for Master 2. Master 3 holds Berlin and Bonn."
-std::string offer_stakes(const GameState& s, int buyer, int seller, int q);
+std::string offer_stakes(const TableState& s, int buyer, int seller, int q);
 
 // The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
 std::string_view card_message(int deck, int k);
+// The square card k (1..14) of deck 1 or 2, drawn on square `from`, sends the token to; `from`
+// itself for a card that does not move it.
+int card_destination(int deck, int k, int from);
+
+class Table;
 
 class Game {
   public:
     Game(View& view, Random& rng);
-    // A copy of `other` that speaks to another view and draws from another generator: for
-    // look-ahead on a null view, where the real window must not hear of it.
-    Game(const Game& other, View& view, Random& rng)
-        : s_(other.s_), view_(view), rng_(rng), shown_(other.shown_), enabled_(other.enabled_),
-          panels_on_(other.panels_on_), standing_still_(other.standing_still_) {}
+    // A game is never copied by accident: a copy would speak to the original's window and draw
+    // from its generator.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // A new game that goes on from this one as it stands, speaking to another view and drawing
+    // from another generator: for look-ahead on a null view, where the real window must not hear
+    // of it.
+    Game fork(View& view, Random& rng) const { return Game(*this, view, rng); }
+    // A new game that goes on from the table as it stands, with decks laid in the given orders:
+    // what a player at the table can build without knowing the real ones.
+    Game(const Table& table, const Deck& deck1, const Deck& deck2, View& view, Random& rng);
+    // The game as the table sees it.
+    Table table() const;
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
 
-    // The one entry point: the window, the tests, the soak and replays all come through here.
-    // A click on a control that the window shows hidden or disabled is refused (returns false),
-    // exactly as the window itself would never report it.
+    // The one entry point for events: the window, its keys, the computer players, their futures,
+    // the soak, the arena, the bench and replays all come through here (the build refuses a
+    // handler called from outside the rules; only the rules' own tests drive the procedures one
+    // by one). A click on a control that the window shows hidden or disabled is refused (returns
+    // false), exactly as the window itself would never report it, and so is an event that its
+    // sender may not send (`may_act`).
     // A timer tick, dozens per walk, is decided here inline; everything else goes on to the
     // handlers.
     bool apply(const Event& e) {
@@ -95,7 +111,8 @@ class Game {
     void Zastava_Click(int s);
     void Nezastava_Click(int s);
     void Posao_op_Click(int i);
-    bool Cifra_KeyPress(int key); // true: the key passes the filter
+    // Whether a key typed in the amount field passes its filter: a question, not an event.
+    static bool Cifra_KeyPress(int key);
     void Cifra_Change(const std::string& text);
     void Prihvati_p_Click();
 
@@ -144,6 +161,10 @@ class Game {
     static int redemption_price(int price) { return price * 55 / 100; }
 
   private:
+    Game(const Game& other, View& view, Random& rng)
+        : s_(other.s_), view_(view), rng_(rng), shown_(other.shown_), enabled_(other.enabled_),
+          panels_on_(other.panels_on_), standing_still_(other.standing_still_) {}
+
     static constexpr int max_index = 41;
     static int slot(Control c, int index) { return static_cast<int>(c) * max_index + index; }
 

@@ -37,7 +37,7 @@ std::vector<std::string> check_invariants(const Game& game) {
         if (b < 0 || b > 5) fail(at() + "building level " + std::to_string(b));
         if (b > 0 && board_table[q].kind != SquareKind::City) fail(at() + "objects off a city");
         if (b > 0 && board_table[q].kind == SquareKind::City) {
-            const int first = ((q - 1) / 5) * 5 + 1;
+            const int first = country_start(q);
             for (int t = first; t <= first + 4; ++t)
                 if (s.Group[t] == s.Group[q] && s.Mortgage[t] == 1)
                     fail(at() + "objects in a country with a mortgaged city");

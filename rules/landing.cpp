@@ -1,5 +1,6 @@
 // What arriving on a square does: the start bonus, cards, the policeman, taxes and rents.
 #include "game.h"
+#include "rent.h"
 
 namespace velkaran {
 
@@ -8,7 +9,7 @@ void Game::Land() {
     const int s = s_.Position[p];
 
     // A forward dice walk passed the start exactly when its target is not above the sum thrown.
-    if ((s < s_.Dice_sum + 1 && s_.Direction == 1) || s == 1) {
+    if ((s < s_.Dice_sum + 1 && s_.Direction == 1) || s == start_square) {
         Credit(p, 200);
         note(LineKind::StartBonus, p, bank, s, 200);
         message(" You've passed through the start and have got 200 from the bank.");
@@ -28,20 +29,20 @@ void Game::Land() {
         return;
     case SquareKind::Policeman:
         // Backward through 30 to 12: no start bonus on the way.
-        start_walk(-1, 11);
-        s_.Jail_count[p] = 4;
-        note_walk(LineKind::SentByPoliceman, 11);
+        start_walk(-1, jail_square);
+        s_.Jail_count[p] = jail_sent_in;
+        note_walk(LineKind::SentByPoliceman, jail_square);
         message(" A policeman put a player in a jail.");
         return;
     default:
         break;
     }
 
-    if (s == 5) {
+    if (s == property_tax_square) {
         Pay_or_owe(p, bank, 200);
         message(" Pay 200 for the property tax.");
     }
-    if (s == 39) {
+    if (s == luxury_tax_square) {
         Pay_or_owe(p, bank, 100);
         message(" Pay 100 for a luxury tax.");
     }
@@ -50,31 +51,17 @@ void Game::Land() {
     const int group = s_.Group[s];
     if (s_.Mortgage[s] != 0 || owner == bank || owner == p || owner >= offered) return;
 
+    const Amount amount = rent_now(s_, s);
     if (group >= 1 && group <= 8) {
-        Amount amount;
-        if (s_.Buildings[s] >= 1 && s_.Buildings[s] <= 5) {
-            amount = s_.t.Rent[s_.Buildings[s]][s];
-        } else {
-            // A bare city pays double when its owner holds the whole country, mortgaged or not.
-            int m = 2;
-            const int b = ((s - 1) / 5) * 5;
-            for (int q = b + 1; q <= b + 5; ++q)
-                if (s_.Group[q] == group && s_.Owner[q] != owner) m = 1;
-            amount = s_.t.Rent[0][s] * m;
-        }
         Pay_or_owe(p, owner, amount);
         message(" Pay a rent of" + number_text(amount) + " to the player " + trim(s_.name[owner]) +
                 ".");
     } else if (group == facility_group) {
-        int n = 0;
-        for (int q : {6, 16, 26, 36})
-            if (s_.Owner[q] == owner) ++n;
-        const Amount amount = 25 << (n - 1);
+        const int n = facilities_held(s_, owner);
         Pay_or_owe(p, owner, amount);
         message(" Player " + trim(s_.name[owner]) + " has charged" + number_text(amount) + " for" +
                 number_text(n) + " facilities.");
     } else if (group == utility_group) {
-        const Amount amount = s_.Owner[13] == s_.Owner[29] ? 100 : 20;
         Pay_or_owe(p, owner, amount);
         message(" Pay" + number_text(amount) + " for the water and/or electricity to the player " +
                 trim(s_.name[owner]) + ".");

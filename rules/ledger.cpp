@@ -52,14 +52,16 @@ void Game::Settle_debts(int d) {
 
 Amount Game::Debt_total(int d) const {
     Amount total = 0;
-    for (int c = 0; c <= s_.Players; ++c) total += s_.Debt[c][d];
+    for (int c = 0; c <= s_.Players; ++c)
+        total += s_.Debt[c][d];
     return total;
 }
 
 Amount Game::Debts_outstanding() const {
     Amount total = 0;
     for (int c = 0; c <= s_.Players; ++c)
-        for (int d = 1; d <= s_.Players; ++d) total += s_.Debt[c][d];
+        for (int d = 1; d <= s_.Players; ++d)
+            total += s_.Debt[c][d];
     return total;
 }
 

@@ -56,7 +56,8 @@ class ScriptedRandom final : public Random {
     }
     // Slots that deal the cards 1..14 in order: deck position i holds card i.
     void identity_deck() {
-        for (int k = 1; k <= 14; ++k) push(slot(k));
+        for (int k = 1; k <= 14; ++k)
+            push(slot(k));
     }
     double next() override {
         if (queue_.empty()) return fallback_;

@@ -20,7 +20,10 @@ class RecordingView final : public View {
     }
     void set_value(Control c, int i, bool on) override { values_[{c, i}] = on; }
     void set_picture(Control c, int i, Picture p) override { pictures_[{c, i}] = p; }
-    void move_token(int p, int x, int y) override { tokens_[p] = {x, y}; ++token_moves; }
+    void move_token(int p, int x, int y) override {
+        tokens_[p] = {x, y};
+        ++token_moves;
+    }
     void place_window(int left, int top) override { window = {left, top}; }
     void set_timer_interval(int ms) override { timer_interval = ms; }
     void beep() override { ++beeps; }

@@ -34,7 +34,8 @@ std::string default_name(const char* word, int p) {
 // A message from pieces, without operator+ on a literal (GCC 12 warns there falsely).
 std::string joined(std::initializer_list<std::string_view> pieces) {
     std::string text;
-    for (std::string_view piece : pieces) text += piece;
+    for (std::string_view piece : pieces)
+        text += piece;
     return text;
 }
 

@@ -49,11 +49,14 @@ void Game::Form_Load() {
         show(Control::Objekti_h, i, false);
         show(Control::Objekti_v, i, false);
     }
-    for (int p = 1; p <= max_players; ++p) show(Control::Igrac, p, false);
+    for (int p = 1; p <= max_players; ++p)
+        show(Control::Igrac, p, false);
     fill_prices(s_.t);
     fill_square_points();
-    for (int i = 0; i <= 6; ++i) show(Control::Vlasnik_im, i, false);
-    for (int p = 1; p <= max_players; ++p) show(Control::Picture1, p, false);
+    for (int i = 0; i <= 6; ++i)
+        show(Control::Vlasnik_im, i, false);
+    for (int p = 1; p <= max_players; ++p)
+        show(Control::Picture1, p, false);
     show(Control::Hipot_im, 0, false);
     show(Control::Hipot_im, 1, false);
     show(Control::Ponuda, 0, false);
@@ -87,13 +90,16 @@ void Game::Pocet() {
     s_.Current = 1;
     rng_.seed_from_time();
 
-    for (int s = 1; s <= square_count; ++s) s_.Owner[s] = has_contract(s) ? bank : no_contract;
+    for (int s = 1; s <= square_count; ++s)
+        s_.Owner[s] = has_contract(s) ? bank : no_contract;
     for (int s = 1; s <= square_count; ++s) {
         s_.Mortgage[s] = s_.Owner[s] == no_contract ? no_contract : 0;
-        s_.Group[s] = s_.Owner[s] == no_contract ? no_contract : (s - 1) / 5 + 1;
+        s_.Group[s] = s_.Owner[s] == no_contract ? no_contract : country_of(s);
     }
-    for (int s : {6, 16, 26, 36}) s_.Group[s] = facility_group;
-    for (int s : {13, 29}) s_.Group[s] = utility_group;
+    for (int s : facility_squares)
+        s_.Group[s] = facility_group;
+    for (int s : {13, 29})
+        s_.Group[s] = utility_group;
 
     Show_owners();
     for (int s = 2; s <= square_count; ++s)
@@ -102,7 +108,8 @@ void Game::Pocet() {
 
 void Game::Odabir_Click(int index) {
     s_.Players = index;
-    for (int i = 2; i <= 6; ++i) view_.set_value(Control::Odabir, i, i == index);
+    for (int i = 2; i <= 6; ++i)
+        view_.set_value(Control::Odabir, i, i == index);
     show(Control::Pocetak, 0, true);
     for (int i = 1; i <= max_players; ++i) {
         const bool in_game = i <= s_.Players;
@@ -131,7 +138,8 @@ void shuffle(std::array<int, 15>& deck, Random& rng) {
     for (int card = 1; card <= 14; ++card) {
         int slot = static_cast<int>(14 * rng.next()) + 1;
         if (slot > 14) slot = 14; // only a faulty generator could get here
-        while (deck[slot] > 0) slot = slot % 14 + 1;
+        while (deck[slot] > 0)
+            slot = slot % 14 + 1;
         deck[slot] = card;
     }
 }
@@ -174,7 +182,8 @@ void Game::Pocetak_Click() {
             s_.Level[p] = 0;
         }
         s_.Bankrupt[p] = 0;
-        for (int c = 1; c <= max_players; ++c) s_.Debt[c][p] = 0;
+        for (int c = 1; c <= max_players; ++c)
+            s_.Debt[c][p] = 0;
     }
     show(Control::Poruke, 0, true);
     // The capitals the game starts with, and its first round.
@@ -198,13 +207,15 @@ void Game::Nova_igra() {
     // What a game changed that the board reset leaves as it is: the tokens, an offer, the last
     // message, the chosen square, the dice panel a finished game switched off, and the business
     // panel's options and amount as the window first had them.
-    for (int p = 1; p <= max_players; ++p) show(Control::Igrac, p, false);
+    for (int p = 1; p <= max_players; ++p)
+        show(Control::Igrac, p, false);
     show(Control::Ponuda, 0, false);
     caption(Control::Tekst_poruke, 0, "");
     caption(Control::Odabir_terena, 0, "");
     caption(Control::Cifra, 0, "");
     clear_options();
-    for (int i = 1; i <= 6; ++i) enable(Control::Posao_op, i, true);
+    for (int i = 1; i <= 6; ++i)
+        enable(Control::Posao_op, i, true);
     show(Control::Cifra, 0, true);
     enable(Control::Cifra, 0, true);
     enable(Control::Picture2, 0, true);

@@ -27,7 +27,7 @@ std::string country_name(int group) {
     return group >= 1 && group <= 8 ? country_names[group] : std::string();
 }
 
-std::string offer_stakes(const GameState& s, int buyer, int seller, int q) {
+std::string offer_stakes(const TableState& s, int buyer, int seller, int q) {
     if (!has_contract(q) || buyer < 1 || buyer > max_players || seller < 1 || seller > max_players)
         return {};
     const int group = s.Group[q];

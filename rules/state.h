@@ -22,6 +22,22 @@ constexpr int level_easy = 1;
 constexpr int level_normal = 2;
 constexpr int level_hard = 3;
 
+// The options of the business panel, Posao_op(1..6).
+enum BusinessOption : int {
+    option_buy = 1,         // buy the chosen contract for the amount typed, or redeem its mortgage
+    option_build = 2,       // one object more on the chosen city
+    option_sell_object = 3, // one object less, for half its price
+    option_mortgage = 4,
+    option_bankruptcy = 5,
+    option_leave_jail = 6, // by the licence, or by the fee of 50
+};
+
+// The jail counter, Jail_count: free; the tries spent, the token must leave by the licence or
+// the fee; just sent in, counting down a try at each roll.
+constexpr int jail_free = 0;
+constexpr int jail_tries_spent = 1;
+constexpr int jail_sent_in = 4;
+
 // An offer the seller declined: the same buyer does not ask again for that much or less.
 struct DeclinedOffer {
     int buyer = 0;
@@ -31,7 +47,8 @@ struct DeclinedOffer {
     friend bool operator==(const DeclinedOffer&, const DeclinedOffer&) = default;
 };
 
-struct GameState {
+// What everybody at the table sees: the whole state but the order of the decks.
+struct TableState {
     FixedTables t;
 
     // per square
@@ -63,14 +80,12 @@ struct GameState {
     int Game_on = 0;
     int Dialog_player = 0;
     int Info_square = 0;
-    std::array<int, 15> Deck1{};
-    std::array<int, 15> Deck2{};
 
     // Computer seats, and the purchases between a computer and anybody, which wait for the
     // seller's answer.
-    PerPlayer Computer{};         // 1: the computer plays the seat
-    PerPlayer Level{};            // a computer seat's level_easy, _normal or _hard; 0 a person's
-    int Offer_buyer = 0;          // an offer waiting for its answer; 0 none
+    PerPlayer Computer{}; // 1: the computer plays the seat
+    PerPlayer Level{};    // a computer seat's level_easy, _normal or _hard; 0 a person's
+    int Offer_buyer = 0;  // an offer waiting for its answer; 0 none
     int Offer_seller = 0;
     int Offer_square = 0;
     Amount Offer_amount = 0;
@@ -90,11 +105,21 @@ struct GameState {
 
     // What the game must read back of its window, kept here so the rules run without one.
     int timer_interval = 0;
-    int chosen_square = 0;      // square named in Odabir_terena; 0 none
-    int selected_option = 0;    // business option whose value is set; 0 none
-    std::string cifra_text;     // text of the amount field
+    int chosen_square = 0;                   // square named in Odabir_terena; 0 none
+    int selected_option = 0;                 // business option whose value is set; 0 none
+    std::string cifra_text;                  // text of the amount field
     std::array<std::string, 7> name_field{}; // texts of Ime_ID(1..6)
     std::array<std::string, 7> name{};       // captions of Ime(1..6)
+};
+
+// A deck of 14 cards, the next card at [1]; [0] unused.
+using Deck = std::array<int, 15>;
+
+// The whole state of one game: the table's, and the order of the decks, which nobody at the table
+// sees.
+struct GameState : TableState {
+    Deck Deck1{};
+    Deck Deck2{};
 };
 
 } // namespace velkaran

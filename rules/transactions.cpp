@@ -12,7 +12,8 @@ namespace {
 std::string digits_only(const std::string& text) {
     std::string kept;
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') kept += text[i++];
+    while (i < text.size() && text[i] == ' ')
+        kept += text[i++];
     for (; i < text.size(); ++i)
         if (text[i] >= '0' && text[i] <= '9') kept += text[i];
     if (kept.size() > 10) kept.resize(10);
@@ -27,7 +28,8 @@ long long Game::cifra_amount() const {
     long long amount = 0;
     std::size_t i = 0;
     const std::string& text = s_.cifra_text;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         if (amount < ceiling) amount = amount * 10 + (text[i] - '0');
     }
@@ -42,7 +44,9 @@ void Game::set_cifra_text(const std::string& text) {
     Cifra_Change(text);
 }
 
-bool Game::Cifra_KeyPress(int key) { return (key >= '0' && key <= '9') || key == 8; }
+bool Game::Cifra_KeyPress(int key) {
+    return (key >= '0' && key <= '9') || key == 8;
+}
 
 void Game::Cifra_Change(const std::string& text) {
     const std::string clean = digits_only(text);
@@ -56,11 +60,12 @@ void Game::Cifra_Change(const std::string& text) {
 void Game::Posao_op_Click(int i) {
     const int P = s_.Dialog_player;
     s_.selected_option = i;
-    for (int j = 1; j <= 6; ++j) view_.set_value(Control::Posao_op, j, j == i);
+    for (int j = 1; j <= 6; ++j)
+        view_.set_value(Control::Posao_op, j, j == i);
     const int s = s_.chosen_square;
     enable(Control::Cifra, 0, false);
     show(Control::Cifra, 0, false);
-    if (i == 1 && s != 0) {
+    if (i == option_buy && s != 0) {
         show(Control::Cifra, 0, true);
         // The text is set while the field is disabled; the cap below applies to the buyer.
         if (s_.Owner[s] == P && s_.Mortgage[s] == 1) {
@@ -140,7 +145,8 @@ void Game::bankruptcy(int P) {
     // One player left with capital wins; with fewer than two players still in, nobody can play.
     if (rich == 1 || playing < 2) {
         standing_still_ = true;
-        for (int i = 1; i <= s_.Players; ++i) enable(Control::Picture1, i, false);
+        for (int i = 1; i <= s_.Players; ++i)
+            enable(Control::Picture1, i, false);
         enable(Control::Picture2, 0, false);
     }
     if (s_.Current == P) Slijedeci_Click();
@@ -155,13 +161,14 @@ void Game::Prihvati_p_Click() {
     const int mode = s_.selected_option;
     const int s = s_.chosen_square;
     if (P < 1 || P > s_.Players) return;
-    if (mode >= 1 && mode <= 4 && s == 0) return; // those options need a chosen square
+    if (mode >= option_buy && mode <= option_mortgage && s == 0)
+        return; // those options need a chosen square
 
     switch (mode) {
-    case 6: {
+    case option_leave_jail: {
         const int c = s_.Current;
         // The tries are spent: the token walks at once by the last roll.
-        const bool walks = s_.Jail_count[c] == 1 && c == P;
+        const bool walks = s_.Jail_count[c] == jail_tries_spent && c == P;
         if (walks) {
             set_panels_enabled(false);
             start_walk(1, square_after(s_.Position[c], s_.Dice_sum));
@@ -178,18 +185,18 @@ void Game::Prihvati_p_Click() {
             note(LineKind::LeftJailLicence, P);
         }
         if (walks) note_walk(LineKind::WalkedFromJail, s_.Position[c], 0, 0, s_.Dice_sum);
-        s_.Jail_count[P] = 0;
+        s_.Jail_count[P] = jail_free;
         break;
     }
-    case 5:
+    case option_bankruptcy:
         bankruptcy(P);
         return;
-    case 4:
+    case option_mortgage:
         s_.Mortgage[s] = 1;
         s_.Cash[P] += s_.t.Price[s] / 2;
         note(LineKind::Mortgaged, P, bank, s, s_.t.Price[s] / 2);
         break;
-    case 3: {
+    case option_sell_object: {
         const int m = s_.Buildings[s] == 5 ? 5 : 1;
         --s_.Buildings[s];
         s_.Cash[P] += s_.t.House_price[s] * m / 2;
@@ -198,7 +205,7 @@ void Game::Prihvati_p_Click() {
         Show_buildings(s);
         break;
     }
-    case 2: {
+    case option_build: {
         ++s_.Buildings[s];
         const int m = s_.Buildings[s] == 5 ? 5 : 1;
         s_.Cash[P] -= s_.t.House_price[s] * m;
@@ -208,7 +215,7 @@ void Game::Prihvati_p_Click() {
         Show_buildings(s);
         break;
     }
-    case 1: {
+    case option_buy: {
         long long amount = cifra_amount();
         if (amount > s_.Cash[P]) amount = s_.Cash[P]; // never more than the buyer holds
         if (bank_price_fixed(s)) {

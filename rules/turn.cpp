@@ -18,8 +18,8 @@ void Game::start_walk(int direction, int target) {
     s_.Token_x[p] = s_.t.Square_x[p][s_.Position[p]];
     s_.Token_y[p] = s_.t.Square_y[p][s_.Position[p]];
     s_.Direction = direction;
-    s_.Next_square[p] = direction == 1 ? square_after(s_.Position[p], 1)
-                                       : square_after(s_.Position[p], -1);
+    s_.Next_square[p] =
+        direction == 1 ? square_after(s_.Position[p], 1) : square_after(s_.Position[p], -1);
     s_.Axis = s_.t.Axis_table[direction == 1 ? s_.Next_square[p] : 82 + s_.Next_square[p]];
     s_.Position[p] = target;
     set_timer(walk_interval_ms);
@@ -40,21 +40,21 @@ void Game::Baci_kocke_Click() {
     picture(Control::Prva_kocka, 0, {Control::Zuta_kocka, d1});
     picture(Control::Druga_kocka, 0, {Control::Plava_kocka, d2});
     ++s_.Rolls;
-    if (s_.Jail_count[p] > 1) --s_.Jail_count[p];
+    if (s_.Jail_count[p] > jail_tries_spent) --s_.Jail_count[p];
     if (s_.Rolls >= 3 || d1 != d2) {
         show(Control::Baci_kocke, 0, false);
         show(Control::Slijedeci, 0, true);
     }
-    if (s_.Jail_count[p] != 0 && d1 != d2) { // a failed try: the token stays
+    if (s_.Jail_count[p] != jail_free && d1 != d2) { // a failed try: the token stays
         note_walk(LineKind::StaysInJail, s_.Position[p], d1, d2, s_.Jail_count[p] - 1);
         return;
     }
-    const bool freed = s_.Jail_count[p] != 0;
-    if (freed) s_.Jail_count[p] = 0; // a double frees the player
+    const bool freed = s_.Jail_count[p] != jail_free;
+    if (freed) s_.Jail_count[p] = jail_free; // a double frees the player
     if (s_.Rolls == 3 && d1 == d2) {
-        start_walk(-1, 11);
-        s_.Jail_count[p] = 4;
-        note_walk(LineKind::ThirdDouble, 11, d1, d2);
+        start_walk(-1, jail_square);
+        s_.Jail_count[p] = jail_sent_in;
+        note_walk(LineKind::ThirdDouble, jail_square, d1, d2);
         message(" To the jail! A player threw 3 times the same dices!");
     } else {
         start_walk(1, square_after(s_.Position[p], s_.Dice_sum));
@@ -70,7 +70,7 @@ void Game::Slijedeci_Click() {
     const bool out = s_.Bankrupt[current] == 1;
     if (!out && !debts_gate()) return;
     // A jailed player must leave jail before passing the turn.
-    if (!out && s_.Jail_count[current] == 1) {
+    if (!out && s_.Jail_count[current] == jail_tries_spent) {
         message(" Player " + trim(s_.name[current]) + " has to go out from the jail!");
         beep();
         return;

@@ -72,11 +72,11 @@ enum class Control {
     Hipoteka,
     Objekti,
     // hidden picture sources
-    Objekti_h, // 0..5
-    Objekti_v, // 0..5
-    Vlasnik_im, // 0..6
-    Hipot_im,   // 0..1
-    Zuta_kocka, // 1..6
+    Objekti_h,   // 0..5
+    Objekti_v,   // 0..5
+    Vlasnik_im,  // 0..6
+    Hipot_im,    // 0..1
+    Zuta_kocka,  // 1..6
     Plava_kocka, // 1..6
     Prazna_kocka,
     // computer seats and offers

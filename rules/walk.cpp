@@ -23,7 +23,8 @@ void Game::set_panels_enabled(bool on) {
 
 // Passing the start: a dice walk is paid on arrival, a card walk here, once.
 void Game::pass_start(int p) {
-    static const std::string passing = " You've got 200 for the going through the start from the bank.";
+    static const std::string passing =
+        " You've got 200 for the going through the start from the bank.";
     message(passing);
     if (s_.Dice_sum == 0) {
         s_.Cash[p] += 200;

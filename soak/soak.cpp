@@ -486,9 +486,12 @@ bool raise_money(Game& g, int d, bool give_up) {
     return g.apply(as(g, d, {EventKind::Prihvati_p}));
 }
 
-// One strategy played from a copy of the game; true when the turn passed or the game ended.
-bool try_strategy(const Game& start, bool give_up) {
-    Game g = start;
+// One strategy played on a fork of the game, drawing from a copy of its generator as it stands;
+// true when the turn passed or the game ended.
+bool try_strategy(const Game& start, const SeededRandom& rng, bool give_up) {
+    NullView view;
+    SeededRandom own = rng;
+    Game g = start.fork(view, own);
     const GameState& s = g.state();
     const int first = s.Current;
     for (int moves = 0; moves < 20000; ++moves) {
@@ -531,12 +534,10 @@ std::uint64_t game_seed(std::uint64_t run_seed, std::uint64_t index) {
     return split_mix(run_seed * 0x100000001b3ULL + index);
 }
 
-bool turn_can_pass(const Game& game, SeededRandom& rng) {
-    const SeededRandom saved = rng;
+bool turn_can_pass(const Game& game, const SeededRandom& rng) {
     bool can = false;
     for (bool give_up : {false, true}) {
-        can = try_strategy(game, give_up);
-        rng = saved;
+        can = try_strategy(game, rng, give_up);
         if (can) break;
     }
     return can;
@@ -557,7 +558,7 @@ Outcome play_random_game(std::uint64_t seed, const Options& options) {
     while (static_cast<int>(out.events.size()) < options.max_events) {
         std::optional<Event> computer;
         if (table.computers_seated() && chooser.chance(style.computer_pace))
-            computer = ai::next_event(table.game, table.seats);
+            computer = ai::next_event(table.game.table(), table.seats);
         if (!step(table, computer ? *computer : next_event(table.game, chooser, style, plan), out))
             return out;
         if (computer) ++out.computer_events;

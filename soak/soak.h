@@ -47,9 +47,9 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
 
 // Whether some sequence of clicks from this position passes the turn or ends the game: a bounded
 // search along a few plain strategies (settle debts by selling, mortgaging or going bankrupt,
-// leave the jail, roll, tick, pass). `rng` is the generator `game` was built with; it is left as
-// it was found.
-bool turn_can_pass(const Game& game, SeededRandom& rng);
+// leave the jail, roll, tick, pass). `rng` is the generator `game` was built with; the search
+// plays on forks of the game that draw from copies of it.
+bool turn_can_pass(const Game& game, const SeededRandom& rng);
 
 // A failure file: the game's seed on the first line, then one event a line; lines beginning with
 // '#' are remarks.

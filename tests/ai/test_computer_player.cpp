@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <random>
 
@@ -54,7 +55,7 @@ class Table : public testing::GameTest {
         for (int i = 0; i < limit; ++i) {
             while (s.timer_interval != 0)
                 game.apply({EventKind::Timer1});
-            auto e = computer.next(game, p);
+            auto e = computer.next(game.table(), p);
             if (!e) break;
             EXPECT_EQ(e->seat, p);
             EXPECT_TRUE(game.apply(*e)) << to_line(*e);
@@ -82,7 +83,7 @@ TEST_F(Table, OnAnothersTurnItLeavesTheLandingSquareToThePlayerWhoLandedThere) {
     begin(2, {2});
     s.Position[1] = 12;
     s.Owner[12] = offered; // Lyon, where player 1 stands after his roll
-    EXPECT_FALSE(computer.next(game, 2).has_value());
+    EXPECT_FALSE(computer.next(game.table(), 2).has_value());
     s.Owner[40] = offered; // Zagreb, as a bankrupt player left it: anybody's to take
     act(2);
     EXPECT_EQ(s.Owner[40], 2);
@@ -116,7 +117,9 @@ TEST_P(Debts, PaysItsDebtsByMortgagingTheLeastUsefulContractFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Debts, ::testing::Values(level_normal, level_hard),
-                         [](const auto& info) { return info.param == level_hard ? "Hard" : "Normal"; });
+                         [](const auto& info) {
+                             return info.param == level_hard ? "Hard" : "Normal";
+                         });
 
 TEST_F(Table, GoesBankruptOnlyWhenNothingIsLeft) {
     begin(3, {2});
@@ -159,7 +162,7 @@ TEST_P(OffTurn, ItBuysOnAnothersTurnAndBuildsAndRedeemsOnItsOwnWhenAsked) {
     EXPECT_EQ(s.Owner[40], 2) << "an offered contract is anybody's before the next roll";
     EXPECT_EQ(s.Buildings[2] + s.Buildings[4] == 0, own_turn_only);
     EXPECT_EQ(s.Mortgage[9] == 1, own_turn_only);
-    EXPECT_FALSE(panel_open(game, 2)) << "its business done, its panel is closed";
+    EXPECT_FALSE(panel_open(game.table(), 2)) << "its business done, its panel is closed";
     if (!own_turn_only) return;
     // On its own turn it builds and redeems.
     ASSERT_TRUE(game.apply({EventKind::Slijedeci}));
@@ -198,7 +201,7 @@ TEST_P(Answers, SellsForWhatTheContractIsWorthToItAndNoLess) {
     game.apply({EventKind::Cifra_text, 0, number_text(c.amount)});
     game.apply({EventKind::Prihvati_p});
     ASSERT_TRUE(game.offer_waiting());
-    auto e = computer.next(game, 2);
+    auto e = computer.next(game.table(), 2);
     ASSERT_TRUE(e.has_value());
     const double asking = valuation::asking_price(s, 2, 1, c.square);
     EXPECT_EQ(c.sells, c.amount >= asking) << c.what;
@@ -236,9 +239,9 @@ TEST_F(Table, WaitsWhileAPersonIsAtTheBusinessPanel) {
     game.apply({EventKind::Slijedeci});
     s.Owner[40] = offered;
     game.apply({EventKind::Slika_ID, 1});
-    EXPECT_FALSE(computer.next(game, 2).has_value()) << "it does not cut a person short";
+    EXPECT_FALSE(computer.next(game.table(), 2).has_value()) << "it does not cut a person short";
     game.apply({EventKind::Prihvati_p}); // OK with no option closes the panel
-    EXPECT_TRUE(computer.next(game, 2).has_value());
+    EXPECT_TRUE(computer.next(game.table(), 2).has_value());
 }
 
 TEST_F(Table, APersonsBusinessInTheMiddleOfItsOwnOnlyDelaysIt) {
@@ -247,7 +250,7 @@ TEST_F(Table, APersonsBusinessInTheMiddleOfItsOwnOnlyDelaysIt) {
     s.Owner[40] = offered;
     // Halfway: its panel open and the square chosen.
     for (int i = 0; i < 2; ++i)
-        game.apply(*computer.next(game, 2));
+        game.apply(*computer.next(game.table(), 2));
     ASSERT_EQ(s.chosen_square, 40);
     // A person opens his own panel meanwhile, and closes it.
     ASSERT_TRUE(game.apply({EventKind::Slika_ID, 1}));
@@ -306,7 +309,7 @@ class Between : public Table {
             while (s.timer_interval != 0)
                 game.apply({EventKind::Timer1});
             const bool waiting = game.offer_waiting();
-            const auto e = next_event(game, seats);
+            const auto e = next_event(game.table(), seats);
             if (!e) break;
             EXPECT_TRUE(game.apply(*e)) << to_line(*e);
             if (!waiting && game.offer_waiting())
@@ -360,7 +363,7 @@ TEST_F(Table, EasyMakesNoOffersAndSellsForAFairPrice) {
     for (int i = 0; i < 100 && s.Current == 2; ++i) {
         while (s.timer_interval != 0)
             game.apply({EventKind::Timer1});
-        const auto e = easy.next(game, 2);
+        const auto e = easy.next(game.table(), 2);
         ASSERT_TRUE(e.has_value());
         ASSERT_TRUE(game.apply(*e)) << to_line(*e);
         EXPECT_FALSE(game.offer_waiting()) << "no offer";
@@ -384,11 +387,11 @@ class HardAnswers : public Table {
         game.apply({EventKind::Cifra_text, 0, number_text(amount)});
         game.apply({EventKind::Prihvati_p});
         if (!game.offer_waiting()) return std::nullopt;
-        const auto e = hard.next(game, 2);
+        const auto e = hard.next(game.table(), 2);
         if (!e) return std::nullopt;
         // Asked once more by a fresh player, the answer is the same: it is the position's.
         ComputerPlayer fresh(level_hard);
-        EXPECT_EQ(fresh.next(game, 2), e) << amount;
+        EXPECT_EQ(fresh.next(game.table(), 2), e) << amount;
         if (e->kind == EventKind::Ponuda_cijena) {
             // A refusal that names its price: the price is the position's least, the same at
             // every amount below it; or 0, at no price.
@@ -419,7 +422,7 @@ TEST_F(HardAnswers, ALadderOfAsksFindsOnePriceAndNoLowerOne) {
         return k == EventKind::Ponuda_da;
     })) << "once it sells for an amount it sells for every higher one";
     EXPECT_EQ(answers.front(), EventKind::Ponuda_ne) << "not at the printed price";
-    const Amount least = hard.least_to_sell(game, 2, 1, 12);
+    const Amount least = hard.least_to_sell(game.table(), 2, 1, 12);
     EXPECT_EQ(140 + 14 * (first_yes - answers.begin()) >= least, true);
     EXPECT_LT(140 + 14 * (first_yes - answers.begin() - 1), least);
     // Every refusal named that same least, which the next rung at or above it was sold for.
@@ -456,7 +459,7 @@ TEST_P(AskedPrice, IsPaidUpToWhatTheCityIsWorthToTheBuyer) {
     ComputerPlayer player(level);
     const Amount worth =
         level == level_hard
-            ? player.most_to_pay(game, 2, 40)
+            ? player.most_to_pay(game.table(), 2, 40)
             : static_cast<Amount>(std::max(800.0, valuation::asking_price(s, 1, 2, 40)));
     ASSERT_GT(worth, 400);
     for (const Amount asked : {worth + 1, worth}) {
@@ -470,7 +473,7 @@ TEST_P(AskedPrice, IsPaidUpToWhatTheCityIsWorthToTheBuyer) {
         ASSERT_TRUE(game.apply(Event{EventKind::Prihvati_p}.by(2)));
         ASSERT_TRUE(game.offer_waiting());
         ASSERT_TRUE(game.apply({EventKind::Ponuda_trazi, asked}));
-        const auto e = player.next(game, 2);
+        const auto e = player.next(game.table(), 2);
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->kind, asked <= worth ? EventKind::Ponuda_da : EventKind::Ponuda_ne) << asked;
         EXPECT_EQ(e->index, 0) << "it names no price of its own";
@@ -481,6 +484,37 @@ TEST_P(AskedPrice, IsPaidUpToWhatTheCityIsWorthToTheBuyer) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AskedPrice, ::testing::Values(level_normal, level_hard));
 
+// A city of a country it holds whole is not for sale at any amount: its least price is the largest
+// amount there is, not a number wrapped round to a giveaway.
+TEST_F(HardAnswers, ACityOfAWholeCountryIsNotForSaleAtAnyAmount) {
+    begin(2, {2});
+    lay(2, 2); // Italy, Milano and Roma, the computer's
+    lay(4, 2);
+    set_cash(1, 3000);
+    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 4), std::numeric_limits<Amount>::max());
+    for (Amount a : {60, 600, 3000})
+        EXPECT_EQ(ask(4, a), EventKind::Ponuda_ne) << a;
+    EXPECT_EQ(s.Owner[4], 2);
+}
+
+// Hard reckons its prices in doubles, up to `never` for what it keeps at any price; they become
+// the game's amounts held within what an Amount holds. The doubles are read at run time, where a
+// bare conversion of `never` gives the lowest amount there is.
+TEST(Valuation, AmountsReckonedInDoublesAreHeldWithinAnAmount) {
+    struct Case {
+        double x;
+        Amount amount;
+    };
+    const std::vector<Case> cases{{valuation::never, std::numeric_limits<Amount>::max()},
+                                  {-valuation::never, std::numeric_limits<Amount>::min()},
+                                  {1e9, 1000000000},
+                                  {139.9, 139},
+                                  {-0.5, 0},
+                                  {std::nan(""), 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(valuation::to_amount(c.x), c.amount) << c.x;
+}
+
 TEST_F(Table, HardOffersNoMoreThanTheCityIsWorthToIt) {
     begin(3, {2});
     game.apply({EventKind::Slijedeci});
@@ -489,11 +523,11 @@ TEST_F(Table, HardOffersNoMoreThanTheCityIsWorthToIt) {
     lay(40, 1);
     set_cash(2, 3000);
     ComputerPlayer hard(level_hard);
-    const Amount most = hard.most_to_pay(game, 2, 40);
+    const Amount most = hard.most_to_pay(game.table(), 2, 40);
     EXPECT_GT(most, 400) << "a whole Croatia is worth more than Zagreb's price";
     EXPECT_LT(most, 3000);
     for (int i = 0; i < 20 && !game.offer_waiting(); ++i) {
-        const auto e = hard.next(game, 2);
+        const auto e = hard.next(game.table(), 2);
         ASSERT_TRUE(e.has_value());
         ASSERT_TRUE(game.apply(*e)) << to_line(*e);
     }
@@ -518,7 +552,7 @@ TEST_P(HardBlocks, OnARivalsTurnItBidsForTheCityThatWouldCompleteTheRivalsCountr
     ComputerPlayer hard(level_hard);
     hard.business_on_own_turn_only(own_turn_only);
     for (int i = 0; i < 20 && !game.offer_waiting(); ++i) {
-        const auto e = hard.next(game, 2);
+        const auto e = hard.next(game.table(), 2);
         if (!e) break;
         ASSERT_TRUE(game.apply(*e)) << to_line(*e);
     }
@@ -528,11 +562,11 @@ TEST_P(HardBlocks, OnARivalsTurnItBidsForTheCityThatWouldCompleteTheRivalsCountr
     EXPECT_EQ(s.Offer_seller, 3);
     EXPECT_EQ(s.Offer_square, 15);
     EXPECT_GE(s.Offer_amount, 160);
-    EXPECT_LE(s.Offer_amount, hard.most_to_block(game, 2, 1, 15));
+    EXPECT_LE(s.Offer_amount, hard.most_to_block(game.table(), 2, 1, 15));
     // Refused, it does not ask again in the same turn.
     ASSERT_TRUE(game.apply(Event{EventKind::Ponuda_ne}.by(3)));
     for (int i = 0; i < 20; ++i) {
-        const auto e = hard.next(game, 2);
+        const auto e = hard.next(game.table(), 2);
         if (!e) break;
         ASSERT_TRUE(game.apply(*e)) << to_line(*e);
         EXPECT_FALSE(game.offer_waiting());
@@ -555,12 +589,13 @@ TEST_F(Table, HardBuildsDownToAFloorItsFuturesChoose) {
     ComputerPlayer hard(level_hard);
     set_cash(2, 1400);
     const Amount keep = valuation::reserve(s, 2);
-    const Amount floor = hard.building_floor(game, 2);
+    const Amount floor = hard.building_floor(game.table(), 2);
     EXPECT_TRUE(floor == keep || floor == keep / 2 || floor == std::min<Amount>(keep, 60))
         << floor << " of " << keep;
-    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game, 2), floor) << "the position's";
+    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game.table(), 2), floor)
+        << "the position's";
     for (int i = 0; i < 60; ++i) {
-        const auto e = hard.next(game, 2);
+        const auto e = hard.next(game.table(), 2);
         ASSERT_TRUE(e.has_value());
         if (e->kind == EventKind::Baci_kocke) break;
         ASSERT_TRUE(game.apply(*e)) << to_line(*e);
@@ -573,7 +608,7 @@ TEST_F(Table, HardBuildsDownToAFloorItsFuturesChoose) {
             << "it builds down to the floor it chose: " << q;
     }
     set_cash(2, 20000);
-    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game, 2), valuation::reserve(s, 2));
+    EXPECT_EQ(ComputerPlayer(level_hard).building_floor(game.table(), 2), valuation::reserve(s, 2));
 }
 
 // Hard's jail: out at once while the board is for sale; later the futures weigh the walk
@@ -603,7 +638,7 @@ TEST_F(HardJail, LeavesAtOnceWhileTheBoardIsForSale) {
     jail_2();
     set_cash(2, 3000);
     ComputerPlayer hard(level_hard);
-    const auto e = hard.next(game, 2);
+    const auto e = hard.next(game.table(), 2);
     ASSERT_TRUE(e.has_value());
     EXPECT_NE(e->kind, EventKind::Baci_kocke) << "it pays its way out first";
 }
@@ -611,83 +646,100 @@ TEST_F(HardJail, LeavesAtOnceWhileTheBoardIsForSale) {
 TEST_F(HardJail, StaysInBesideHotelsAndWalksABoardOfBareCities) {
     jail_2();
     sell_board(5);
-    EXPECT_FALSE(ComputerPlayer(level_hard).worth_leaving_jail(game, 2)) << "hotels all round";
+    EXPECT_FALSE(ComputerPlayer(level_hard).worth_leaving_jail(game.table(), 2))
+        << "hotels all round";
     sell_board(0);
-    EXPECT_TRUE(ComputerPlayer(level_hard).worth_leaving_jail(game, 2)) << "bare cities";
+    EXPECT_TRUE(ComputerPlayer(level_hard).worth_leaving_jail(game.table(), 2)) << "bare cities";
 }
+
+// A deck in an order of `shuffle`'s choosing.
+Deck any_deck(std::mt19937_64& shuffle) {
+    Deck d{};
+    for (int i = 1; i <= 14; ++i)
+        d[i] = i;
+    std::shuffle(d.begin() + 1, d.end(), shuffle);
+    return d;
+}
+
+// A seat played by `player`, shadowed by its twin: a second player of the same level that is asked
+// every position the player is asked, each time on a new game built from the same table with the
+// decks laid in another order and drawing from another generator. The twin keeps its own memory,
+// so it never answers from anything the player judged on the real game; the two must agree.
+class Twinned final : public Policy {
+  public:
+    Twinned(ComputerPlayer& player, ComputerPlayer& twin, std::mt19937_64& shuffle)
+        : player_(player), twin_(twin), shuffle_(shuffle) {}
+    std::optional<Event> next(const velkaran::Table& table, int seat) override {
+        const auto e = player_.next(table, seat);
+        NullView other_view;
+        SeededRandom other_rng(shuffle_());
+        const Deck deck1 = any_deck(shuffle_);
+        const Deck deck2 = any_deck(shuffle_);
+        const Game other(table, deck1, deck2, other_view, other_rng);
+        EXPECT_EQ(twin_.next(other.table(), seat), e) << "seat " << seat << " ask " << asked;
+        ++asked;
+        if (e && table.offer_waiting()) ++answers;
+        return e;
+    }
+    int asked = 0;
+    int answers = 0;
+
+  private:
+    ComputerPlayer& player_;
+    ComputerPlayer& twin_;
+    std::mt19937_64& shuffle_;
+};
 
 // Whatever the order of the decks and the state of the generator, it decides the same: it reads
-// only what the people at the table see.
+// only what the people at the table see. A table of levels, each a seeded game of four seats.
 TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
-    std::mt19937_64 shuffle(5);
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        SeededGame table(seed);
+    struct Case {
+        std::uint64_t seed;
+        int level;
+        int steps;
+    };
+    for (const Case c :
+         {Case{1, level_normal, 20000}, Case{2, level_normal, 20000}, Case{3, level_normal, 20000},
+          Case{6, level_easy, 20000}, Case{4, level_hard, 6000}, Case{5, level_hard, 6000}}) {
+        std::mt19937_64 shuffle(c.seed * 11);
+        SeededGame table(c.seed);
         Game& game = table.game;
-        std::array<ComputerPlayer, 5> players;
-        Seats seats{};
-        for (int p = 1; p <= 4; ++p)
-            seats[p] = &players[p];
-        int compared = 0;
-        for (int i = 0; i < 20000 && !game.standing_still(); ++i) {
-            if (game.state().timer_interval != 0) {
-                game.apply({EventKind::Timer1});
-                continue;
-            }
-            const auto e = next_event(game, seats);
-            ASSERT_TRUE(e.has_value());
-            NullView other_view;
-            SeededRandom other_rng(shuffle());
-            Game other(game, other_view, other_rng);
-            std::shuffle(other.state().Deck1.begin() + 1, other.state().Deck1.end(), shuffle);
-            std::shuffle(other.state().Deck2.begin() + 1, other.state().Deck2.end(), shuffle);
-            ComputerPlayer fresh;
-            EXPECT_EQ(fresh.next(other, e->seat), e) << "seed " << seed << " step " << i;
-            ++compared;
-            ASSERT_TRUE(game.apply(*e));
-        }
-        EXPECT_GT(compared, 100);
-    }
-}
-
-// Hard too reads only what the table sees: its futures shuffle their own decks and roll their
-// own dice, never the game's.
-TEST(Honesty, HardsFuturesNeverReadTheDecksOrTheGenerator) {
-    std::mt19937_64 shuffle(9);
-    int judged = 0;
-    for (std::uint64_t seed : {4u, 5u}) {
-        SeededGame table(seed);
-        Game& game = table.game;
-        ComputerPlayer hard2(level_hard), hard3(level_hard);
+        // Hard beside a haggler and a greedy player, so that it answers and makes offers.
         HagglerPolicy haggler;
         GreedyPolicy greedy;
+        std::vector<ComputerPlayer> players(5, ComputerPlayer(c.level));
+        std::vector<ComputerPlayer> twins(5, ComputerPlayer(c.level));
+        std::vector<std::unique_ptr<Twinned>> twinned;
         Seats seats{};
-        seats[1] = &haggler;
-        seats[2] = &hard2;
-        seats[3] = &hard3;
-        seats[4] = &greedy;
-        for (int i = 0; i < 6000 && !game.standing_still(); ++i) {
+        for (int p = 1; p <= 4; ++p) {
+            twinned.push_back(std::make_unique<Twinned>(players[p], twins[p], shuffle));
+            seats[p] = twinned.back().get();
+        }
+        if (c.level == level_hard) {
+            seats[1] = &haggler;
+            seats[4] = &greedy;
+        }
+        for (int i = 0; i < c.steps && !game.standing_still(); ++i) {
             if (game.state().timer_interval != 0) {
                 game.apply({EventKind::Timer1});
                 continue;
             }
-            const auto e = next_event(game, seats);
+            const auto e = next_event(game.table(), seats);
             ASSERT_TRUE(e.has_value());
-            const bool offer = game.offer_waiting();
-            if (e->seat == 2 || e->seat == 3) {
-                NullView other_view;
-                SeededRandom other_rng(shuffle());
-                Game other(game, other_view, other_rng);
-                std::shuffle(other.state().Deck1.begin() + 1, other.state().Deck1.end(), shuffle);
-                std::shuffle(other.state().Deck2.begin() + 1, other.state().Deck2.end(), shuffle);
-                // The same player, its memory of judged positions included.
-                ComputerPlayer same = e->seat == 2 ? hard2 : hard3;
-                EXPECT_EQ(same.next(other, e->seat), e) << "seed " << seed << " step " << i;
-                if (offer) ++judged;
-            }
             ASSERT_TRUE(game.apply(*e));
+            if (::testing::Test::HasFailure()) FAIL() << "seed " << c.seed << " step " << i;
+        }
+        int asked = 0;
+        int answers = 0;
+        for (const auto& t : twinned) {
+            asked += t->asked;
+            answers += t->answers;
+        }
+        EXPECT_GT(asked, 100) << "seed " << c.seed;
+        if (c.level == level_hard) {
+            EXPECT_GT(answers, 3) << "the futures judged some answers";
         }
     }
-    EXPECT_GT(judged, 3) << "the futures judged some answers";
 }
 
 // Games of computers end, and nothing they send is refused. (The normal level: two hard ones in a

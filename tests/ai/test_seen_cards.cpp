@@ -61,7 +61,7 @@ TEST(SeenCards, TheRecordAloneTellsWhereEverySeenCardLies) {
                 game.apply({EventKind::Timer1});
                 continue;
             }
-            const auto e = next_event(game, seats);
+            const auto e = next_event(game.table(), seats);
             ASSERT_TRUE(e.has_value());
             ASSERT_TRUE(game.apply(*e));
             if (step % 97 != 0) continue;

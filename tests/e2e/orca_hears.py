@@ -295,14 +295,14 @@ def make_offer(name):
     made = step("Return", r"^notification Ana offers (\d+) for %s of Robot 2\. (\S.*)$"
                 % re.escape(name), "Enter: the offer is spoken with what is at stake")
     answer = made and heard.wait(r"^notification Robot 2: (accepted the offer of \d+ for %s from "
-                                 r"Ana|would sell %s to Ana for (\d+)|won't sell %s to Ana)"
+                                 r"Ana|would sell %s to Ana for (?P<price>\d+)|won't sell %s to Ana)"
                                  % ((re.escape(name),) * 3), since, 30)
     check("the computer's answer is spoken: %s" % (answer[1].group(0) if answer else "nothing"),
           bool(answer))
-    if answer and answer[1].group(3):
+    if answer and answer[1].group("price"):
         # A price named: the focus is on "No", the safe answer; Left goes to "Buy for", Space
         # buys at that price when the cash covers it.
-        price = answer[1].group(3)
+        price = answer[1].group("price")
         check("the named price takes the focus to No, spoken",
               heard.wait(r"^No push button", since, 10) is not None)
         left = heard.mark()

@@ -312,7 +312,7 @@ TEST_F(RecordTest, ACopyForLookAheadCarriesTheRecordAndWritesOnlyItsOwn) {
 
         NullView quiet;
         ScriptedRandom dice;
-        Game copy(game, quiet, dice);
+        Game copy = game.fork(quiet, dice);
         ASSERT_TRUE(copy.state().record.extends(s.record));
         dice.dice(3, 4);
         copy.state().Position[2] = 32; // onto the luxury tax

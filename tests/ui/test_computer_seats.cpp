@@ -45,12 +45,12 @@ class ScriptedComputer final : public velkaran::ai::Policy {
   public:
     explicit ScriptedComputer(std::vector<Event> moves)
         : moves_(std::move(moves)), rest_(velkaran::ai::make_policy("computer")) {}
-    std::optional<Event> next(const velkaran::Game& game, int seat) override {
-        const GameState& s = game.state();
-        if (s.Current == seat && s.timer_interval == 0 && !game.offer_waiting() &&
+    std::optional<Event> next(const velkaran::Table& table, int seat) override {
+        const TableState& s = table.state();
+        if (s.Current == seat && s.timer_interval == 0 && !table.offer_waiting() &&
             done_ < moves_.size())
             return moves_[done_++].by(seat);
-        return rest_->next(game, seat);
+        return rest_->next(table, seat);
     }
 
   private:
@@ -248,8 +248,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         const QSize before = qobject_cast<QAbstractButton*>(button)->iconSize();
         w_->resize(w_->size() * 3 / 2);
         QTRY_VERIFY(qobject_cast<QAbstractButton*>(button)->iconSize() != before);
-        QTRY_COMPARE(icon_image(button),
-                     button_source({Control::Racunalo, 4}, button, level_hard));
+        QTRY_COMPARE(icon_image(button), button_source({Control::Racunalo, 4}, button, level_hard));
     }
 
     // The computers think on their own copy of the game beside the window: the window takes

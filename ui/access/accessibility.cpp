@@ -73,7 +73,7 @@ QString group_words(int s) {
     const SquareKind k = board_table[s].kind;
     if (k == SquareKind::Facility) return QStringLiteral("facility");
     if (k == SquareKind::Utility) return QStringLiteral("utility");
-    return QStringLiteral("city in ") + QLatin1String(countries[(s - 1) / 5 + 1]);
+    return QStringLiteral("city in ") + QLatin1String(countries[country_of(s)]);
 }
 
 // Just what a square is called: a contract's name, or what the square says.

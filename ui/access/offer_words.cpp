@@ -5,7 +5,7 @@
 
 namespace velkaran::ui {
 
-QString offer_news(const GameState& st, const QString& offer, const QString& stakes) {
+QString offer_news(const TableState& st, const QString& offer, const QString& stakes) {
     if (st.Offer_named != 0 || st.Offer_asked != 0) return QString();
     const QString said = stakes.trimmed();
     if (said.isEmpty()) return offer;

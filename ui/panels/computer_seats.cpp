@@ -16,7 +16,7 @@ namespace {
 // What a think works on: its own copy of the game, speaking to no window and drawing from a
 // generator of its own, which a computer player never reads anyway.
 struct Copy {
-    explicit Copy(const Game& game) : game(game, view, rng) {}
+    explicit Copy(const Game& game) : game(game.fork(view, rng)) {}
     NullView view;
     SeededRandom rng{0};
     Game game;
@@ -126,7 +126,7 @@ void ComputerSeats::think() {
     const std::uint64_t seen = table();
     const ai::Seats seats = seats_;
     thinker_.start([this, copy, version, seen, seats] {
-        std::optional<Event> e = ai::next_event(copy->game, seats);
+        std::optional<Event> e = ai::next_event(copy->game.table(), seats);
         QMetaObject::invokeMethod(
             this, [this, version, seen, e] { thought(version, seen, e); }, Qt::QueuedConnection);
     });

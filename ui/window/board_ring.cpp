@@ -171,7 +171,7 @@ void MainWindow::build_square(int s) {
 
     const SquareKind k = board_table[s].kind;
     if (k == SquareKind::City) {
-        const int group = (s - 1) / 5 + 1;
+        const int group = country_of(s);
         ClickLabel* flag = named(Control::Zastava, s,
                                  make_image(square, object_name(Control::Zastava, s),
                                             at(L.flag, along(side, 615, 420)), true));
