@@ -46,7 +46,7 @@ class ScriptedComputer final : public velkaran::ai::Policy {
     explicit ScriptedComputer(std::vector<Event> moves)
         : moves_(std::move(moves)), rest_(velkaran::ai::make_policy("computer")) {}
     std::optional<Event> next(const velkaran::Table& table, int seat) override {
-        const TableState& s = table.state();
+        const velkaran::TableState& s = table.state();
         if (s.Current == seat && s.timer_interval == 0 && !table.offer_waiting() &&
             done_ < moves_.size())
             return moves_[done_++].by(seat);
@@ -77,7 +77,7 @@ class SlowPlayer final : public velkaran::ai::Policy {
         }
     };
     SlowPlayer(std::shared_ptr<Gate> gate, Event move) : gate_(std::move(gate)), move_(move) {}
-    std::optional<Event> next(const velkaran::Game&, int seat) override {
+    std::optional<Event> next(const velkaran::Table&, int seat) override {
         if (gate_->asked++ > 0) return std::nullopt;
         std::unique_lock lock(gate_->m);
         gate_->cv.wait(lock, [this] { return gate_->open; });
@@ -538,7 +538,7 @@ class TestComputerSeats : public QObject, public WindowControls {
 
         // What Zagreb is worth to the hard computer, as its own futures reckon it.
         velkaran::ai::ComputerPlayer hard(level_hard);
-        const velkaran::Amount worth = hard.most_to_pay(w_->game(), 2, 40);
+        const velkaran::Amount worth = hard.most_to_pay(w_->game().table(), 2, 40);
         if (paid && worth <= 500) QSKIP("Zagreb is worth no more than the offer to it here");
         const velkaran::Amount asked = paid ? worth : worth + 1;
         auto* amount = ctl<QLineEdit>(QStringLiteral("Ponuda_cifra"));

@@ -44,8 +44,8 @@ QString fingerprint(const GameState& s, const velkaran::Game& g, const QtView& v
 class MovesOnly final : public velkaran::ai::Policy {
   public:
     explicit MovesOnly(std::vector<Event> moves) : moves_(std::move(moves)) {}
-    std::optional<Event> next(const velkaran::Game& game, int seat) override {
-        if (game.offer_waiting() || done_ == moves_.size()) return std::nullopt;
+    std::optional<Event> next(const velkaran::Table& table, int seat) override {
+        if (table.offer_waiting() || done_ == moves_.size()) return std::nullopt;
         return moves_[done_++].by(seat);
     }
 
