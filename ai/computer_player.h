@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "futures.h"
+#include "held_price.h"
 #include "panel.h"
 #include "policy.h"
 #include "seen_cards.h"
@@ -42,7 +43,8 @@ class ComputerPlayer final : public Policy {
 
     // Hard: the least it takes from `buyer` for its contract on square q, and the most it pays
     // for q, as the futures of the game as it stands reckon them. Each is worked out once for a
-    // position and remembered, so that asking again changes nothing.
+    // position and remembered, so that asking again changes nothing; the least it takes from a
+    // buyer is then held from turn to turn while the table stays as it was for q (held_price.h).
     Amount least_to_sell(const Table& table, int me, int buyer, int q);
     Amount most_to_pay(const Table& table, int me, int q);
     // Hard: the most it pays for q, the last city `rival` lacks of a country, to keep it from
@@ -64,6 +66,9 @@ class ComputerPlayer final : public Policy {
     // Its building, redeeming and offers wait for its own turn; it still pays, answers and buys
     // an offered contract at any time.
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
+    // Hard: another draw of futures for its prices (0 the usual), to measure how much its
+    // judgement of one position varies with the futures alone.
+    void draw_other_futures(std::uint64_t salt) { salt_ = salt; }
 
   private:
     // What it has judged, by the position's key: each found, else worked out once and kept.
@@ -87,6 +92,8 @@ class ComputerPlayer final : public Policy {
 
     int level_;
     bool own_turn_only_ = false;
+    std::uint64_t salt_ = 0;
+    HeldPrices held_; // the least it asked each buyer, held while the table stays as it was
     CardWatch cards_; // what the table has seen of the decks, for the futures
     Memory judged_;
 };

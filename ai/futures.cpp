@@ -16,6 +16,9 @@ namespace {
 constexpr double earning_rounds = 20.0;
 // The cash the model player keeps when it buys or builds.
 constexpr Amount model_reserve = 120;
+// Objects the model player builds after a walk: as many as its cash allows above its reserve, as
+// Hard itself does, so that the futures do not underrate a country completed by a sale.
+constexpr int model_most_objects = 60;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
@@ -25,27 +28,9 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 }
 
 // The seats' moves in a future, all clicks the window could deliver, sent as a person's.
-class Model {
+class Model : public PanelClicks {
   public:
-    explicit Model(Game& g) : g_(g), s_(g.state()) {}
-
-    bool click(EventKind k, int i = 0) { return g_.apply(Event{k, i}); }
-
-    bool open(int p) {
-        if (g_.visible(Control::Posao_podloga, 0) && s_.Dialog_player == p) return true;
-        return click(EventKind::Slika_ID, p) && s_.Dialog_player == p;
-    }
-    bool choose(int p, int q) {
-        if (!open(p)) return false;
-        if (s_.chosen_square != q) click(is_city(q) ? EventKind::Zastava : EventKind::Nezastava, q);
-        return s_.chosen_square == q;
-    }
-    bool transact(int option) {
-        if (!g_.can_click(Control::Posao_op, option)) return false;
-        click(EventKind::Posao_op, option);
-        return click(EventKind::Prihvati_p);
-    }
-    bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+    explicit Model(Game& g) : PanelClicks(g), g_(g), s_(g.state()) {}
 
     // Objects from the most built city first, then mortgages of the least earning contracts.
     bool sell_something(int p) {
@@ -79,7 +64,8 @@ class Model {
         return open(p) && transact(option_bankruptcy);
     }
 
-    // After a walk: the offered contracts it can afford, then objects evenly on whole countries.
+    // After a walk: the offered contracts it can afford, then objects evenly on whole countries
+    // down to its reserve.
     void business(int p) {
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == offered && s_.Cash[p] - s_.t.Price[q] >= model_reserve)
@@ -89,7 +75,7 @@ class Model {
                 whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
-        build(p, model_reserve, 3);
+        build(p, model_reserve, model_most_objects);
         if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
     }
 

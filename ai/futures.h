@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "panel.h"
 #include "seen_cards.h"
 #include "table.h"
 

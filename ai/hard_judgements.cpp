@@ -89,9 +89,10 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
     const TableState& s = table.state();
     const double price = s.t.Price[q];
     if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
-    std::uint64_t key = key_of(public_digest(s), 0x5e11);
+    std::uint64_t key = key_of(public_digest(s), 0x5e11 + salt_);
     key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
-    return judged_.recall(key, [&] {
+    // Judged once for the position, then held against the prices asked of this buyer before.
+    const Amount fresh = judged_.recall(key, [&] {
         const double low = price;
         const double high = std::max<double>(
             low,
@@ -110,6 +111,7 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
         least = std::max(least + 0.1 * price, least_at_all(s, q));
         return to_amount(std::min(least, 1e9));
     });
+    return held_.hold(s, me, buyer, q, fresh);
 }
 
 bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {

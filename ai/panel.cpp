@@ -38,6 +38,25 @@ Event step_toward(const Table& table, int seat, const Intent& intent) {
     return Event{EventKind::Prihvati_p}.by(seat);
 }
 
+bool PanelClicks::open(int p) {
+    if (game_.visible(Control::Posao_podloga, 0) && game_.state().Dialog_player == p) return true;
+    return click(EventKind::Slika_ID, p) && game_.state().Dialog_player == p;
+}
+
+bool PanelClicks::choose(int p, int q) {
+    if (!open(p)) return false;
+    const bool city = board_table[q].kind == SquareKind::City;
+    if (game_.state().chosen_square != q)
+        click(city ? EventKind::Zastava : EventKind::Nezastava, q);
+    return game_.state().chosen_square == q;
+}
+
+bool PanelClicks::transact(int option) {
+    if (!game_.can_click(Control::Posao_op, option)) return false;
+    click(EventKind::Posao_op, option);
+    return click(EventKind::Prihvati_p);
+}
+
 bool feasible(const Table& table, int seat, const Intent& intent) {
     NullView view;
     ScriptedRandom rng;

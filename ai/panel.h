@@ -26,4 +26,23 @@ bool feasible(const Table& table, int seat, const Intent& intent);
 // The seat's business panel is open.
 bool panel_open(const Table& table, int seat);
 
+// A person's clicks through the business panel of a game played out (a copy), each sent through
+// Game::apply: for whoever plays many transactions at once rather than one event at a time.
+class PanelClicks {
+  public:
+    explicit PanelClicks(Game& game) : game_(game) {}
+
+    bool click(EventKind k, int i = 0) { return game_.apply(Event{k, i}); }
+    // p's panel open, opened if need be.
+    bool open(int p);
+    // Square q chosen on p's panel; true when it is.
+    bool choose(int p, int q);
+    // The option selected and OK pressed; false when the option is switched off.
+    bool transact(int option);
+    bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+
+  private:
+    Game& game_;
+};
+
 } // namespace velkaran::ai

@@ -3,6 +3,7 @@
 
 #include "computer_player.h"
 #include "fixed_policies.h"
+#include "people_policies.h"
 
 namespace velkaran::ai {
 
@@ -11,7 +12,12 @@ std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
     if (name == "computer-normal") return std::make_unique<ComputerPlayer>(level_normal);
     if (name == "computer-easy") return std::make_unique<ComputerPlayer>(level_easy);
     if (name == "keeper") return std::make_unique<KeeperPolicy>();
-    if (name == "haggler") return std::make_unique<HagglerPolicy>();
+    if (name == "haggler") return std::make_unique<PatientHaggler>();
+    if (name == "haggler-short")
+        return std::make_unique<PatientHaggler>(HaggleStyle{{10, 10, 10, 10}, true});
+    if (name == "haggler-steps")
+        return std::make_unique<PatientHaggler>(HaggleStyle{{5, 20, 10, 15}, false});
+    if (name == "haggler-restart") return std::make_unique<HagglerPolicy>();
     if (name == "flooder") return std::make_unique<FlooderPolicy>();
     if (name == "bench") return std::make_unique<BenchPolicy>();
     if (name == "greedy") return std::make_unique<GreedyPolicy>();

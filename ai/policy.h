@@ -1,4 +1,4 @@
-// A player at the table that is not a person: the next event it wants, read off the game.
+// A player at the table that is not a person: the next event it wants, read off the table.
 #pragma once
 
 #include <array>
@@ -25,7 +25,11 @@ class Policy {
 // - "computer" (hard), "computer-normal", "computer-easy": the computer player at its levels;
 // - "bench", "greedy", "random": the fixed yardstick (fixed_policies.h);
 // - "keeper", "haggler", "flooder": players as people play it: one who never sells, one who asks
-//   again and again a little higher, one who offers 1 for everything.
+//   a little higher every turn for the city that completes its country (people_policies.h), one
+//   who offers 1 for everything;
+// - "haggler-short": the haggler who asks only while the seller is short of cash or owes;
+//   "haggler-steps": the haggler with uneven steps; "haggler-restart": the first haggler, who
+//   climbed within a turn and started again at the price the next.
 // Every name but "random" gives a player whose choices follow from the table alone.
 std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed = 0);
 

@@ -1,9 +1,10 @@
-// Velkaran's entry point: the one window with a game seeded from the time of day.
+// Velkaran's entry point: one session, its game seeded from the time of day, in its one window.
 #include <QApplication>
 #include <memory>
 
 #include "main_window.h"
 #include "random.h"
+#include "session.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,9 +23,9 @@ int main(int argc, char** argv) {
         rng = std::make_unique<velkaran::SeededRandom>(seed);
     else
         rng = std::make_unique<velkaran::TimeRandom>();
-    velkaran::ui::MainWindow window(*rng);
-    window.show();
+    velkaran::ui::Session session(*rng);
+    session.window().show();
     // The load places the window on the screen, so it runs once the window is there.
-    window.load();
+    session.load();
     return app.exec();
 }

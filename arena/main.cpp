@@ -12,13 +12,13 @@
 namespace {
 
 int usage() {
-    std::fputs(
-        "usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
-        "[--max-rounds R] [--own-turn]\n  policies: computer (hard), computer-normal, "
-        "computer-easy, keeper, "
-        "haggler, flooder, bench, greedy, random\n  --own-turn: the computer builds, redeems and "
-        "offers only on its own turn\n",
-        stderr);
+    std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
+               "[--max-rounds R] [--own-turn]\n  policies: computer (hard), computer-normal, "
+               "computer-easy, keeper, "
+               "haggler, haggler-short, haggler-steps, haggler-restart, flooder, bench, greedy, "
+               "random\n  --own-turn: the computer builds, redeems and "
+               "offers only on its own turn\n",
+               stderr);
     return 2;
 }
 

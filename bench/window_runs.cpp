@@ -20,6 +20,7 @@
 #include "bench_player.h"
 #include "computer_seats.h"
 #include "main_window.h"
+#include "session.h"
 
 namespace velkaran::bench {
 
@@ -127,10 +128,11 @@ int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize
     QApplication app(argc, argv);
     if (game) {
         TimeRandom rng;
-        ui::MainWindow window(rng);
+        ui::Session session(rng);
+        ui::MainWindow& window = session.window();
         FirstFrame frame(&window);
         window.show();
-        window.load();
+        session.load();
         report("children", widget_count(&window));
         report("width", window.width());
         report("height", window.height());
@@ -146,9 +148,10 @@ int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize
 int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int segments) {
     QApplication app(argc, argv);
     SeededRandom rng(seed);
-    ui::MainWindow window(rng);
+    ui::Session session(rng);
+    ui::MainWindow& window = session.window();
     window.show();
-    window.load();
+    session.load();
     QCoreApplication::processEvents();
     Game& game = window.game();
     QTimer& timer = window.view().timer();
@@ -194,13 +197,14 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
 int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound) {
     QApplication app(argc, argv);
     SeededRandom rng(seed);
-    ui::MainWindow window(rng);
+    ui::Session session(rng);
+    ui::MainWindow& window = session.window();
     window.show();
-    window.load();
+    session.load();
     QCoreApplication::processEvents();
     Game& game = window.game();
     QTimer& timer = window.view().timer();
-    ui::ComputerSeats& seats = window.computer_seats();
+    ui::ComputerSeats& seats = session.computer_seats();
 
     // The setup as a person clicks it: three players, each seat's picture three times (Hard).
     auto widget = [&](const QString& name) { return window.findChild<QWidget*>(name); };

@@ -134,6 +134,40 @@ function(velkaran_layer target layer)
   add_dependencies(${target} ${target}_layer)
 endfunction()
 
+# velkaran_rooms(<target> <room>...)
+# A library kept in rooms (folders), listed from the bottom up: a room may include the headers of
+# the rooms under it and never those of a room above, checked at every build as the layers are.
+function(velkaran_rooms target)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(above_rooms ${ARGN})
+  foreach(room ${ARGN})
+    list(REMOVE_AT above_rooms 0)
+    set(forbidden "")
+    foreach(above ${above_rooms})
+      file(GLOB above_headers ${source_dir}/${above}/*.h)
+      foreach(h ${above_headers})
+        get_filename_component(name ${h} NAME)
+        list(APPEND forbidden ${name})
+      endforeach()
+    endforeach()
+    file(GLOB files ${source_dir}/${room}/*.cpp ${source_dir}/${room}/*.h)
+    set(rules_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_room_${room}.cmake)
+    file(WRITE ${rules_file}
+         "set(LAYER \"${room} room\")\nset(FORBIDDEN_HEADERS \"${forbidden}\")\n"
+         "set(QT_RULE none)\nset(WIDGET_HEADERS \"\")\n")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_room_${room}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${CMAKE_COMMAND} -DRULES=${rules_file} "-DFILES=${files}"
+                               -P ${VELKARAN_LAYER_CHECK}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                       DEPENDS ${files} ${rules_file} ${VELKARAN_LAYER_CHECK}
+                       COMMENT "Checking that ${target}'s ${room} room includes no room above it"
+                       VERBATIM)
+    add_custom_target(${target}_room_${room} DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_room_${room})
+  endforeach()
+endfunction()
+
 # After every library is made: nobody added a link behind velkaran_layer's back.
 function(velkaran_check_layer_links)
   get_property(targets GLOBAL PROPERTY VELKARAN_LAYERED_TARGETS)

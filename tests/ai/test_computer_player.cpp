@@ -766,8 +766,9 @@ TEST(Arena, GamesOfFourHardComputersEnd) {
 }
 
 TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
-    for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "flooder",
-                               "computer-easy", "computer-normal"}) {
+    for (const char* policy :
+         {"bench", "greedy", "random", "keeper", "haggler", "haggler-short", "haggler-steps",
+          "haggler-restart", "flooder", "computer-easy", "computer-normal"}) {
         const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
         EXPECT_EQ(r.refused, 0) << policy;
         EXPECT_FALSE(r.stalled) << policy;

@@ -49,7 +49,7 @@ class TestAccessibility : public QObject, public WindowHarness {
     QString description_of(const QString& object) const {
         return ctl(object)->accessibleDescription();
     }
-    QString announced() const { return read_name(w_->accessibility().announcer()); }
+    QString announced() const { return read_name(w_.session().accessibility().announcer()); }
     static bool heard_about(QAccessible::Event type, const QString& object) {
         return heard.contains(qMakePair(type, object));
     }
@@ -152,17 +152,24 @@ class TestAccessibility : public QObject, public WindowHarness {
     void messages_turns_and_the_end_are_announced() {
         start_game(2);
         QCOMPARE(announced(), QStringLiteral("Player 1's turn"));
-        // Square 5 charges the property tax: its message is news.
+        // Square 5 charges the property tax: the payment is news, told once, as the history
+        // tells it: the bar's message (" Pay 200 for the property tax.") and the money's line are
+        // one event, said in the money's words.
+        const int before = w_.session().accessibility().told();
         rng_.dice(1, 3);
         click(QStringLiteral("Baci_kocke"));
         walk();
-        // Said with whom it concerns, as the game's record tells it.
-        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
+        QCOMPARE(announced(), QStringLiteral("Player 1: paid 200 tax to the bank"));
         QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
                  QStringLiteral(" Pay 200 for the property tax."));
+        const QStringList recent = w_.session().accessibility().recent();
+        const QStringList roll =
+            recent.mid(recent.size() - (w_.session().accessibility().told() - before));
+        QCOMPARE(roll.filter(QStringLiteral("200")),
+                 QStringList{QStringLiteral("Player 1: paid 200 tax to the bank")});
         // A click that brings no news announces nothing new.
         click(at("Vlasnik", 2));
-        QCOMPARE(announced(), QStringLiteral("Player 1: Pay 200 for the property tax."));
+        QCOMPARE(announced(), QStringLiteral("Player 1: paid 200 tax to the bank"));
 
         click(QStringLiteral("Slijedeci"));
         QCOMPARE(announced(), QStringLiteral("Player 2's turn"));
@@ -174,6 +181,25 @@ class TestAccessibility : public QObject, public WindowHarness {
         QVERIFY(w_->game().standing_still());
         QVERIFY2(announced().endsWith(QStringLiteral("The game is over, Player 1 wins")),
                  qPrintable(announced()));
+    }
+    // The policeman is one piece of news, as the history tells him: the walk to the jail, not the
+    // bar's message after it as well.
+    void the_policeman_is_told_once() {
+        start_game(2);
+        w_->game().state().Position[1] = 27;
+        const int before = w_.session().accessibility().told();
+        rng_.dice(1, 3);
+        click(QStringLiteral("Baci_kocke"));
+        walk();
+        QCOMPARE(w_->game().state().Position[1], 11);
+        const QStringList recent = w_.session().accessibility().recent();
+        const QStringList roll =
+            recent.mid(recent.size() - (w_.session().accessibility().told() - before));
+        QCOMPARE(
+            roll.filter(QStringLiteral("jail")),
+            QStringList{QStringLiteral("Player 1 met the policeman and was sent to the jail")});
+        QCOMPARE(read_name(ctl(QStringLiteral("Tekst_poruke"))),
+                 QStringLiteral(" A policeman put a player in a jail."));
     }
     void news_is_heard_as_events() {
         if (!QAccessible::isActive())
@@ -193,9 +219,9 @@ class TestAccessibility : public QObject, public WindowHarness {
         // The bar showing the same message again (as at every tick of a walk past the start) is
         // the same message: the record has no new line, and nothing new is told.
         heard.clear();
-        w_->accessibility().caption_set(Control::Tekst_poruke, 0,
-                                        QStringLiteral(" Pay 200 for the property tax."));
-        w_->accessibility().after_event(Event{EventKind::Vlasnik, 2});
+        w_.session().accessibility().caption_set(Control::Tekst_poruke, 0,
+                                                 QStringLiteral(" Pay 200 for the property tax."));
+        w_.session().accessibility().after_event(Event{EventKind::Vlasnik, 2});
         QVERIFY(!heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
         // Nothing new, nothing heard: a click that changes no state announces nothing.
         heard.clear();
@@ -244,7 +270,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         click(at("Slicica", 2));
         click(QStringLiteral("Pocetak"));
         // The computer answers only when a test lets it.
-        w_->computer_seats().set_pace_ms(24 * 3600 * 1000);
+        w_.session().computer_seats().set_pace_ms(24 * 3600 * 1000);
         auto& s = w_->game().state();
         s.Owner[38] = 2;
         s.Capital[2] = velkaran::expected_capital(s, 2);
@@ -321,8 +347,8 @@ class TestAccessibility : public QObject, public WindowHarness {
     }
     // What was announced since `before` announcements: a reader heard each of these once.
     QStringList told_since(int before) const {
-        const int n = w_->accessibility().told() - before;
-        const QStringList recent = w_->accessibility().recent();
+        const int n = w_.session().accessibility().told() - before;
+        const QStringList recent = w_.session().accessibility().recent();
         return n <= 0 ? QStringList() : recent.mid(recent.size() - n);
     }
 
@@ -331,7 +357,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         // Four squares from 38 the walk passes the start: the bar shows its message again at
         // every tick after it, and a reader hears it once.
         w_->game().state().Position[1] = 38;
-        const int before = w_->accessibility().told();
+        const int before = w_.session().accessibility().told();
         roll(1, 3);
         const QStringList said = told_since(before);
         QVERIFY2(said.size() < 8, qPrintable(said.join(QLatin1String(" | "))));
@@ -380,15 +406,15 @@ class TestAccessibility : public QObject, public WindowHarness {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ctl(panel));
             QVERIFY2(face && face->role() == QAccessible::Grouping, panel);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(w_->accessibility().announcer())->role(),
-                 QAccessible::Notification);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w_.session().accessibility().announcer())->role(),
+            QAccessible::Notification);
         QCOMPARE(QAccessible::queryAccessibleInterface(w_.get())->role(), QAccessible::Client);
     }
 
     void a_name_given_through_the_reader_is_the_games() {
         click(at("Odabir", 2));
-        QAccessibleInterface* field =
-            QAccessible::queryAccessibleInterface(ctl(at("Ime_ID", 1)));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ctl(at("Ime_ID", 1)));
         QVERIFY(field && field->editableTextInterface() && field->textInterface());
         field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(),
                                                     QStringLiteral("Ana"));
@@ -421,7 +447,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         QTest::keyClick(w_.get(), Qt::Key_1);
         heard.clear();
         QTest::keyClick(w_->focusWidget(), Qt::Key_Right);
-        const int s = w_->keyboard().square_focus()->square();
+        const int s = w_.session().keyboard().square_focus()->square();
         QVERIFY(s != 4);
         QVERIFY(heard_about(QAccessible::Focus, at("Hor_polje", s)));
     }
@@ -430,7 +456,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         click(at("Odabir", 2));
         click(at("Slicica", 2));
         click(QStringLiteral("Pocetak"));
-        auto& seats = w_->computer_seats();
+        auto& seats = w_.session().computer_seats();
         seats.set_pace_ms(24 * 3600 * 1000);
         rng_.dice(1, 2);
         QTest::keyClick(w_.get(), Qt::Key_Space);
@@ -438,14 +464,17 @@ class TestAccessibility : public QObject, public WindowHarness {
         QTest::keyClick(w_.get(), Qt::Key_Space);
         QCOMPARE(w_->game().state().Current, 2);
         QCOMPARE(w_->focusWidget()->objectName(), QStringLiteral("Na_potezu"));
-        QCOMPARE(read_name(w_->focusWidget()), QStringLiteral("Rookie 2's turn, the computer plays"));
+        QCOMPARE(read_name(w_->focusWidget()),
+                 QStringLiteral("Rookie 2's turn, the computer plays"));
         // The computer plays its turn; the person's brings the focus back to Roll.
         seats.set_pace_ms(0);
-        for (int n = 0; n < 400 && w_->game().state().Current != 1; ++n) {
-            QTest::qWait(1);
+        // Its clicks come through the event loop, its walks are ticked here, until the person's
+        // turn comes.
+        const auto persons_turn = [this] {
             walk();
-        }
-        QCOMPARE(w_->game().state().Current, 1);
+            return w_->game().state().Current == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(persons_turn(), 20000);
         QTRY_COMPARE(w_->focusWidget()->objectName(), QStringLiteral("Baci_kocke"));
     }
 
@@ -461,7 +490,7 @@ class TestAccessibility : public QObject, public WindowHarness {
             st.Owner[q] = 2;
         st.Capital[2] = velkaran::expected_capital(st, 2);
         w_->game().Show_owners();
-        const int before = w_->accessibility().told();
+        const int before = w_.session().accessibility().told();
         click(at("Slika_ID", 2));
         click(at("Posao_op", 5));
         click(QStringLiteral("Prihvati_p"));
@@ -474,7 +503,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         QCOMPARE(said.count(QStringLiteral("Player 2: went bankrupt")), 1);
         QCOMPARE(said.last(), QStringLiteral("The game is over, Player 1 wins"));
         // Each object still holds its own words: the reader reads them after they were shown.
-        QCOMPARE(said.size(), w_->accessibility().told() - before);
+        QCOMPARE(said.size(), w_.session().accessibility().told() - before);
     }
 
     void news_can_be_switched_off() {
@@ -484,10 +513,9 @@ class TestAccessibility : public QObject, public WindowHarness {
         qunsetenv("VELKARAN_NO_ANNOUNCEMENTS");
         start_game(2);
         roll(1, 3);
-        QCOMPARE(w_->accessibility().told(), 0);
-        QVERIFY(w_->accessibility().recent().isEmpty());
+        QCOMPARE(w_.session().accessibility().told(), 0);
+        QVERIFY(w_.session().accessibility().recent().isEmpty());
     }
-
 };
 
 QTEST_MAIN(TestAccessibility)

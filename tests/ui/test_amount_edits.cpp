@@ -122,7 +122,7 @@ class TestAmountEdits : public QObject, public WindowHarness {
         click(at("Slicica", 2));
         click(QStringLiteral("Pocetak"));
         // The computer must not act while the test clicks for the person.
-        w_->computer_seats().set_pace_ms(3600 * 1000);
+        w_.session().computer_seats().set_pace_ms(3600 * 1000);
         roll(1, 2);
         click(at("Slika_ID", 1));
         click(at("Zastava", 4));

@@ -108,10 +108,10 @@ class TestComputerSeats : public QObject, public WindowControls {
 
     void open_window(std::uint64_t seed) {
         rng_ = SeededRandom(seed);
-        w_ = std::make_unique<MainWindow>(rng_);
+        w_.open(rng_);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-        w_->load();
+        w_.session().load();
     }
     // `players` seats, the computer at those in `computers` at `level` (each click on a seat's
     // picture one step round person, easy, normal, hard), and OK.
@@ -123,7 +123,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         click(QStringLiteral("Pocetak"));
     }
     const GameState& state() const { return w_->game().state(); }
-    ComputerSeats& seats() const { return w_->computer_seats(); }
+    ComputerSeats& seats() const { return w_.session().computer_seats(); }
 
     // Lets the window run: a walk's ticks through its timer, a computer's events when due, until
     // `done` or the bound. Fails when the game waits on nobody before it stands still.

@@ -62,7 +62,7 @@ class TestHistory : public QObject, public WindowHarness {
         QCOMPARE(record.back().message(),
                  std::string_view(" Pay a rent of 4 to the player Player 1."));
         QCOMPARE(text.count(QLatin1Char('\n')) + 1,
-                 static_cast<int>(w_->story().history()->lines_shown()));
+                 static_cast<int>(w_.session().story().history()->lines_shown()));
 
         // An offer waiting for its answer shows above the history, where the two overlap.
         QWidget* offer = ctl(QStringLiteral("Ponuda"));
@@ -296,6 +296,32 @@ class TestHistory : public QObject, public WindowHarness {
             << QList<QVariantList>{no_sale, msg(1, 2, " B won't sell Zadar.")}
             << QStringList{"Round 1 · A: won't sell ? to the bank, who offered 250",
                            "Round 1 · B: B won't sell Zadar."};
+        auto walk = [](LineKind kind, int round, int actor) {
+            return QVariantList{static_cast<int>(kind), round, actor, 0, QString()};
+        };
+        QTest::newRow("the policeman and his message")
+            << QList<QVariantList>{walk(LineKind::SentByPoliceman, 1, 1),
+                                   msg(1, 1, " A policeman put a player in a jail.")}
+            << QStringList{"Round 1 · A met the policeman and was sent to the jail"};
+        QTest::newRow("the third double and its message")
+            << QList<QVariantList>{walk(LineKind::ThirdDouble, 2, 2),
+                                   msg(2, 2,
+                                       " To the jail! A player threw 3 times the same dices!")}
+            << QStringList{"Round 2 · B rolled 0 and 0, a third double, and was sent to the jail"};
+        QTest::newRow("one message for the policeman")
+            << QList<QVariantList>{walk(LineKind::SentByPoliceman, 1, 1),
+                                   msg(1, 1, " A policeman put a player in a jail."),
+                                   msg(1, 1, " Pay debts!")}
+            << QStringList{"Round 1 · A met the policeman and was sent to the jail",
+                           "Round 1 · A: Pay debts!"};
+        QTest::newRow("another player's message after the policeman")
+            << QList<QVariantList>{walk(LineKind::SentByPoliceman, 1, 1), msg(1, 2, " Pay 10.")}
+            << QStringList{"Round 1 · A met the policeman and was sent to the jail",
+                           "Round 1 · B: Pay 10."};
+        QTest::newRow("a card to the jail keeps its message")
+            << QList<QVariantList>{walk(LineKind::CardToJail, 1, 1), msg(1, 1, " Go to the jail.")}
+            << QStringList{"Round 1 · A drew a card and was sent to the jail",
+                           "Round 1 · A: Go to the jail."};
         QTest::newRow("messages alone")
             << QList<QVariantList>{msg(1, 1, " Pay debts!"), msg(1, 1, " Pay 10.")}
             << QStringList{"Round 1 · A: Pay debts!", "Round 1 · A: Pay 10."};

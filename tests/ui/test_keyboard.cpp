@@ -100,7 +100,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
         QCOMPARE(st().Game_on, 1);
-        auto& seats = w_->computer_seats();
+        auto& seats = w_.session().computer_seats();
         seats.set_pace_ms(24 * 3600 * 1000);
         croatia_one_purchase_away(2, 1);
         seats.use_policy(
@@ -130,6 +130,52 @@ class TestKeyboard : public QObject, public WindowHarness {
     }
     void cleanup() { w_.reset(); }
 
+    // However the business panel closes, the focus comes back to "Roll" or "Next", whichever is
+    // open, so that Space plays on instead of opening the panel again: for a mouse's player
+    // (who clicked the picture and OK) as for the keys'.
+    void a_closed_business_panel_gives_the_focus_to_roll_or_next_data() {
+        QTest::addColumn<bool>("double_thrown");
+        QTest::addColumn<QString>("close"); // "ok" clicked, "escape" pressed, "keys" 1 and Escape
+        for (bool twice : {false, true})
+            for (const char* close : {"ok", "escape", "keys"})
+                QTest::addRow("%s, %s", twice ? "a double" : "no double", close)
+                    << twice << QString::fromLatin1(close);
+    }
+    void a_closed_business_panel_gives_the_focus_to_roll_or_next() {
+        QFETCH(bool, double_thrown);
+        QFETCH(QString, close);
+        start_game(2);
+        if (double_thrown)
+            roll(2, 2);
+        else
+            roll(1, 2);
+        const QString home =
+            double_thrown ? QStringLiteral("Baci_kocke") : QStringLiteral("Slijedeci");
+        if (close == QLatin1String("keys")) {
+            press(Qt::Key_1);
+        } else {
+            click(at("Slika_ID", 1));
+            ctl(at("Slika_ID", 1))->setFocus(Qt::MouseFocusReason); // as a real click leaves it
+        }
+        QVERIFY(shown(QStringLiteral("Posao_podloga")));
+        if (close == QLatin1String("ok"))
+            click(QStringLiteral("Prihvati_p"));
+        else
+            press(Qt::Key_Escape);
+        QVERIFY(!shown(QStringLiteral("Posao_podloga")));
+        QCOMPARE(focus_name(), home);
+        // Space plays on: the roll again, or the next player's turn.
+        const int at_square = st().Position[1];
+        rng_.dice(2, 5);
+        press(Qt::Key_Space);
+        walk();
+        QVERIFY(!shown(QStringLiteral("Posao_podloga")));
+        if (double_thrown)
+            QCOMPARE(st().Position[1], at_square + 7);
+        else
+            QCOMPARE(st().Current, 2);
+    }
+
     void keys_play_from_setup_to_a_purchase_a_mortgage_and_next() {
         press(Qt::Key_3);
         QCOMPARE(st().Players, 3);
@@ -155,7 +201,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_1);
         QVERIFY(ctl(QStringLiteral("Posao_podloga"))->isVisible());
         QCOMPARE(focus_name(), QStringLiteral("Fokus_polja"));
-        QCOMPARE(w_->keyboard().square_focus()->square(), 4);
+        QCOMPARE(w_.session().keyboard().square_focus()->square(), 4);
         press(Qt::Key_Return);
         QCOMPARE(st().chosen_square, 4);
         press(Qt::Key_Tab);
@@ -169,7 +215,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         // Typing "ro" takes the ring past Railway back to Roma, which Ann now mortgages.
         type(QStringLiteral("ro"));
         QCOMPARE(focus_name(), QStringLiteral("Fokus_polja"));
-        QCOMPARE(w_->keyboard().square_focus()->square(), 4);
+        QCOMPARE(w_.session().keyboard().square_focus()->square(), 4);
         press(Qt::Key_Return);
         QCOMPARE(st().chosen_square, 4);
         press(Qt::Key_Tab);
@@ -192,7 +238,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Space);
         walk();
         press(Qt::Key_1);
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         struct Step {
             Qt::Key key;
             int from, to;
@@ -310,7 +356,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
         QCOMPARE(st().Game_on, 1);
-        QCOMPARE(w_->computer_seats().seated(), 0);
+        QCOMPARE(w_.session().computer_seats().seated(), 0);
     }
 
     void the_seat_in_focus_shows_it() {
@@ -526,7 +572,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         QCOMPARE(focus_name(), QStringLiteral("Rezultat_zatvori"));
         press(Qt::Key_Escape);
         QVERIFY(!shown(QStringLiteral("Rezultat")));
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Z, Qt::Key_Space}) {
             press(k);
             QVERIFY2(!ring->hasFocus(), qPrintable(QKeySequence(k).toString()));
@@ -546,7 +592,7 @@ class TestKeyboard : public QObject, public WindowHarness {
         walk();
         press(Qt::Key_1);
         // The ring: black outside, yellow within, on every side of the square.
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", 4))->geometry());
         const QImage window = shot(w_.get());
         const QRect r = ring->geometry();

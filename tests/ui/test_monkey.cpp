@@ -14,6 +14,7 @@
 #include "invariants.h"
 #include "main_window.h"
 #include "random.h"
+#include "window_harness.h"
 
 using velkaran::Control;
 using velkaran::Game;
@@ -84,7 +85,7 @@ class TestMonkey : public QObject {
     void play(std::uint64_t seed, int event_count, Computers seated) {
         const bool computers = seated != Computers::none;
         SeededRandom rng(seed);
-        std::unique_ptr<MainWindow> window;
+        SessionUnderTest window;
         QTimer* timer = nullptr;
         QLineEdit* cifra = nullptr;
         std::vector<Target> targets;
@@ -92,11 +93,11 @@ class TestMonkey : public QObject {
         // A window with a new game; the game has no way back to its setup.
         auto open_window = [&] {
             targets.clear();
-            window = std::make_unique<MainWindow>(rng);
+            window.open(rng);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            window->load();
-            window->computer_seats().set_pace_ms(0);
+            window.session().load();
+            window.session().computer_seats().set_pace_ms(0);
             timer = &window->view().timer();
             cifra = window->findChild<QLineEdit*>(QStringLiteral("Cifra"));
             QVERIFY(cifra);
@@ -186,7 +187,7 @@ class TestMonkey : public QObject {
             QString what;
             // The computers think beside the window; their answer is in before the monkey moves,
             // so that a seed plays the same game whatever the thread's timing.
-            ComputerSeats& seats = window->computer_seats();
+            ComputerSeats& seats = window.session().computer_seats();
             while (seats.thinking())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (computers && seats.waiting() && unit() < 0.6) {

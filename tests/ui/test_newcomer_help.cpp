@@ -47,9 +47,9 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
     void cleanup() { w_.reset(); }
 
     void f1_opens_how_to_play() {
-        QVERIFY(!w_->help());
+        QVERIFY(!w_.session().help());
         QTest::keyClick(w_.get(), Qt::Key_F1);
-        HelpWindow* help = w_->help();
+        HelpWindow* help = w_.session().help();
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
         QPlainTextEdit* text = help->text();
@@ -88,7 +88,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         // F1 again, with the guide open, keeps one guide.
         help->close();
         QTest::keyClick(w_.get(), Qt::Key_F1);
-        QCOMPARE(w_->help(), help);
+        QCOMPARE(w_.session().help(), help);
         QVERIFY(help->isVisible());
     }
 
@@ -127,6 +127,26 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QVERIFY(hint->isVisible());
         QVERIFY(hint->text().contains(QStringLiteral("computer")));
         QVERIFY(hint->text().contains(QStringLiteral("picture")));
+        // It names the steps in the order the clicks go round them: each click on a seat's
+        // picture is the next level, and the one after Hard is a person again.
+        const struct {
+            int computer;
+            int level;
+            const char* word;
+        } steps[] = {{1, velkaran::level_easy, "Easy"},
+                     {1, velkaran::level_normal, "Normal"},
+                     {1, velkaran::level_hard, "Hard"},
+                     {0, 0, "person"}};
+        qsizetype said_at = -1;
+        for (const auto& step : steps) {
+            click(at("Slicica", 3));
+            const auto& s = w_->game().state();
+            QCOMPARE(s.Computer[3], step.computer);
+            if (step.computer == 1) QCOMPARE(s.Level[3], step.level);
+            const qsizetype at_word = hint->text().indexOf(QLatin1String(step.word), said_at + 1);
+            QVERIFY2(at_word > said_at, step.word);
+            said_at = at_word;
+        }
         QWidget* setup = ctl(QStringLiteral("Picture3"));
         QVERIFY(setup->rect().contains(hint->geometry()));
         // With all six seats shown it lies on nothing but its panel.
@@ -148,7 +168,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QVERIFY(pace);
         start_game(2);
         QVERIFY2(!pace->isVisible(), "with people only nothing shows");
-        QCOMPARE(w_->computer_seats().pace_ms(), 500);
+        QCOMPARE(w_.session().computer_seats().pace_ms(), 500);
 
         open_window();
         pace = ctl<QPushButton>(QStringLiteral("Tempo"));
@@ -158,9 +178,9 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QVERIFY(pace->isVisible());
         QVERIFY2(covered_by(w_.get(), pace).isEmpty(),
                  qPrintable(covered_by(w_.get(), pace).join(QLatin1Char(' '))));
-        QCOMPARE(w_->pace().speed(), Pace::Normal);
+        QCOMPARE(w_.session().pace().speed(), Pace::Normal);
         QCOMPARE(pace->text(), QStringLiteral("Computers: normal"));
-        QCOMPARE(w_->computer_seats().pace_ms(), 500);
+        QCOMPARE(w_.session().computer_seats().pace_ms(), 500);
         auto* bar = ctl<QLabel>(QStringLiteral("Tekst_poruke"));
         const struct {
             Pace::Speed speed;
@@ -172,23 +192,23 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
                      {Pace::Fast, 150, " The computers play fast."}};
         for (const auto& r : round) {
             QTest::keyClick(w_.get(), Qt::Key_P, Qt::ControlModifier);
-            QCOMPARE(w_->pace().speed(), r.speed);
-            QCOMPARE(w_->computer_seats().pace_ms(), r.ms);
+            QCOMPARE(w_.session().pace().speed(), r.speed);
+            QCOMPARE(w_.session().computer_seats().pace_ms(), r.ms);
             QCOMPARE(bar->text(), QLatin1String(r.said));
             QCOMPARE(pace->text(), QStringLiteral("Computers: ") + Pace::word(r.speed));
         }
         // Instant waits for the people to leave: the control's choice falls back to fast.
-        w_->pace().set(Pace::Instant);
-        QCOMPARE(w_->pace().speed(), Pace::Fast);
+        w_.session().pace().set(Pace::Instant);
+        QCOMPARE(w_.session().pace().speed(), Pace::Fast);
         // Player 1 (the person) and player 2 give up: only the computer is left.
         for (int p : {1, 2}) {
             velkaran::GameState& s = w_->game().state();
             s.Bankrupt[p] = 1;
         }
-        QVERIFY(w_->pace().instant_allowed());
+        QVERIFY(w_.session().pace().instant_allowed());
         QTest::keyClick(w_.get(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(w_->pace().speed(), Pace::Instant);
-        QCOMPARE(w_->computer_seats().pace_ms(), 0);
+        QCOMPARE(w_.session().pace().speed(), Pace::Instant);
+        QCOMPARE(w_.session().computer_seats().pace_ms(), 0);
         QCOMPARE(bar->text(), QStringLiteral(" The computers play instant."));
         // A walk the game starts then ticks as fast as it can be drawn.
         QTimer& timer = w_->view().timer();
@@ -196,8 +216,8 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QCOMPARE(timer.interval(), 1);
         // A click on the control goes round as the key does, and the walk is the game's own again.
         QTest::mouseClick(pace, Qt::LeftButton);
-        QCOMPARE(w_->pace().speed(), Pace::Slow);
-        QCOMPARE(w_->computer_seats().pace_ms(), 1200);
+        QCOMPARE(w_.session().pace().speed(), Pace::Slow);
+        QCOMPARE(w_.session().computer_seats().pace_ms(), 1200);
         QCOMPARE(timer.interval(), velkaran::walk_interval_ms);
         w_->view().set_timer_interval(0);
     }

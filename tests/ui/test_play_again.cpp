@@ -58,7 +58,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
         QTest::keyClicks(name, QStringLiteral("Ann"));
         if (computer_in_seat_2) click(at("Slicica", 2));
         click(QStringLiteral("Pocetak"));
-        w_->computer_seats().set_pace_ms(3600 * 1000);
+        w_.session().computer_seats().set_pace_ms(3600 * 1000);
         roll(1, 2);
         click(at("Slika_ID", 1));
         click(at("Zastava", 4));
@@ -71,9 +71,9 @@ class TestPlayAgain : public QObject, public WindowHarness {
                                Event{EventKind::Prihvati_p}})
             QVERIFY(w_->game().apply(e.by(seat)));
         // The window hears of the end as after any event.
-        w_->story().after_event();
+        w_.session().story().after_event();
         QVERIFY(w_->game().standing_still());
-        QVERIFY(w_->story().result() && w_->story().result()->isVisible());
+        QVERIFY(w_.session().story().result() && w_.session().story().result()->isVisible());
     }
     void expect_setup_of_the_same_table() {
         QVERIFY(ctl(QStringLiteral("Picture3"))->isVisible());
@@ -87,7 +87,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
         }
         QVERIFY(!ctl(QStringLiteral("Picture2"))->isVisible());
         QVERIFY(!ctl(QStringLiteral("Posao_podloga"))->isVisible());
-        QVERIFY(!w_->story().result());
+        QVERIFY(!w_.session().story().result());
         QCOMPARE(state().Owner[4], velkaran::bank);
     }
 
@@ -98,7 +98,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
     // After the end, "New game" goes straight back to the setup, and the next game is fresh.
     void new_game_after_the_end() {
         play_a_short_game(false);
-        QPushButton* again = w_->story().result()->new_game_button();
+        QPushButton* again = w_.session().story().result()->new_game_button();
         QCOMPARE(again->text(), QStringLiteral("New game"));
         Answer answer;
         answer.give(QMessageBox::No);
@@ -116,13 +116,13 @@ class TestPlayAgain : public QObject, public WindowHarness {
         QVERIFY(ctl(QStringLiteral("Picture2"))->isEnabled());
         QCOMPARE(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text(), QString());
         // The history starts again with the new game.
-        w_->story().toggle();
-        QVERIFY(w_->story().history());
-        QCOMPARE(w_->story().history()->lines_shown(), state().record.lines.size());
-        const QString lines = w_->story().history()->text()->toPlainText();
+        w_.session().story().toggle();
+        QVERIFY(w_.session().story().history());
+        QCOMPARE(w_.session().story().history()->lines_shown(), state().record.lines.size());
+        const QString lines = w_.session().story().history()->text()->toPlainText();
         QVERIFY2(lines.contains(QStringLiteral("The game begins")), qPrintable(lines));
         QVERIFY2(!lines.contains(QStringLiteral("Roma")), "nothing of the old game");
-        w_->story().toggle();
+        w_.session().story().toggle();
         roll(1, 2);
         QCOMPARE(state().Position[1], 4);
         QVERIFY(!w_->game().standing_still());
@@ -167,7 +167,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
     // player panels' pictures follow.
     void the_seats_stay_and_may_change() {
         play_a_short_game(true);
-        QTest::mouseClick(w_->story().result()->new_game_button(), Qt::LeftButton);
+        QTest::mouseClick(w_.session().story().result()->new_game_button(), Qt::LeftButton);
         expect_setup_of_the_same_table();
         QCOMPARE(state().Computer[2], 1);
         QWidget* seat = ctl(at("Slicica", 2));
@@ -183,7 +183,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
             click(at("Slicica", 2));
         QCOMPARE(state().Computer[2], 0);
         click(QStringLiteral("Pocetak"));
-        QCOMPARE(w_->computer_seats().seated(), 0);
+        QCOMPARE(w_.session().computer_seats().seated(), 0);
         QCOMPARE(icon_image(ctl(at("Slika_ID", 2))),
                  button_source(Picture{Control::Slika_ID, 2}, ctl(at("Slika_ID", 2))));
         QCOMPARE(ctl<QLabel>(at("Ime", 2))->text(), QStringLiteral(" Player 2"));

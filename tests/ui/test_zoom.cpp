@@ -149,16 +149,20 @@ class TestZoom : public QObject, public WindowHarness {
         for (QSize size : {QSize(1053, 1056), QSize(900, 500), QSize(702, 704)})
             resize_to(size);
         QCOMPARE(w_->scale(), 1.0);
+        QCOMPARE(looks().keys(), before.keys());
+        // The first control that is not as it was, if any.
+        const auto moved = [&] {
+            const QMap<QString, Look> after = looks();
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                const Look& a = after[it.key()];
+                if (a.geometry != it->geometry || a.font_px != it->font_px ||
+                    a.visible != it->visible)
+                    return it.key();
+            }
+            return QString();
+        };
         // The panels laid out inside (the history's lines) settle once their layout has run.
-        QTest::qWait(150);
-        const QMap<QString, Look> after = looks();
-        QCOMPARE(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const Look& a = after[it.key()];
-            QVERIFY2(a.geometry == it->geometry, qPrintable(it.key()));
-            QVERIFY2(a.font_px == it->font_px, qPrintable(it.key()));
-            QVERIFY2(a.visible == it->visible, qPrintable(it.key()));
-        }
+        QTRY_VERIFY2(moved().isEmpty(), qPrintable(moved()));
         QTRY_VERIFY(drawn_for_its_size(ctl(at("Zastava", 2))));
         QCOMPARE(shot(w_.get()), board);
     }
@@ -189,7 +193,7 @@ class TestZoom : public QObject, public WindowHarness {
         QVERIFY(ctl(QStringLiteral("Info_terena"))->isVisible());
         // The keys' ring goes round its square at the new scale.
         QTest::keyClick(w_.get(), Qt::Key_1);
-        auto* ring = w_->keyboard().square_focus();
+        auto* ring = w_.session().keyboard().square_focus();
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", ring->square()))->geometry());
         resize_to(QSize(1000, 900));
         QCOMPARE(ring->geometry(), ctl(at("Hor_polje", ring->square()))->geometry());

@@ -11,6 +11,7 @@
 #include "invariants.h"
 #include "main_window.h"
 #include "random.h"
+#include "session.h"
 
 using velkaran::Control;
 using velkaran::Event;
@@ -19,6 +20,7 @@ using velkaran::Picture;
 using velkaran::ScriptedRandom;
 using velkaran::ui::MainWindow;
 using velkaran::ui::QtView;
+using velkaran::ui::Session;
 
 namespace window_test {
 
@@ -94,10 +96,27 @@ inline void let_computers_act(velkaran::ui::ComputerSeats& seats) {
 
 } // namespace window_test
 
+// A session under test, handled as the window it shows: -> and get() reach the window, session()
+// the rest (the keys, the screen reader's layer, the computers, the story).
+class SessionUnderTest {
+  public:
+    void open(velkaran::Random& rng) {
+        session_.reset();
+        session_ = std::make_unique<Session>(rng);
+    }
+    void reset() { session_.reset(); }
+    MainWindow* get() const { return session_ ? &session_->window() : nullptr; }
+    MainWindow* operator->() const { return get(); }
+    Session& session() const { return *session_; }
+
+  private:
+    std::unique_ptr<Session> session_;
+};
+
 // Finding and clicking the controls of a window under test, whatever generator it was built with.
 class WindowControls {
   protected:
-    std::unique_ptr<MainWindow> w_;
+    SessionUnderTest w_;
 
     template <typename T = QWidget> T* ctl(const QString& name) const {
         return w_->findChild<T*>(name);
@@ -179,9 +198,9 @@ class WindowHarness : public WindowControls {
 
     void open_window() {
         rng_ = ScriptedRandom();
-        w_ = std::make_unique<MainWindow>(rng_);
+        w_.open(rng_);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-        w_->load();
+        w_.session().load();
     }
 };

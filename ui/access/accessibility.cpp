@@ -3,16 +3,16 @@
 #include "accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
+#include "accessible_objects.h"
 #include "board.h"
 #include "controls.h"
+#include "game_words.h"
 #include "object_names.h"
 #include "offer_words.h"
 #include "record.h"
@@ -20,125 +20,23 @@
 namespace velkaran::ui {
 
 namespace {
-
-const char* const countries[9] = {
-    "",          "Italy",  "Germany",           "France", "the United Kingdom",
-    "Australia", "Canada", "the United States", "Croatia"};
-
-QString text_of(const std::string& s) {
-    return QString::fromStdString(trim(s));
-}
-
-QString amount(long long a) {
-    return QString::number(a);
-}
-
-QString buildings_words(int b) {
-    if (b == 5) return QStringLiteral("hotel");
-    if (b == 1) return QStringLiteral("1 house");
-    if (b > 1) return QStringLiteral("%1 houses").arg(b);
-    return QStringLiteral("no houses");
-}
-
-// The square's own words where it has no contract.
-QString plain_square(int s) {
-    switch (board_table[s].kind) {
-    case SquareKind::Start:
-        return QStringLiteral("Start, passing it pays 200");
-    case SquareKind::Deck1:
-        return QStringLiteral("Luck, draw a card");
-    case SquareKind::Deck2:
-        return QStringLiteral("Possible, draw a card");
-    case SquareKind::Tax:
-        return s == 39 ? QStringLiteral("Luxury Tax") : QStringLiteral("Property Tax");
-    case SquareKind::Jail:
-        return QStringLiteral("Jail");
-    case SquareKind::Parking:
-        return QStringLiteral("Parking");
-    case SquareKind::Policeman:
-        return QStringLiteral("To the jail !");
-    default:
-        return QString();
-    }
-}
-
-QString owner_words(const GameState& st, int s) {
-    const int o = st.Owner[s];
-    if (o == offered) return QStringLiteral("for sale");
-    if (o >= 1 && o <= max_players) return QStringLiteral("owner ") + player_words(st, o);
-    return QStringLiteral("owner the bank");
-}
-
-QString group_words(int s) {
-    const SquareKind k = board_table[s].kind;
-    if (k == SquareKind::Facility) return QStringLiteral("facility");
-    if (k == SquareKind::Utility) return QStringLiteral("utility");
-    return QStringLiteral("city in ") + QLatin1String(countries[country_of(s)]);
-}
-
-// Just what a square is called: a contract's name, or what the square says.
-QString square_title(int s) {
-    if (s < 1 || s > square_count) return QString();
-    if (!has_contract(s)) return plain_square(s).section(QLatin1Char(','), 0, 0);
-    return QString::fromLatin1(board_table[s].name.data(),
-                               static_cast<qsizetype>(board_table[s].name.size()));
-}
-
-// A picture that takes the keyboard's focus (a seat's picture in the setup) is a button to a
-// reader, and a reader's press is its click: the same signal, the same gate.
-class PressablePicture final : public QAccessibleWidget {
-  public:
-    explicit PressablePicture(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) emit static_cast<ClickLabel*>(widget())->pressed();
-    }
-};
-
-// The objects that carry the announcements: a reader speaks a notification when it is shown.
-const QLatin1String announcer_name(names::announcer);
-
-// What the window's widgets are to a reader where Qt's own answer misleads it:
-// - a picture that takes the keyboard's focus (a seat's picture) is a button;
-// - a panel (a plain frame) groups its controls: Qt calls it a border, which reaches a reader as
-//   a window's frame, and a reader drops the focus of every control in a frame that is not the
-//   active window;
-// - an announcer is a notification.
-QAccessibleInterface* game_objects(const QString& class_name, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
-    auto* w = static_cast<QWidget*>(object);
-    if (class_name == QLatin1String(ClickLabel::staticMetaObject.className()))
-        return w->focusPolicy() & Qt::TabFocus ? new PressablePicture(w) : nullptr;
-    if (class_name == QLatin1String(QFrame::staticMetaObject.className()) && !w->isWindow())
-        return new QAccessibleWidget(w, QAccessible::Grouping);
-    if (class_name == QLatin1String(QLabel::staticMetaObject.className()) &&
-        object->objectName() == announcer_name)
-        return new QAccessibleWidget(w, QAccessible::Notification);
-    return nullptr;
-}
-
 // The info panel's values, named with what they are.
 struct ValueName {
     Control control;
     const char* words;
 };
 const ValueName value_names[] = {
-    {Control::Teren_v, "Contract"},         {Control::Kuca_v, "House"},
-    {Control::Hotel_v, "Hotel"},            {Control::Teren_r, "Ground rent"},
-    {Control::Grupa_r, "Group rent"},       {Control::Kuca1_r, "Rent with 1 house"},
-    {Control::Kuca2_r, "Rent with 2 houses"}, {Control::Kuca3_r, "Rent with 3 houses"},
-    {Control::Kuca4_r, "Rent with 4 houses"}, {Control::Hotel_r, "Rent with the hotel"},
+    {Control::Teren_v, "Contract"},
+    {Control::Kuca_v, "House"},
+    {Control::Hotel_v, "Hotel"},
+    {Control::Teren_r, "Ground rent"},
+    {Control::Grupa_r, "Group rent"},
+    {Control::Kuca1_r, "Rent with 1 house"},
+    {Control::Kuca2_r, "Rent with 2 houses"},
+    {Control::Kuca3_r, "Rent with 3 houses"},
+    {Control::Kuca4_r, "Rent with 4 houses"},
+    {Control::Hotel_r, "Rent with the hotel"},
 };
-
-// A line of the record as it is said: the record's own words, who acted named in them; a message
-// of the bar that names its player itself is said without the name before it.
-QString spoken_line(const RecordLine& line, const GameState& st) {
-    if (line.kind == LineKind::Message) {
-        const QString message = text_of(std::string(line.message()));
-        if (message.contains(player_words(st, line.actor))) return message;
-    }
-    return QString::fromStdString(line_words(line, st));
-}
 
 QWidget* square_widget(QWidget& window, int s) {
     const char* kind = s % 10 == 1                      ? "Rub_polje"
@@ -149,98 +47,9 @@ QWidget* square_widget(QWidget& window, int s) {
 
 } // namespace
 
-// "Seat 2: person", "Seat 2: computer, hard".
-QString seat_words(const GameState& st, int seat) {
-    if (seat < 1 || seat > max_players || st.Computer[seat] != 1)
-        return QStringLiteral("Seat %1: person").arg(seat);
-    const int level = st.Level[seat];
-    const QString strength = level == level_easy   ? QStringLiteral("easy")
-                             : level == level_hard ? QStringLiteral("hard")
-                                                   : QStringLiteral("normal");
-    return QStringLiteral("Seat %1: computer, %2").arg(seat).arg(strength);
-}
-
-QString player_words(const GameState& st, int p) {
-    if (p < 1 || p > max_players) return QString();
-    const QString n = text_of(st.name[p]);
-    return n.isEmpty() ? QStringLiteral("player %1").arg(p) : n;
-}
-
-QString square_words(const GameState& st, int s) {
-    if (s < 1 || s > square_count) return QString();
-    if (!has_contract(s)) return plain_square(s);
-    QStringList parts{QString::fromLatin1(board_table[s].name.data(),
-                                          static_cast<qsizetype>(board_table[s].name.size())),
-                      group_words(s), QStringLiteral("price ") + amount(board_table[s].price),
-                      owner_words(st, s)};
-    if (st.Mortgage[s] == 1) parts << QStringLiteral("mortgaged");
-    if (board_table[s].kind == SquareKind::City && st.Buildings[s] > 0)
-        parts << buildings_words(st.Buildings[s]);
-    return parts.join(QStringLiteral(", "));
-}
-
-QString square_details(const GameState& st, int s) {
-    if (!has_contract(s)) return QString();
-    switch (board_table[s].kind) {
-    case SquareKind::Facility:
-        return QStringLiteral("rent 25, 50, 100 or 200 by the facilities the owner holds");
-    case SquareKind::Utility:
-        return QStringLiteral("rent 20 for current or water, 100 for both");
-    default:
-        break;
-    }
-    const auto& r = board_table[s].rent;
-    return QStringLiteral("house %1, hotel %2; rent %3, group %4, 1 house %5, 2 houses %6, "
-                          "3 houses %7, 4 houses %8, hotel %9")
-        .arg(amount(st.t.House_price[s]), amount(5 * st.t.House_price[s]), amount(r[0]),
-             amount(2 * r[0]), amount(r[1]), amount(r[2]), amount(r[3]), amount(r[4]),
-             amount(r[5]));
-}
-
-QString status_words(const GameState& st) {
-    if (st.Game_on == 0) return QStringLiteral("The game has not started");
-    QStringList parts{player_words(st, st.Current) + QStringLiteral("'s turn")};
-    for (int p = 1; p <= st.Players; ++p) {
-        QString words = player_words(st, p) + QStringLiteral(": cash ") + amount(st.Cash[p]);
-        if (st.Bankrupt[p] == 1) {
-            words += QStringLiteral(", bankrupt");
-        } else {
-            words += QStringLiteral(", on ") + square_title(st.Position[p]);
-            if (st.Jail_count[p] != 0) words += QStringLiteral(", in jail");
-        }
-        parts << words;
-    }
-    // The last roll is the record's last line with dice.
-    QString roll = QStringLiteral("no roll yet");
-    for (std::size_t i = st.record.lines.size(); i-- > 0;) {
-        const RecordLine& line = st.record.lines[i];
-        if (line.die1 == 0) continue;
-        roll = QStringLiteral("last roll: %1, yellow %2, blue %3")
-                   .arg(player_words(st, line.actor))
-                   .arg(line.die1)
-                   .arg(line.die2);
-        break;
-    }
-    parts << roll;
-    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
-}
-
 Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send send)
-    : window_(window), game_(game), view_(view), send_(std::move(send)) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(game_objects);
-        return true;
-    }();
-    (void)factory_installed;
-    // A way to hear that announcements were missed: with it set, nothing is announced.
-    announcing_ = qEnvironmentVariableIsEmpty("VELKARAN_NO_ANNOUNCEMENTS");
-    // Zero pixels wide, they cover nothing; they are there to be heard.
-    for (QLabel*& announcer : announcers_) {
-        announcer = new QLabel(&window);
-        announcer->setObjectName(announcer_name);
-        announcer->setGeometry(0, 0, 0, 0);
-        announcer->show();
-    }
+    : window_(window), game_(game), view_(view), send_(std::move(send)), announcers_(window) {
+    install_accessible_objects();
     view_.set_listener(this);
 
     // What never changes is said once.
@@ -286,9 +95,7 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send sen
 // Labels are named by their words without the layout's padding ("     Cash" is "Cash"), and a
 // label that shows a bare number is named with what the number is ("Price 200").
 void Accessibility::trim_names() {
-    const auto label = [this](const QString& object) {
-        return window_.findChild<QLabel*>(object);
-    };
+    const auto label = [this](const QString& object) { return window_.findChild<QLabel*>(object); };
     if (QLabel* l = label(QLatin1String(names::facility_price)))
         name(l, QStringLiteral("Price ") + l->text().trimmed());
     if (QLabel* l = label(QLatin1String(names::utility_price)))
@@ -392,11 +199,16 @@ void Accessibility::after_event(const Event& e) {
         return;
     refresh();
     QStringList news;
-    // Everything the record tells that happened in this event, in its order.
-    if (st.record.lines.size() < told_lines_) told_lines_ = 0;
-    st.record.lines.for_each_from(told_lines_, [&](const RecordLine& line) {
-        news << spoken_line(line, st);
-    });
+    // Everything the record tells that happened in this event, in its order, each event once as
+    // the history shows it: a message and the line of the same event are one piece of news.
+    if (st.record.lines.size() < told_lines_) {
+        told_lines_ = 0;
+        history_ = HistoryLines();
+    }
+    const std::vector<HistoryLines::Line>& lines = history_.lines();
+    for (std::size_t i = history_.catch_up(st); i < lines.size(); ++i)
+        if (lines[i].teller >= told_lines_)
+            news << spoken_line(st.record.lines[lines[i].teller], st);
     told_lines_ = st.record.lines.size();
     news << pending_;
     pending_.clear();
@@ -433,7 +245,7 @@ void Accessibility::after_event(const Event& e) {
     business_option_ = st.selected_option;
     // One event never reuses an object it has just shown (a bankruptcy frees many contracts):
     // what is more than the objects can hold is said in the last one.
-    const qsizetype room = static_cast<qsizetype>(announcers_.size());
+    const qsizetype room = Announcers::count;
     if (news.size() > room) {
         news[room - 1] = news.mid(room - 1).join(QStringLiteral(". "));
         news.resize(room);
@@ -443,26 +255,7 @@ void Accessibility::after_event(const Event& e) {
 }
 
 void Accessibility::announce(const QString& text) {
-    if (!announcing_ || text.isEmpty()) return;
-    last_announcer_ = (last_announcer_ + 1) % static_cast<int>(announcers_.size());
-    QLabel* announcer = announcers_[last_announcer_];
-    ++told_;
-    // Setting the name tells the reader the words; showing the notification makes it speak them.
-    announcer->setAccessibleName(text);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    QAccessibleEvent alert(announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-QStringList Accessibility::recent() const {
-    QStringList said;
-    const int n = static_cast<int>(announcers_.size());
-    for (int k = 1; k <= n; ++k) {
-        const QString words = announcers_[(last_announcer_ + k) % n]->accessibleName();
-        if (!words.isEmpty()) said << words;
-    }
-    return said;
+    announcers_.announce(text);
 }
 
 void Accessibility::speak_status() {
@@ -516,25 +309,24 @@ void Accessibility::refresh_players() {
         // Seats left empty in the setup stay hidden all game.
         if (st.Game_on != 0 && p > st.Players) break;
         const QString who = player_words(st, p);
-        QString words = who + QStringLiteral(", capital ") + amount(st.Capital[p]);
+        QString words = who + QStringLiteral(", capital ") + amount_words(st.Capital[p]);
         if (st.Bankrupt[p] == 1) words += QStringLiteral(", bankrupt");
         if (st.Game_on != 0 && st.Current == p) words += QStringLiteral(", on turn");
         name(at(Control::Picture1, p), words);
         QStringList state{QStringLiteral("on ") + square_title(st.Position[p]),
-                          QStringLiteral("cash ") + amount(st.Cash[p]),
-                          QStringLiteral("debt ") + amount(game_.Debt_total(p))};
+                          QStringLiteral("cash ") + amount_words(st.Cash[p]),
+                          QStringLiteral("debt ") + amount_words(game_.Debt_total(p))};
         if (st.Jail_count[p] != 0) state << QStringLiteral("in jail");
         describe(at(Control::Picture1, p), state.join(QStringLiteral(", ")));
         name(at(Control::Slika_ID, p), QStringLiteral("Business of %1 (key %2)").arg(who).arg(p));
         name(at(Control::Kapital_l, p),
-             QStringLiteral("Capital of %1: %2").arg(who, amount(st.Capital[p])));
+             QStringLiteral("Capital of %1: %2").arg(who, amount_words(st.Capital[p])));
         name(at(Control::Igrac, p),
              QStringLiteral("Token of %1 on %2").arg(who, square_title(st.Position[p])));
     }
     if (st.Game_on != 0) {
         const QString current = player_words(st, st.Current);
         name(at(Control::Slika_tekuceg), QStringLiteral("Picture of %1, on turn").arg(current));
-        if (!turn_place_) turn_place_ = window_.findChild<QWidget*>(QLatin1String(names::turn_place));
         name(turn_place_, st.Computer[st.Current] == 1
                               ? QStringLiteral("%1's turn, the computer plays").arg(current)
                               : QStringLiteral("%1's turn").arg(current));
@@ -565,15 +357,15 @@ void Accessibility::refresh_business() {
     const QString chosen =
         st.chosen_square ? square_title(st.chosen_square) : QStringLiteral("none");
     name(at(Control::Posao_podloga), QStringLiteral("Business of ") + who);
-    QStringList state{QStringLiteral("cash ") + amount(st.Cash[p]),
-                      QStringLiteral("debt ") + amount(game_.Debt_total(p)),
+    QStringList state{QStringLiteral("cash ") + amount_words(st.Cash[p]),
+                      QStringLiteral("debt ") + amount_words(game_.Debt_total(p)),
                       QStringLiteral("chosen square ") + chosen};
     if (game_.visible(Control::Cifra, 0))
-        state << QStringLiteral("amount ") + text_of(st.cifra_text);
+        state << QStringLiteral("amount ") + words_of(st.cifra_text);
     describe(at(Control::Posao_podloga), state.join(QStringLiteral(", ")));
     name(at(Control::Odabir_terena), QStringLiteral("Chosen square: ") + chosen);
-    name(at(Control::Gotovina_l), QStringLiteral("Cash: ") + amount(st.Cash[p]));
-    name(at(Control::Dug_l), QStringLiteral("Debt: ") + amount(game_.Debt_total(p)));
+    name(at(Control::Gotovina_l), QStringLiteral("Cash: ") + amount_words(st.Cash[p]));
+    name(at(Control::Dug_l), QStringLiteral("Debt: ") + amount_words(game_.Debt_total(p)));
     name(at(Control::Vlasnik_p), QStringLiteral("Picture of ") + who);
     for (int i = 1; i <= 6; ++i)
         describe(at(Control::Posao_op, i), game_.enabled(Control::Posao_op, i)
@@ -597,8 +389,8 @@ void Accessibility::refresh_info() {
     name(at(panels[k]), QStringLiteral("About ") + square_words(st, s));
     describe(at(panels[k]), square_details(st, s));
     name(at(owners[k]), owner_words(st, s));
-    name(at(mortgages[k]), st.Mortgage[s] == 1 ? QStringLiteral("mortgaged")
-                                               : QStringLiteral("not mortgaged"));
+    name(at(mortgages[k]),
+         st.Mortgage[s] == 1 ? QStringLiteral("mortgaged") : QStringLiteral("not mortgaged"));
 }
 
 } // namespace velkaran::ui

@@ -2,33 +2,24 @@
 // announcements of each new message, each new turn and the end of the game.
 #pragma once
 
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
+#include "announcers.h"
 #include "game.h"
+#include "game_words.h"
+#include "history_lines.h"
 #include "qt_view.h"
 
 class QLabel;
 class QWidget;
 
 namespace velkaran::ui {
-
-// A square in words. The name carries what changes in play (owner, mortgage, buildings), so that
-// a reader hears it whenever the square is reached; the description carries the fixed prices.
-QString square_words(const GameState& s, int square);
-QString square_details(const GameState& s, int square);
-// A seat of the setup and who plays it: "Seat 2: person", "Seat 2: computer, hard".
-QString seat_words(const GameState& s, int seat);
-// A player's name as the game shows it, without its leading space.
-QString player_words(const GameState& s, int p);
-
-// Where everyone stands, for the status key: whose turn it is, each player's cash and square, and
-// the last roll.
-QString status_words(const GameState& s);
 
 class Accessibility final : public ViewListener {
   public:
@@ -41,19 +32,21 @@ class Accessibility final : public ViewListener {
     // After every event the game took or refused: names follow the state, news is announced.
     // A tick of a walk changes nothing a reader needs until the token stands.
     void after_event(const Event& e);
+    // The place where the keys rest the focus while a computer plays: named for whose turn it is.
+    void set_turn_place(QWidget* place) { turn_place_ = place; }
     // Every name and description from the state as it is now.
     void refresh();
 
     // The widget that carried the latest announcement.
-    QLabel* announcer() const { return announcers_[last_announcer_]; }
+    QLabel* announcer() const { return announcers_.latest(); }
     // Says a piece of news now: the status key's summary, a panel closed with nothing done.
     void announce(const QString& text);
     // The status key: where everyone stands.
     void speak_status();
     // The announcements still held by the notification objects, oldest first, and how many were
     // made in all: what a reader was told lately.
-    QStringList recent() const;
-    int told() const { return told_; }
+    QStringList recent() const { return announcers_.recent(); }
+    int told() const { return announcers_.told(); }
 
   private:
     void announce_record();
@@ -72,13 +65,7 @@ class Accessibility final : public ViewListener {
     Game& game_;
     QtView& view_;
     Send send_;
-    // Announcements take turns on notification objects: a reader that reads an object's name a
-    // while after it was shown (it reads it then, not with the event) still finds the words of
-    // its own announcement there, as long as fewer announcements than objects came after it.
-    std::array<QLabel*, 32> announcers_{};
-    int last_announcer_ = 0;
-    int told_ = 0;
-    bool announcing_ = true;
+    Announcers announcers_;
     std::array<QWidget*, square_count + 1> squares_{};
     QWidget* turn_place_ = nullptr;
     // A digest of what each square's words were last made of; 0 before the first time.
@@ -90,9 +77,9 @@ class Accessibility final : public ViewListener {
     int announced_turn_ = 0;
     bool announced_end_ = false;
     bool walking_ = false;
-    // The record's lines already told, and the bar's message last told.
+    // The record's lines already told, folded as the history folds them: an event is told once.
     std::size_t told_lines_ = 0;
-    QString last_bar_;
+    HistoryLines history_;
     // The business panel as the last event left it: OK with no option closes it, and says so.
     bool business_open_ = false;
     int business_option_ = 0;

@@ -174,13 +174,13 @@ bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
         }
     }
     // Space and Enter in the history's lines are the game's: it goes on while a player reads.
-    if (press && story() && story()->history() && target == story()->history()->text())
+    if (press && story_ && story_->history() && target == story_->history()->text())
         return roll_or_next();
     if (key != Qt::Key_Escape) return false;
     // Escape belongs to what has the focus: an open history or result closes, a business panel
     // (its options, its amount, or the ring on the board) closes as OK with no option does.
     // With the focus elsewhere it goes to the window: the business panel first, then the story.
-    if (Story* s = story()) {
+    if (Story* s = story_) {
         for (QWidget* panel :
              {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())}) {
             if (!panel || !panel->isVisible() || !panel->isAncestorOf(target)) continue;
@@ -215,15 +215,10 @@ bool Keyboard::computers_panel() const {
            st.Dialog_player <= max_players && st.Computer[st.Dialog_player] == 1;
 }
 
-Story* Keyboard::story() {
-    if (!story_) story_ = window_.findChild<Story*>(QString(), Qt::FindDirectChildrenOnly);
-    return story_;
-}
-
 // Ctrl+H opens the history (or, once the game is over, the result) with the focus in it, so that
 // a reader can go through its lines; closing it brings the focus home.
 void Keyboard::toggle_story() {
-    Story* s = story();
+    Story* s = story_;
     // As a click, it needs the message bar in sight: not in the setup.
     if (!s || !shown(Control::Poruke)) return;
     s->toggle();
@@ -323,11 +318,18 @@ void Keyboard::after_event(const Event& e) {
     if (offer && !offer_focused_)
         if (QWidget* keep = at(Control::Ponuda_ne)) keep->setFocus(Qt::OtherFocusReason);
     offer_focused_ = offer;
-    if (!keyboard_used_) return;
+    // A business panel closed (OK, Escape, any way) hands the focus back to "Roll" or "Next",
+    // for the mouse's players too: the focus Qt would move on to is the player's picture, where
+    // Space would open the panel again instead of playing on.
+    const bool business = shown(Control::Posao_podloga);
+    const bool business_closed = business_open_ && !business;
+    business_open_ = business;
+    if (business_closed) want_home_ = true;
+    if (!keyboard_used_ && !business_closed) return;
     if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||
         e.kind == EventKind::Pocetak)
         want_home_ = true;
-    if (game_.state().timer_interval == 0) focus_home();
+    if (game_.state().timer_interval == 0) focus_home(business_closed);
 }
 
 // Qt lets Tab into a group of options only at the option last selected or focused, even when
@@ -350,14 +352,14 @@ void Keyboard::options_tab_entry() {
 
 // Home is the control a player at the keyboard would want next: the number of players in the
 // setup, then "Roll" or "Next"; the business panel keeps the focus while it is open.
-void Keyboard::focus_home() {
-    if (!keyboard_used_ || game_.state().timer_interval != 0) return;
+void Keyboard::focus_home(bool anyway) {
+    if ((!keyboard_used_ && !anyway) || game_.state().timer_interval != 0) return;
     // Once the game stands still the board takes no square: the ring goes, and the focus goes
     // to the result when it is open.
     QWidget* focus = window_.focusWidget();
     const bool lost = !focus || focus == &window_ || !focus->isVisible() || !focus->isEnabled();
     if (game_.standing_still()) {
-        Story* s = story();
+        Story* s = story_;
         QWidget* close =
             s && s->result() && s->result()->isVisible() ? s->result()->close_button() : nullptr;
         if (close && (lost || want_home_ || focus == squares_))
@@ -368,7 +370,7 @@ void Keyboard::focus_home() {
         return;
     }
     // A player reading the history or the result stays there while the game goes on.
-    if (Story* s = story(); !lost && s) {
+    if (Story* s = story_; !lost && s) {
         for (QWidget* panel :
              {static_cast<QWidget*>(s->result()), static_cast<QWidget*>(s->history())})
             if (panel && panel->isVisible() && panel->isAncestorOf(focus)) return;

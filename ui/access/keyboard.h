@@ -26,6 +26,8 @@ class Keyboard final : public QObject {
     // visible focus on a control that takes keys.
     void after_event(const Event& e);
     SquareFocus* square_focus() const { return squares_; }
+    // The story the keys open and close (Ctrl+H, Escape), and read through.
+    void set_story(Story& story) { story_ = &story; }
     // What the status key (F2) does: says where everyone stands.
     void on_status(std::function<void()> status) { status_ = std::move(status); }
     // How the keys tell a screen reader what a key did that no focus move tells.
@@ -49,14 +51,14 @@ class Keyboard final : public QObject {
     // Ctrl+H and F2 work wherever the focus is.
     bool window_key(QKeyEvent* k);
     void toggle_story();
-    Story* story();
     bool enter();
     bool escape();
     bool roll_or_next();
     void options_tab_entry();
     void open_business(int p);
     void choose(int s);
-    void focus_home();
+    // Moves the focus home; with `anyway`, also for a player who has not used the keys yet.
+    void focus_home(bool anyway = false);
     bool open(Control c, int index = 0) const { return game_.can_click(c, index); }
     bool shown(Control c, int index = 0) const { return game_.visible(c, index); }
     QWidget* at(Control c, int index = 0) const { return view_.widget(c, index); }
@@ -73,6 +75,7 @@ class Keyboard final : public QObject {
     bool keyboard_used_ = false;
     bool want_home_ = false;
     bool offer_focused_ = false;
+    bool business_open_ = false;
 };
 
 } // namespace velkaran::ui

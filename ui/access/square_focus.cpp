@@ -7,16 +7,12 @@
 
 #include "board.h"
 #include "controls.h"
+#include "game_words.h"
 #include "object_names.h"
 
 namespace velkaran::ui {
 
 namespace {
-
-QString square_title(int s) {
-    return QString::fromLatin1(board_table[s].name.data(),
-                               static_cast<qsizetype>(board_table[s].name.size()));
-}
 
 QWidget* square_widget(QWidget* window, int s) {
     const char* kind =

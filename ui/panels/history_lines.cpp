@@ -20,6 +20,17 @@ bool names_amount(std::string_view message, long long amount) {
     return false;
 }
 
+namespace {
+
+// A walk to the jail whose message follows it and says the same: "Ana met the policeman and was
+// sent to the jail" and " A policeman put a player in a jail.", or the third double and " To the
+// jail! A player threw 3 times the same dices!".
+bool to_jail(LineKind kind) {
+    return kind == LineKind::SentByPoliceman || kind == LineKind::ThirdDouble;
+}
+
+} // namespace
+
 std::size_t HistoryLines::catch_up(const GameState& s) {
     std::size_t changed = lines_.size();
     std::size_t index = read_;
@@ -32,9 +43,11 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
         // A computer that sells at no price says so without the amount its line keeps.
         const bool no_sale =
             !lines_.empty() && s.record.lines[lines_.back().first].kind == LineKind::WontSell;
-        if (message && beside && last->told == Told::Amount && !last->message_after &&
-            (names_amount(l.message(), last->amount) || no_sale)) {
-            // The message that follows an amount's line tells its event again.
+        if (message && beside && !last->message_after &&
+            (last->told == Told::ToJail ||
+             (last->told == Told::Amount && (names_amount(l.message(), last->amount) || no_sale)))) {
+            // The message that follows an amount's line, or a walk to the jail, tells its event
+            // again.
             last->message_after = true;
             lines_.back().last = i;
             return;
@@ -45,12 +58,16 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
             *last = Fold{Told::Amount, l.round, l.actor, l.amount, false};
             lines_.back().text = QString::fromStdString(line_text(l, s));
             lines_.back().last = i;
+            lines_.back().teller = i;
             changed = std::min(changed, lines_.size() - 1);
             return;
         }
-        const Told told = message ? Told::Message : l.amount != 0 ? Told::Amount : Told::Other;
+        const Told told = message           ? Told::Message
+                          : to_jail(l.kind) ? Told::ToJail
+                          : l.amount != 0   ? Told::Amount
+                                            : Told::Other;
         folds_.push_back(Fold{told, l.round, l.actor, l.amount, false});
-        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i});
+        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i, i});
         changed = std::min(changed, lines_.size() - 1);
     });
     read_ = index;

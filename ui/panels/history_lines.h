@@ -18,12 +18,16 @@ namespace velkaran::ui {
 // what. A message on each side of it joins it too: passing the start shows "You've got 200 for
 // the going through the start" on the way, then the 200 is paid and "You've passed through the
 // start" shown, and the history tells it once. Any kind of line with an amount folds so.
+// A walk to the jail by the policeman or by a third double takes the message that follows it
+// ("Ana met the policeman and was sent to the jail" and " A policeman put a player in a jail."):
+// the walk's line tells both. The record keeps every line; only the history folds them.
 class HistoryLines {
   public:
     struct Line {
         QString text;
         std::size_t first = 0; // the record's lines it tells, first to last
         std::size_t last = 0;
+        std::size_t teller = 0; // the record's line whose words it shows
     };
 
     // Folds in the lines the record gained since the last call, and returns the index of the
@@ -34,13 +38,13 @@ class HistoryLines {
     std::size_t read() const { return read_; }
 
   private:
-    enum class Told { Message, Amount, Other };
+    enum class Told { Message, Amount, ToJail, Other };
     struct Fold {
         Told told = Told::Other;
         int round = 0;
         int actor = 0;
         long long amount = 0;
-        bool message_after = false; // an amount's line took the message that followed it
+        bool message_after = false; // the line took the message that followed it
     };
     std::vector<Line> lines_;
     std::vector<Fold> folds_; // one per line of the history

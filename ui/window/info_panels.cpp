@@ -95,8 +95,8 @@ void MainWindow::build_facility_panel(QWidget* board) {
           make_image(panel, object_name(Control::Hipoteka_SR), tw(1800, 480, 300, 300), true));
     make_label(panel, QStringLiteral("Label40"), tw(2160, 120, 1095, 255),
                QStringLiteral("  Facility"), true);
-    make_label(panel, QLatin1String(names::facility_price), tw(2760, 480, 495, 255), QStringLiteral("  200"),
-               true);
+    make_label(panel, QLatin1String(names::facility_price), tw(2760, 480, 495, 255),
+               QStringLiteral("  200"), true);
 
     QGroupBox* rents = make_frame(panel, QStringLiteral("Frame4"), tw(120, 840, 2775, 1335),
                                   QStringLiteral("Rents"));
@@ -126,8 +126,8 @@ void MainWindow::build_utility_panel(QWidget* board) {
           make_image(panel, object_name(Control::Vlasnik_VS), tw(1320, 120, 300, 300), true));
     named(Control::Hipoteka_VS, 0,
           make_image(panel, object_name(Control::Hipoteka_VS), tw(1320, 480, 300, 300), true));
-    make_label(panel, QLatin1String(names::utility_price), tw(1800, 120, 495, 255), QStringLiteral("  150"),
-               true);
+    make_label(panel, QLatin1String(names::utility_price), tw(1800, 120, 495, 255),
+               QStringLiteral("  150"), true);
     QLabel* rule =
         make_label(panel, QStringLiteral("Label52"), tw(240, 960, 1935, 495),
                    QStringLiteral("Rent for a current or water 20, for both 100 !"), false);

@@ -10,7 +10,6 @@
 #include "controls.h"
 #include "main_window.h"
 #include "object_names.h"
-#include "offer_panel.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -35,8 +34,7 @@ void MainWindow::build_inner_board() {
     build_message_bar(board);
     build_info_panels(board);
     build_business_panel(board);
-    offer_panel_ = std::make_unique<OfferPanel>(board, game_, view_,
-                                                [this](const Event& e) { return send(e); });
+    inner_board_ = board;
 }
 
 void MainWindow::build_dice_panel(QWidget* board) {
@@ -131,10 +129,10 @@ void MainWindow::build_setup_panel(QWidget* board) {
     connect(ok, &QPushButton::clicked, this, [this] { send({EventKind::Pocetak}); });
 
     // How a seat goes to the computer, in plain words, in the grey between the number of
-    // players and OK; it shows with the seats' pictures.
+    // players and OK; it shows with the seats' pictures. Each click is one step round the levels.
     QLabel* hint = make_label(setup, QLatin1String(names::setup_hint), tw(3000, 2310, 1935, 1230),
-                              QStringLiteral("Click a player's picture to let the computer "
-                                             "play that seat; click it again for a person."),
+                              QStringLiteral("Click a player's picture for the computer: "
+                                             "Easy, Normal, Hard, then a person again."),
                               false);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,55 +5,40 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "game.h"
 #include "qt_view.h"
-#include "random.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace velkaran::ui {
 
-class Accessibility;
-class ComputerSeats;
-class HelpWindow;
-class Keyboard;
-class OfferPanel;
-class Pace;
-class Story;
-
+// The window as laid out, and nothing beyond: what the window shows beyond its layout, the keys
+// and the screen reader are the session's (ui/session), which owns the window and hears it.
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    // The generator is the game's one source of chance: the real program passes a TimeRandom,
-    // tests a ScriptedRandom.
-    explicit MainWindow(Random& rng, QWidget* parent = nullptr);
+    // Where a click of the window goes: to the game, through whoever wires the window.
+    using Send = std::function<bool(const Event&)>;
+    // Builds every control of the layout and registers the ones the game names with the view.
+    MainWindow(Game& game, QtView& view, Send to_game, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // The window's load: runs the game's Form_Load. Call once, after show(), so that the
-    // placement of the window on the screen takes effect.
-    void load();
 
     Game& game() { return game_; }
     QtView& view() { return view_; }
-    Accessibility& accessibility() { return *accessibility_; }
-    Keyboard& keyboard() { return *keyboard_; }
-    ComputerSeats& computer_seats() { return *computer_seats_; }
-    Story& story() { return *story_; }
-    Pace& pace() { return *pace_; }
-    // "How to play" (F1); none until first opened.
-    HelpWindow* help() const { return help_; }
+    // The white inner board, where the panels beyond the layout are placed too.
+    QWidget* inner_board() const { return inner_board_; }
 
-    // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
-    // it asks first.
-    void new_game();
-    // Opens "How to play" (F1), or brings it to the front.
-    void show_help();
+    // After every event the game took or refused: what only the window shows of it.
+    void after_event(const Event& e, bool taken);
+    // A game after the first: the player panels' pictures follow the seats as set up again.
+    void start_again() { played_again_ = true; }
     // Whether a game is under way: set up and not yet over.
     bool game_in_progress() const;
+    // A yes-or-no question in a dialog of its own; No is the default.
+    bool confirm(const QString& question);
 
     // The layout's own size in pixels, the window's size at scale 1.
     static QSize layout_size();
@@ -61,6 +46,14 @@ class MainWindow : public QWidget {
     double scale() const;
     // The zoom keys: +1 the next larger scale, -1 the next smaller, 0 the layout's own size.
     void zoom_by(int step);
+
+  signals:
+    // The window's scale changed: every control of the layout is placed anew.
+    void zoomed();
+    // The pictures of the layout were drawn afresh, for a new size or pixel density.
+    void redrawn();
+    // The window closes (after a game in progress was confirmed).
+    void closing();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,14 +63,11 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    bool send(const Event& e);
-    // A yes-or-no question in a dialog of its own; No is the default.
-    bool confirm(const QString& question);
-    void make_computer_seats();
-    void add_shortcuts();
+    bool send(const Event& e) { return send_(e); }
     void show_business_as_held(const Event& e, bool taken);
     void switch_dice_off(bool off);
 
+    void add_zoom_keys();
     void build_board_ring();
     void build_square(int s);
     void build_inner_board();
@@ -101,22 +91,17 @@ class MainWindow : public QWidget {
         return w;
     }
 
-    QtView view_;
-    Game game_;
+    Game& game_;
+    QtView& view_;
+    Send send_;
+    bool built_ = false;
+    QWidget* inner_board_ = nullptr;
     QLineEdit* cifra_ = nullptr;
     bool dice_switched_off_ = false;
-    std::unique_ptr<Accessibility> accessibility_;
-    Keyboard* keyboard_ = nullptr; // a child of the window
-    std::unique_ptr<OfferPanel> offer_panel_;
-    std::unique_ptr<ComputerSeats> computer_seats_;
-    Story* story_ = nullptr; // a child of the window
     std::vector<std::function<void()>> art_;
     QTimer art_timer_;
     qreal drawn_dpr_ = 1;
-    Pace* pace_ = nullptr;   // a child of the inner board
-    HelpWindow* help_ = nullptr;
     QLabel* setup_hint_ = nullptr;
-    // A game after the first: the player panels' pictures follow the seats as set up again.
     bool played_again_ = false;
 };
 

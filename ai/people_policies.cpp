@@ -1,0 +1,86 @@
+// The patient haggler: a ladder of offers for the city that completes its country, climbed one
+// step a turn, on a careful builder who never sells.
+#include "people_policies.h"
+
+#include "board_knowledge.h"
+#include "panel.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+// A number that changes whenever the turn passes: the round and the seat on turn.
+int turn_number(const TableState& s) {
+    return s.Round * (max_players + 1) + s.Current + 1;
+}
+
+// The seller of the city that completes a country of `p`: a player still in the game; 0 when q
+// is no such city.
+int seller_of_last(const TableState& s, int p, int q) {
+    if (!is_city(q)) return 0;
+    const int o = s.Owner[q];
+    if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
+    for (int c : countries()[country_of(q)].squares)
+        if (c != 0 && c != q && s.Owner[c] != p) return 0;
+    return o;
+}
+
+} // namespace
+
+std::optional<Event> PatientHaggler::next(const Table& table, int seat) {
+    const TableState& s = table.state();
+    // The answer to its last offer: bought, or a step more next time.
+    if (pending_ != 0 && !table.offer_waiting()) {
+        if (s.Owner[pending_] != seat) {
+            const int step = style_.steps[refusals_[pending_] % style_.steps.size()];
+            ++refusals_[pending_];
+            ladder_[pending_] = pending_amount_ + s.t.Price[pending_] * step / 100;
+        }
+        pending_ = 0;
+    }
+    if (table.offer_waiting()) {
+        if (s.Offer_seller != seat) return std::nullopt;
+        return Event{EventKind::Ponuda_ne}.by(seat); // never sells
+    }
+    const bool free_to_offer = s.Game_on == 1 && !table.standing_still() && s.Current == seat &&
+                               s.Bankrupt[seat] == 0 && s.timer_interval == 0 &&
+                               table.Debts_outstanding() == 0 &&
+                               !(table.visible(Control::Posao_podloga, 0) &&
+                                 s.Dialog_player != seat && s.Computer[s.Dialog_player] != 1);
+    if (free_to_offer) {
+        const int turn = turn_number(s);
+        for (int q = 1; q <= square_count; ++q) {
+            const int seller = seller_of_last(s, seat, q);
+            if (seller == 0 || asked_turn_[q] == turn) continue;
+            if (ladder_from_[q] != seller) {
+                ladder_from_[q] = seller;
+                ladder_[q] = 0;
+                refusals_[q] = 0;
+            }
+            if (style_.only_when_seller_short && table.Debt_total(seller) == 0 &&
+                s.Cash[seller] >= valuation::reserve(s, seller))
+                continue;
+            Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
+            // A seller who refused more before is never offered that again.
+            for (const DeclinedOffer& d : s.Declined)
+                if (d.buyer == seat && d.seller == seller && d.square == q && d.amount >= amount)
+                    amount = d.amount + s.t.Price[q] / 10;
+            if (s.Cash[seat] - amount < 100) continue;
+            const Intent offer{q, 1, amount};
+            if (!feasible(table, seat, offer)) {
+                asked_turn_[q] = turn;
+                continue;
+            }
+            const Event step = step_toward(table, seat, offer);
+            if (step.kind == EventKind::Prihvati_p) {
+                pending_ = q;
+                pending_amount_ = amount;
+                asked_turn_[q] = turn;
+            }
+            return step;
+        }
+    }
+    return careful_.next(table, seat);
+}
+
+} // namespace velkaran::ai

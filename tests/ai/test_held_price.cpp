@@ -1,0 +1,145 @@
+// Hard's price holds: a buyer who asks again turn after turn meets no lower price while the table
+// stays as it was for the contract; and the futures' buyer builds on a completed country as Hard
+// would.
+#include <gtest/gtest.h>
+
+#include "board_knowledge.h"
+#include "computer_player.h"
+#include "fixture.h"
+#include "futures.h"
+
+namespace velkaran::ai {
+namespace {
+
+// Three players, seat 2 the computer; player 1 has rolled 4 + 6 onto the jail corner.
+class HeldPrice : public testing::GameTest {
+  protected:
+    void begin(int players, int computer) {
+        game.Form_Load();
+        game.apply({EventKind::Odabir, players});
+        game.apply({EventKind::Slicica, computer});
+        rng.identity_deck();
+        rng.identity_deck();
+        game.apply({EventKind::Pocetak});
+        rng.dice(4, 6);
+        game.apply(Event{EventKind::Baci_kocke}.by(s.Computer[1] == 1 ? 1 : 0));
+        walk();
+    }
+    void lay(int q, int owner, int buildings = 0) {
+        give(q, owner, buildings);
+        for (int p = 1; p <= s.Players; ++p)
+            recount_capital(p);
+    }
+    void set_cash(int p, Amount cash) {
+        s.Cash[p] = cash;
+        recount_capital(p);
+    }
+    // The table a turn later: the tokens have walked on, a little cash has changed hands.
+    void next_turn(int k) {
+        s.Round += 1;
+        for (int p = 1; p <= s.Players; ++p)
+            s.Position[p] = 1 + (s.Position[p] + 3 + 5 * p + k) % square_count;
+        set_cash(1, s.Cash[1] - 30);
+        set_cash(2, s.Cash[2] + 20 * (k % 3));
+    }
+};
+
+TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChangesHands) {
+    begin(3, 2);
+    lay(6, 1); // facilities: the buyer holds two, the computer a third, the fourth the bank's
+    lay(16, 1);
+    lay(26, 2);
+    lay(12, 3);
+    set_cash(1, 2500);
+    set_cash(2, 1500);
+    ComputerPlayer hard(level_hard);
+    Amount held = hard.least_to_sell(game.table(), 2, 1, 26);
+    bool a_fresh_judgement_was_lower = false;
+    for (int turn = 1; turn <= 12; ++turn) {
+        next_turn(turn);
+        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26);
+        const Amount now = hard.least_to_sell(game.table(), 2, 1, 26);
+        EXPECT_GE(now, held) << "turn " << turn;
+        EXPECT_GE(now, fresh) << "turn " << turn;
+        a_fresh_judgement_was_lower |= fresh < held;
+        held = now;
+    }
+    EXPECT_TRUE(a_fresh_judgement_was_lower) << "the futures alone would have let it fall";
+    // Another of its kind changes hands: the price is judged afresh.
+    lay(36, 3);
+    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 26),
+              ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26));
+}
+
+TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
+    struct Case {
+        const char* what;
+        void (*change)(GameState&);
+    };
+    // Each case starts from the table before the game began, so that the three are alike.
+    const Case cases[] = {
+        {"the computer's cash", [](GameState& s) { s.Cash[2] = 150; }},
+        {"the buyer's cash", [](GameState& s) { s.Cash[1] = 5000; }},
+        {"a player gone", [](GameState& s) { s.Bankrupt[3] = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameState start = s;
+        begin(3, 2);
+        lay(7, 1);
+        lay(9, 2);
+        lay(10, 3);
+        set_cash(1, 2500);
+        set_cash(2, 1500);
+        ComputerPlayer hard(level_hard);
+        hard.least_to_sell(game.table(), 2, 1, 9);
+        for (int turn = 1; turn <= 6; ++turn) {
+            next_turn(turn);
+            hard.least_to_sell(game.table(), 2, 1, 9);
+        }
+        c.change(s);
+        for (int p = 1; p <= 3; ++p)
+            recount_capital(p);
+        EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 9),
+                  ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9));
+        s = start;
+    }
+}
+
+// The futures' model of a player who completes a country builds on it at least as much as Hard
+// builds in the same place, so that the futures do not underrate what a sale of the last city
+// hands over.
+TEST_F(HeldPrice, TheFuturesBuyerBuildsOnACompletedCountryAsHardWould) {
+    begin(2, 1);
+    lay(38, 1); // Croatia whole, bare
+    lay(40, 1);
+    lay(7, 2);
+    set_cash(1, 2400);
+    ASSERT_EQ(s.Current, 1);
+
+    NullView hard_view;
+    SeededRandom hard_rng(1);
+    Game as_hard = game.fork(hard_view, hard_rng);
+    ComputerPlayer hard(level_hard);
+    for (int i = 0; i < 200; ++i) {
+        while (as_hard.state().timer_interval != 0)
+            as_hard.apply({EventKind::Timer1});
+        const auto e = hard.next(as_hard.table(), 1);
+        if (!e || e->kind == EventKind::Slijedeci || e->kind == EventKind::Baci_kocke) break;
+        ASSERT_TRUE(as_hard.apply(*e)) << to_line(*e);
+    }
+    const int by_hard = as_hard.state().Buildings[38] + as_hard.state().Buildings[40];
+    ASSERT_GT(by_hard, 3) << "Hard builds a good deal with this cash";
+
+    NullView view2;
+    SeededRandom rng2(1);
+    Game future = game.fork(view2, rng2);
+    future.state().Computer[1] = future.state().Computer[2] = 0;
+    play_forward(future, 1);
+    const int by_model = future.state().Buildings[38] + future.state().Buildings[40];
+    EXPECT_GE(by_model, by_hard);
+    EXPECT_LE(std::abs(future.state().Buildings[38] - future.state().Buildings[40]), 1);
+}
+
+} // namespace
+} // namespace velkaran::ai

@@ -1,0 +1,73 @@
+// One game at the table: the game, its window, and everything the window shows or hears beyond its
+// layout, wired together; after every event each part is told what happened, in one order.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "game.h"
+#include "qt_view.h"
+#include "random.h"
+
+namespace velkaran::ui {
+
+class Accessibility;
+class ComputerSeats;
+class HelpWindow;
+class Keyboard;
+class MainWindow;
+class OfferPanel;
+class Pace;
+class Story;
+
+// The composition root of the window: it owns the game and the window, and makes the panels, the
+// keys and the screen reader's layer on it. Every event of a click, a key, a computer or the
+// timer comes through send(), which gives it to the game and then tells each part.
+class Session final : public QObject {
+    Q_OBJECT
+  public:
+    // The generator is the game's one source of chance: the real program passes a TimeRandom,
+    // tests a ScriptedRandom.
+    explicit Session(Random& rng);
+    ~Session() override;
+
+    // The game's Form_Load. Call once, after the window is shown, so that the placement of the
+    // window on the screen takes effect.
+    void load();
+    // Gives an event to the game and tells every part what happened; whether the game took it.
+    bool send(const Event& e);
+
+    Game& game() { return game_; }
+    QtView& view() { return view_; }
+    MainWindow& window() { return *window_; }
+    Accessibility& accessibility() { return *accessibility_; }
+    Keyboard& keyboard() { return *keyboard_; }
+    ComputerSeats& computer_seats() { return *computer_seats_; }
+    Story& story() { return *story_; }
+    Pace& pace() { return *pace_; }
+    // "How to play" (F1); none until first opened.
+    HelpWindow* help() const { return help_; }
+
+    // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
+    // it asks first.
+    void new_game();
+    // Opens "How to play" (F1), or brings it to the front.
+    void show_help();
+
+  private:
+    void make_computer_seats();
+    void add_shortcuts();
+
+    QtView view_;
+    Game game_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<OfferPanel> offer_panel_;
+    Keyboard* keyboard_ = nullptr; // a child of the window
+    std::unique_ptr<Accessibility> accessibility_;
+    Pace* pace_ = nullptr; // a child of the inner board
+    std::unique_ptr<ComputerSeats> computer_seats_;
+    Story* story_ = nullptr; // a child of the window
+    HelpWindow* help_ = nullptr;
+};
+
+} // namespace velkaran::ui
