@@ -298,7 +298,7 @@ class TestAccessibility : public QObject, public WindowHarness {
 
         // The computer's price is said once, in the record's words, and names its button.
         heard.clear();
-        auto& seats = w_->computer_seats();
+        auto& seats = w_.session().computer_seats();
         seats.set_pace_ms(0);
         for (int n = 0; n < 50 && s.Offer_named == 0 && seats.waiting(); ++n)
             window_test::let_computers_act(seats);
