@@ -71,27 +71,52 @@ std::optional<Intent> raise_money(const Seat& t) {
     return first_feasible(t, intents);
 }
 
-std::optional<Event> answer(const Seat& t) {
+// The least it takes for the contract offered, by its level's valuation; `never` when it sells
+// at no price.
+double least_it_takes(const Seat& t) {
     const TableState& s = t.s;
     const int q = s.Offer_square;
     if (t.level == level_easy) {
         // A fair price, for any contract outside its whole countries.
-        const bool sell =
-            s.Offer_amount >= 1.5 * s.t.Price[q] && !(is_city(q) && whole(s, country_of(q), t.me));
-        return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+        return is_city(q) && whole(s, country_of(q), t.me) ? never : 1.5 * s.t.Price[q];
     }
     if (t.level == level_hard) {
         // Less than a mortgage and its margin bring is refused without looking further.
-        const bool sell =
-            s.Offer_amount >= least_at_all(s, q) &&
-            s.Offer_amount >= t.player->least_to_sell(t.table, t.me, s.Offer_buyer, q);
-        return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+        const double least = least_at_all(s, q);
+        if (s.Offer_amount < least && s.Computer[s.Offer_buyer] == 1) return least;
+        return std::max<double>(least, t.player->least_to_sell(t.table, t.me, s.Offer_buyer, q));
     }
-    double ask = asking_price(s, t.me, s.Offer_buyer, s.Offer_square);
+    double ask = asking_price(s, t.me, s.Offer_buyer, q);
     // Short of cash, a fair price beats a mortgage.
-    if (t.table.Debt_total(t.me) > 0) ask = std::min(ask, 1.2 * s.t.Price[s.Offer_square]);
-    const bool sell = s.Offer_amount >= ask;
-    return Event{sell ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
+    if (t.table.Debt_total(t.me) > 0) ask = std::min(ask, 1.2 * s.t.Price[q]);
+    return ask;
+}
+
+// It sells when the offer reaches its least; below it, a person hears the least it takes now, or
+// that it sells at no price, while another computer only hears no, as it reckons alike and asks
+// again by itself.
+std::optional<Event> answer(const Seat& t) {
+    const TableState& s = t.s;
+    const double least = least_it_takes(t);
+    if (s.Offer_amount >= least) return Event{EventKind::Ponuda_da}.by(t.me);
+    if (s.Computer[s.Offer_buyer] == 1) return Event{EventKind::Ponuda_ne}.by(t.me);
+    const int price = least < 1e9 ? static_cast<int>(std::ceil(least)) : 0; // 0: at no price
+    return Event{EventKind::Ponuda_cijena, price}.by(t.me);
+}
+
+// The price a person asked for the contract it offered for: paid when it is no more than the
+// contract is worth to it, which it keeps to itself.
+std::optional<Event> answer_asked(const Seat& t) {
+    const TableState& s = t.s;
+    const int q = s.Offer_square;
+    const Amount asked = s.Offer_asked;
+    double worth = 0;
+    if (t.level == level_hard)
+        worth = t.player->most_to_pay(t.table, t.me, q);
+    else
+        worth = std::max(2.0 * s.t.Price[q], asking_price(s, s.Offer_seller, t.me, q));
+    const bool pay = asked <= worth && asked <= s.Cash[t.me];
+    return Event{pay ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(t.me);
 }
 
 // An offered contract at its printed price, the most wanted first.
@@ -374,8 +399,8 @@ std::optional<Event> ComputerPlayer::next(const Table& table, int seat) {
         return std::nullopt;
     const Seat t{table, s, seat, level_, this};
     if (table.offer_waiting()) {
-        if (s.Offer_seller == seat) return answer(t);
-        return std::nullopt;
+        if (table.offer_answerer() != seat) return std::nullopt;
+        return s.Offer_asked != 0 ? answer_asked(t) : answer(t);
     }
     if (s.timer_interval != 0) return std::nullopt;
 

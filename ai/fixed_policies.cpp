@@ -62,7 +62,9 @@ std::optional<Event> common(const Table& table, int seat, bool& handled,
         s.Bankrupt[seat] == 1)
         return std::nullopt;
     if (table.offer_waiting()) {
-        if (s.Offer_seller != seat) return std::nullopt;
+        if (table.offer_answerer() != seat) return std::nullopt;
+        // A buyer asked a price by a person keeps to what it offered.
+        if (s.Offer_asked != 0) return Event{EventKind::Ponuda_ne}.by(seat);
         const bool yes = accepts(s, seat, s.Offer_square, s.Offer_amount, context);
         return Event{yes ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(seat);
     }

@@ -270,11 +270,11 @@ std::vector<double> chances(const Table& table, int me, const std::vector<Choice
             Game copy(table, deck1, deck2, view, rng);
             GameState& cs = copy.state();
             cs.record = Record{};
-            // An offer waiting is declined by its seller: a choice that sells makes the sale
-            // itself.
+            // An offer waiting is declined by whoever answers it (its seller, or its buyer once
+            // a price was named or asked): a choice that sells makes the sale itself.
             if (copy.offer_waiting()) {
-                const int seller = cs.Offer_seller;
-                copy.apply(Event{EventKind::Ponuda_ne}.by(cs.Computer[seller] == 1 ? seller : 0));
+                const int who = copy.offer_answerer();
+                copy.apply(Event{EventKind::Ponuda_ne}.by(cs.Computer[who] == 1 ? who : 0));
             }
             // Everybody plays as a person at the table: no purchase waits for an answer, and a
             // choice is made with a person's clicks.

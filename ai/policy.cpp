@@ -44,7 +44,7 @@ std::optional<Event> next_event(const Table& table, const Seats& seats) {
         if (!seats[p] || s.Computer[p] != 1) return std::nullopt;
         return seats[p]->next(table, p);
     };
-    if (table.offer_waiting()) return ask(s.Offer_seller);
+    if (table.offer_waiting()) return ask(table.offer_answerer());
     // Debtors first, then the others in turn order after the current player, the current last.
     for (int k = 1; k <= n; ++k) {
         const int p = (s.Current + k - 1) % n + 1;

@@ -8,10 +8,11 @@ namespace velkaran {
 
 namespace {
 
-constexpr std::array<std::string_view, 19> kind_names{
+constexpr std::array<std::string_view, 21> kind_names{
     "Odabir",  "Ime_ID",    "Pocetak",   "Baci_kocke", "Slijedeci", "Timer1",     "Slika_ID",
     "Zastava", "Nezastava", "Vlasnik",   "Posao_op",   "Cifra_key", "Cifra_text", "Prihvati_p",
-    "Slicica", "Ponuda_da", "Ponuda_ne", "Razina",     "Nova_igra",
+    "Slicica", "Ponuda_da", "Ponuda_ne", "Razina",     "Nova_igra", "Ponuda_cijena",
+    "Ponuda_trazi",
 };
 
 // Texts are written as hex bytes so that any byte, spaces and newlines included, survives.

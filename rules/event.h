@@ -31,6 +31,9 @@ enum class EventKind {
     Razina,    // a seat's picture in the setup panel, by level: person, computer easy, normal,
                // hard, person again; index 1..6
     Nova_igra, // a new game at the same table (the result's "New game", Ctrl+N)
+    Ponuda_cijena, // a computer seller refuses a person's offer and names the least it takes,
+                   // index = that price; 0: it sells at no price
+    Ponuda_trazi,  // a person seller asks the computer buyer a price ("Ask for"), index = it
 };
 
 struct Event {

@@ -23,6 +23,8 @@ std::optional<std::pair<Control, int>> container_of(Control c, int index) {
         return std::pair{Control::Picture3, 0};
     case Control::Ponuda_da:
     case Control::Ponuda_ne:
+    case Control::Ponuda_trazi:
+    case Control::Ponuda_cifra:
         return std::pair{Control::Ponuda, 0};
     case Control::Posao_op:
     case Control::Cifra:
@@ -173,6 +175,12 @@ bool Game::apply_other(const Event& e) {
         return true;
     case EventKind::Ponuda_ne:
         Ponuda_ne_Click();
+        return true;
+    case EventKind::Ponuda_cijena:
+        Ponuda_cijena_Click(i);
+        return true;
+    case EventKind::Ponuda_trazi:
+        Ponuda_trazi_Click(i);
         return true;
     case EventKind::Nova_igra:
         return false; // decided above

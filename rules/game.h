@@ -19,6 +19,12 @@ constexpr int step_twips = 192;
 std::string number_text(long long amount);
 // Text trimmed of spaces at both ends.
 std::string trim(std::string_view text);
+// A country's name by its group, 1..8: "Germany", "the United Kingdom"; "" for any other group.
+std::string country_name(int group);
+// What the contract on square q means to the players, from what all of them can see, told in
+// sentences: "Hamburg would complete Germany for Master 2. Master 3 holds Berlin and Bonn."
+std::string offer_stakes(const TableState& s, int buyer, int seller, int q);
+
 // The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
 std::string_view card_message(int deck, int k);
 // The square card k (1..14) of deck 1 or 2, drawn on square `from`, sends the token to; `from`
@@ -125,6 +131,21 @@ class Game {
     void Razina_Click(int p);
     void Ponuda_da_Click();
     void Ponuda_ne_Click();
+    // The computer seller's price, named to the person whose offer it refuses (0: it sells at
+    // none, and the offer closes); a person seller's price, asked of the computer buyer. A price
+    // waits for the buyer's yes or no.
+    void Ponuda_cijena_Click(Amount price);
+    void Ponuda_trazi_Click(Amount price);
+    // Who answers the offer waiting: its seller, or its buyer once a price was named or asked.
+    int offer_answerer() const {
+        return s_.Offer_named != 0 || s_.Offer_asked != 0 ? s_.Offer_buyer : s_.Offer_seller;
+    }
+    // What a yes to the offer waiting pays: the price named or asked, else the amount offered.
+    Amount offer_price() const {
+        return s_.Offer_named != 0   ? s_.Offer_named
+               : s_.Offer_asked != 0 ? s_.Offer_asked
+                                     : s_.Offer_amount;
+    }
     // Whether `buyer` may offer `amount` for the contract on square `s` now. A computer asks a
     // person at most once a turn, and never again for what that person refused before.
     bool may_offer(int buyer, int s, Amount amount) const;
@@ -182,6 +203,8 @@ class Game {
     bool apply_other(const Event& e);
     void make_offer(int buyer, int s, Amount amount);
     void close_offer();
+    bool may_talk_price(const Event& e) const;
+    void remember_declined(const DeclinedOffer& d);
     void seat_played_by(int p, int level);
     // The rare branches of a tick, kept out of its straight path.
     void pass_start(int p);

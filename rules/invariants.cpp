@@ -106,6 +106,16 @@ std::vector<std::string> check_invariants(const Game& game) {
         else if (s.Offer_amount < 0 || s.Offer_amount > s.Cash[b])
             fail("an offer of more than the buyer holds");
         if (s.timer_interval != 0) fail("a token walks while an offer waits");
+        const bool computer_sells = s.Computer[s.Offer_seller] == 1 && s.Computer[b] != 1;
+        const bool person_sells = s.Computer[s.Offer_seller] != 1 && s.Computer[b] == 1;
+        if (s.Offer_named != 0 && s.Offer_asked != 0)
+            fail("a price both named and asked");
+        if (s.Offer_named != 0 && (!computer_sells || s.Offer_named <= s.Offer_amount))
+            fail("a named price that is not a computer's above a person's offer");
+        if (s.Offer_asked != 0 && (!person_sells || s.Offer_asked <= s.Offer_amount))
+            fail("an asked price that is not a person's above a computer's offer");
+    } else if (s.Offer_named != 0 || s.Offer_asked != 0) {
+        fail("a price named or asked with no offer waiting");
     }
 
     const std::string& amount = s.cifra_text;

@@ -148,6 +148,27 @@ void what(Sentence& out, const RecordLine& l, const GameState& s) {
     case LineKind::OfferDeclined:
         out << "declined the offer of " << amount << " for " << square << " from " << other;
         return;
+    case LineKind::PriceNamed:
+        out << "would sell " << square << " to " << other << " for " << amount;
+        return;
+    case LineKind::WontSell:
+        out << "won't sell " << square << " to " << other << ", who offered " << amount;
+        return;
+    case LineKind::PriceTaken:
+        out << "takes the price of " << amount << " " << other << " named for " << square;
+        return;
+    case LineKind::PriceLeft:
+        out << "leaves the price of " << amount << " " << other << " named for " << square;
+        return;
+    case LineKind::PriceAsked:
+        out << "asks " << amount << " of " << other << " for " << square;
+        return;
+    case LineKind::AskPaid:
+        out << "pays the " << amount << " " << other << " asked for " << square;
+        return;
+    case LineKind::WontPay:
+        out << "won't pay " << amount << " for " << square << " to " << other;
+        return;
     case LineKind::Won:
         out << "won the game with a capital of " << amount;
         return;

@@ -54,6 +54,14 @@ enum class LineKind : std::uint8_t {
     CardWalk,        // a card sent the player forward to `square`
     CardWalkBack,    // a card sent the player back to `square`
     WalkedFromJail,  // leaving the jail with the tries spent: `amount`, the last roll, to `square`
+    // The price talked over between a computer and a person, once per offer.
+    PriceNamed,   // the seller would sell `square` to `other` for `amount`
+    WontSell,     // the seller sells `square` at no price; `other` offered `amount`
+    PriceTaken,   // the buyer takes `other`'s named price `amount` for `square`
+    PriceLeft,    // the buyer leaves `other`'s named price `amount` for `square`
+    PriceAsked,   // the seller asks `amount` of `other` for `square`
+    AskPaid,      // the buyer pays the `amount` that `other` asked for `square`
+    WontPay,      // the buyer refuses the `amount` that `other` asked for `square`
 };
 
 struct RecordLine {

@@ -89,6 +89,11 @@ struct TableState {
     int Offer_seller = 0;
     int Offer_square = 0;
     Amount Offer_amount = 0;
+    // Between a computer and a person the price is talked over once: the computer seller that
+    // refuses names the least it takes, or a person seller asks the computer buyer a price. Then
+    // the buyer answers; 0 while neither was said.
+    Amount Offer_named = 0; // the computer seller's price, for the person buyer to take or leave
+    Amount Offer_asked = 0; // the person seller's price, for the computer buyer to pay or refuse
     PerPlayer Offers_made{};      // offers each player made in this turn
     PerPlayer Offers_to_people{}; // of those, the offers a computer made to a person
     std::vector<DeclinedOffer> Declined;

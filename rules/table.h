@@ -19,6 +19,7 @@ class Table {
         return game_.may_offer(buyer, s, amount);
     }
     bool offer_waiting() const { return game_.offer_waiting(); }
+    int offer_answerer() const { return game_.offer_answerer(); }
     Amount Debt_total(int d) const { return game_.Debt_total(d); }
     Amount Debts_outstanding() const { return game_.Debts_outstanding(); }
     bool any_computer() const { return game_.any_computer(); }

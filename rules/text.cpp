@@ -38,7 +38,7 @@ const char* control_name(Control c) {
         "Zastava",       "Nezastava",    "Vlasnik",       "Hipoteka",     "Objekti",
         "Objekti_h",     "Objekti_v",    "Vlasnik_im",    "Hipot_im",     "Zuta_kocka",
         "Plava_kocka",   "Prazna_kocka", "Racunalo",      "Ponuda",       "Ponuda_tekst",
-        "Ponuda_da",     "Ponuda_ne",
+        "Ponuda_da",     "Ponuda_ne",    "Ponuda_trazi",  "Ponuda_cifra", "Ponuda_ulog",
     };
     const int i = static_cast<int>(c);
     return i >= 0 && i < control_count ? names[i] : "?";

@@ -85,6 +85,9 @@ enum class Control {
     Ponuda_tekst, // what is offered, by whom, to whom
     Ponuda_da,    // the seller sells
     Ponuda_ne,    // the seller keeps the contract
+    Ponuda_trazi, // "Ask for": a person seller asks a computer buyer the amount in Ponuda_cifra
+    Ponuda_cifra, // the amount a person asks
+    Ponuda_ulog,  // what is at stake: what the contract means to the players, as all can see
     Count_
 };
 

@@ -74,7 +74,10 @@ bool reaches_game(const Game& game, const Event& e) {
     if (e.kind == EventKind::Timer1) return game.state().timer_interval != 0;
     if (e.kind == EventKind::Nova_igra) return e.seat == 0 && game.state().Game_on == 1;
     if (!game.may_act(e)) return false;
-    if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne) return true;
+    if (e.kind == EventKind::Ponuda_da || e.kind == EventKind::Ponuda_ne ||
+        e.kind == EventKind::Ponuda_cijena)
+        return true;
+    if (e.kind == EventKind::Ponuda_trazi) return game.can_click(Control::Ponuda_trazi, 0);
     // A single control has no index: whatever index the event carries is not looked at.
     const Control c = control_of.at(static_cast<std::size_t>(e.kind));
     const bool indexed = c == Control::Odabir || c == Control::Ime_ID || c == Control::Slika_ID ||
@@ -109,7 +112,10 @@ void check_offers(const GameState& before, const Event& e, bool taken, const Gam
         const int to = after.Owner[q];
         if (from == to || from < 1 || from > max_players || to < 1 || to > max_players) continue;
         if (before.Computer[from] == 1 || after.Computer[to] != 1) continue;
-        const bool accepted = taken && e.kind == EventKind::Ponuda_da && e.seat == 0 &&
+        // The person sells with "Sell", or asked a price that the computer pays.
+        const bool asked = before.Offer_asked != 0 && e.seat == before.Offer_buyer;
+        const bool accepted = taken && e.kind == EventKind::Ponuda_da &&
+                              (e.seat == 0 || asked) &&
                               before.Offer_seller == from && before.Offer_square == q;
         if (!accepted)
             out.violations.push_back(at + "a computer took square " + std::to_string(q) +

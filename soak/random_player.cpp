@@ -75,7 +75,9 @@ Event Chooser::any_event() {
 Event Chooser::any_event_of_a_person() {
     // "New game" rarely: it throws the game away.
     if (chance(0.0002)) return {EventKind::Nova_igra, any_index()};
-    const auto kind = static_cast<EventKind>(below(18));
+    // Any kind with a control of its own, and now and then a named or an asked price.
+    auto kind = static_cast<EventKind>(below(18));
+    if (chance(0.02)) kind = chance(0.5) ? EventKind::Ponuda_cijena : EventKind::Ponuda_trazi;
     switch (kind) {
     case EventKind::Ime_ID:
         return {kind, any_index(), name()};
@@ -119,6 +121,11 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
     // A person asked to sell answers either way; nothing else moves meanwhile.
     offer(Control::Ponuda_da, 0, EventKind::Ponuda_da, 3);
     offer(Control::Ponuda_ne, 0, EventKind::Ponuda_ne, 3);
+    // Or asks the computer buyer a price: a little more than it offered, or far more.
+    if (s.Offer_buyer != 0)
+        for (const Amount asked : {s.Offer_amount + 1, 2 * s.Offer_amount + 100})
+            if (game.may_act(Event{EventKind::Ponuda_trazi, asked}))
+                list.push_back({EventKind::Ponuda_trazi, asked, 1});
 
     const bool debts = game.Debts_outstanding() > 0;
     const int P = s.Dialog_player;

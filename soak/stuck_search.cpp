@@ -49,7 +49,7 @@ bool try_strategy(const Game& start, const SeededRandom& rng, bool give_up) {
             continue;
         }
         if (g.offer_waiting()) {
-            if (!g.apply(as(g, s.Offer_seller, {EventKind::Ponuda_ne}))) return false;
+            if (!g.apply(as(g, g.offer_answerer(), {EventKind::Ponuda_ne}))) return false;
             continue;
         }
         if (g.Debts_outstanding() > 0) {

@@ -203,8 +203,21 @@ TEST_P(Answers, SellsForWhatTheContractIsWorthToItAndNoLess) {
     ASSERT_TRUE(game.offer_waiting());
     auto e = computer.next(game.table(), 2);
     ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->kind, c.sells ? EventKind::Ponuda_da : EventKind::Ponuda_ne) << c.what;
-    EXPECT_EQ(c.sells, c.amount >= valuation::asking_price(s, 2, 1, c.square)) << c.what;
+    const double asking = valuation::asking_price(s, 2, 1, c.square);
+    EXPECT_EQ(c.sells, c.amount >= asking) << c.what;
+    if (c.sells) {
+        EXPECT_EQ(e->kind, EventKind::Ponuda_da) << c.what;
+        return;
+    }
+    // Refusing a person, it names the least it takes, or 0 where it sells at no price.
+    EXPECT_EQ(e->kind, EventKind::Ponuda_cijena) << c.what;
+    EXPECT_EQ(e->index, asking >= valuation::never ? 0 : static_cast<int>(std::ceil(asking)))
+        << c.what;
+    EXPECT_TRUE(game.apply(*e)) << c.what << ": the gate takes its answer";
+    if (e->index == 0) return;
+    // The price it named is one it takes.
+    ASSERT_TRUE(game.apply({EventKind::Ponuda_da})) << c.what;
+    EXPECT_EQ(s.Owner[c.square], 1) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -363,6 +376,7 @@ TEST_F(Table, EasyMakesNoOffersAndSellsForAFairPrice) {
 class HardAnswers : public Table {
   protected:
     ComputerPlayer hard{level_hard};
+    std::vector<int> named; // the prices it named on refusing, in order
 
     std::optional<EventKind> ask(int q, Amount amount) {
         game.apply({EventKind::Slika_ID, 1});
@@ -378,6 +392,14 @@ class HardAnswers : public Table {
         // Asked once more by a fresh player, the answer is the same: it is the position's.
         ComputerPlayer fresh(level_hard);
         EXPECT_EQ(fresh.next(game.table(), 2), e) << amount;
+        if (e->kind == EventKind::Ponuda_cijena) {
+            // A refusal that names its price: the price is the position's least, the same at
+            // every amount below it; or 0, at no price.
+            named.push_back(e->index);
+            EXPECT_TRUE(game.apply(*e)) << amount;
+            if (game.offer_waiting()) game.apply({EventKind::Ponuda_ne});
+            return EventKind::Ponuda_ne;
+        }
         game.apply(Event{EventKind::Ponuda_ne}.by(2)); // the ladder goes on
         return e->kind;
     }
@@ -403,6 +425,10 @@ TEST_F(HardAnswers, ALadderOfAsksFindsOnePriceAndNoLowerOne) {
     const Amount least = hard.least_to_sell(game.table(), 2, 1, 12);
     EXPECT_EQ(140 + 14 * (first_yes - answers.begin()) >= least, true);
     EXPECT_LT(140 + 14 * (first_yes - answers.begin() - 1), least);
+    // Every refusal named that same least, which the next rung at or above it was sold for.
+    ASSERT_EQ(named.size(), static_cast<std::size_t>(first_yes - answers.begin()));
+    for (int price : named)
+        EXPECT_EQ(price, least);
 }
 
 TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
@@ -413,7 +439,50 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
     for (Amount a : {400, 800, 1000, 1200, 1500})
         EXPECT_EQ(ask(40, a), EventKind::Ponuda_ne) << a;
     EXPECT_EQ(s.Owner[40], 2);
+    // What it names is beyond the buyer's cash, or no price at all.
+    for (int price : named)
+        EXPECT_TRUE(price == 0 || price > 1500) << price;
 }
+
+// A person asked for Zagreb asks a price of the computer buyer: it pays what the city is worth to
+// it and no more, and never tells that worth.
+class AskedPrice : public Table, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AskedPrice, IsPaidUpToWhatTheCityIsWorthToTheBuyer) {
+    const int level = GetParam();
+    begin(3, {2});
+    game.apply({EventKind::Slijedeci});
+    ASSERT_EQ(s.Current, 2);
+    lay(38, 2); // Croatia one purchase away: Zagreb the person's
+    lay(40, 1);
+    set_cash(2, 3000);
+    ComputerPlayer player(level);
+    const Amount worth =
+        level == level_hard
+            ? player.most_to_pay(game.table(), 2, 40)
+            : static_cast<Amount>(std::max(800.0, valuation::asking_price(s, 1, 2, 40)));
+    ASSERT_GT(worth, 400);
+    for (const Amount asked : {worth + 1, worth}) {
+        s.Offers_to_people[2] = 0;
+        s.Declined.clear();
+        ASSERT_TRUE(game.may_offer(2, 40, 400));
+        ASSERT_TRUE(game.apply(Event{EventKind::Slika_ID, 2}.by(2)));
+        ASSERT_TRUE(game.apply(Event{EventKind::Zastava, 40}.by(2)));
+        ASSERT_TRUE(game.apply(Event{EventKind::Posao_op, 1}.by(2)));
+        ASSERT_TRUE(game.apply(Event{EventKind::Cifra_text, 0, " 400"}.by(2)));
+        ASSERT_TRUE(game.apply(Event{EventKind::Prihvati_p}.by(2)));
+        ASSERT_TRUE(game.offer_waiting());
+        ASSERT_TRUE(game.apply({EventKind::Ponuda_trazi, asked}));
+        const auto e = player.next(game.table(), 2);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->kind, asked <= worth ? EventKind::Ponuda_da : EventKind::Ponuda_ne) << asked;
+        EXPECT_EQ(e->index, 0) << "it names no price of its own";
+        ASSERT_TRUE(game.apply(*e)) << to_line(*e);
+        EXPECT_EQ(s.Owner[40], asked <= worth ? 2 : 1) << asked;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AskedPrice, ::testing::Values(level_normal, level_hard));
 
 // A city of a country it holds whole is not for sale at any amount: its least price is the largest
 // amount there is, not a number wrapped round to a giveaway.

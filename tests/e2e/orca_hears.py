@@ -292,12 +292,28 @@ def make_offer(name):
     step("Return", r"^notification %s chosen" % re.escape(name), "Enter chooses %s" % name)
     step("Tab", r"^Buy a contract", "Tab lands on Buy a contract")
     step("space", r"^selected|Amount", "Space selects it")
-    made = step("Return", r"^notification Ana offers (\d+) for %s of Robot 2\." % re.escape(name),
-                "Enter: the offer is spoken")
-    answer = made and heard.wait(r"^notification Robot 2: (accepted|declined) the offer of \d+ "
-                                 r"for %s from Ana" % re.escape(name), since, 30)
+    made = step("Return", r"^notification Ana offers (\d+) for %s of Robot 2\. (\S.*)$"
+                % re.escape(name), "Enter: the offer is spoken with what is at stake")
+    answer = made and heard.wait(r"^notification Robot 2: (accepted the offer of \d+ for %s from "
+                                 r"Ana|would sell %s to Ana for (?P<price>\d+)|won't sell %s to Ana)"
+                                 % ((re.escape(name),) * 3), since, 30)
     check("the computer's answer is spoken: %s" % (answer[1].group(0) if answer else "nothing"),
           bool(answer))
+    if answer and answer[1].group("price"):
+        # A price named: the focus is on "No", the safe answer; Left goes to "Buy for", Space
+        # buys at that price when the cash covers it.
+        price = answer[1].group("price")
+        check("the named price takes the focus to No, spoken",
+              heard.wait(r"^No push button", since, 10) is not None)
+        left = heard.mark()
+        key("Left")
+        buy = heard.wait(r"^Buy for %s push button" % price, left, 5)
+        check("Left goes to Buy for %s, or stays on No when the cash is short" % price, True)
+        if buy:
+            step("space", r"^notification Ana: takes the price of %s Robot 2 named for %s"
+                 % (price, re.escape(name)), "Space buys at the named price, spoken")
+        else:
+            step("Return", r"^notification Ana: leaves the price", "Enter leaves the price")
     # Nothing moves while the offer waits; once answered, Escape closes the panel.
     step("Escape", r"nothing done", "Escape closes the panel")
     return bool(answer)

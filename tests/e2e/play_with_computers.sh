@@ -106,7 +106,7 @@ start_capital_3=$(crop 3-game "${capital_3[@]}")
 # Clicks during a walk or a computer's turn are refused by the game, so the loop only looks and
 # clicks.
 left_2=false left_3=false
-turns=0 offers=0 answered=0 stuck=0
+turns=0 offers=0 answered=0 asked=0 stuck=0
 deadline=$((SECONDS + 85))
 while (( SECONDS < deadline )); do
   shot now
@@ -114,14 +114,27 @@ while (( SECONDS < deadline )); do
   green "$(pixel now ${token_x[3]} $token_y)" || left_3=true
   if near "$(pixel now $((offer_x + 60)) $((offer_y + 1780)))" 192 192 192; then
     # An offer waits; the person answers those put to the person (the buttons are live).
-    if lettered now $((offer_x + 900 + 90)) $((offer_y + 1245 + 90)) 1155 285; then
+    # "Sell", "Keep", "Ask for" and its amount in a row: "Keep" at 1095, "Sell" at 120.
+    if lettered now $((offer_x + 1095 + 90)) $((offer_y + 1320 + 90)) 735 240; then
       offers=$((offers + 1))
       cp "$shots/now.png" "$shots/4-offer.png"
-      if (( offers % 2 == 1 )); then click $((offer_x + 2490 + 667)) $((offer_y + 1245 + 232))
-      else click $((offer_x + 900 + 667)) $((offer_y + 1245 + 232)); fi
-      sleep 0.3
-      shot answered
-      near "$(pixel answered $((offer_x + 60)) $((offer_y + 1780)))" 255 255 255 && answered=$((answered + 1))
+      if (( offers % 3 == 2 )); then
+        # A price asked instead, typed in the amount beside "Ask for": far beyond what the
+        # contract is worth to the computer, which answers it once, and no.
+        click $((offer_x + 3165 + 510)) $((offer_y + 1320 + 210))
+        xdotool type --delay 50 99999
+        click $((offer_x + 2070 + 517)) $((offer_y + 1320 + 210))
+        asked=$((asked + 1))
+      elif (( offers % 2 == 1 )); then click $((offer_x + 1095 + 457)) $((offer_y + 1320 + 210))
+      else click $((offer_x + 120 + 457)) $((offer_y + 1320 + 210)); fi
+      for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.3
+        shot answered
+        if near "$(pixel answered $((offer_x + 60)) $((offer_y + 1780)))" 255 255 255; then
+          answered=$((answered + 1))
+          break
+        fi
+      done
     fi
   elif red "$(pixel now $((dice_x + 270)) $((dice_y + 300)))"; then
     # The person's own face in the dice panel: the person's turn.
@@ -150,7 +163,7 @@ while (( SECONDS < deadline )); do
   sleep 0.3
 done
 cp "$shots/now.png" "$shots/5-played.png"
-echo "after $SECONDS s: $turns of the person's turns passed, $offers offers put to the person, $answered answered"
+echo "after $SECONDS s: $turns of the person's turns passed, $offers offers put to the person, $answered answered, $asked by a price asked"
 
 check "the person's turns passed" test "$turns" -ge 2
 check "computer 2's token walked" $left_2

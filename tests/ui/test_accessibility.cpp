@@ -285,7 +285,9 @@ class TestAccessibility : public QObject, public WindowHarness {
         const QString offer = QStringLiteral("Player 1 offers 50 for Zadar of Robot 2.");
         QCOMPARE(name_of(QStringLiteral("Ponuda")), QStringLiteral("Offer"));
         QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_tekst"))), offer);
-        QVERIFY2(announced().contains(offer), qPrintable(announced()));
+        // What is at stake is said with the offer.
+        QVERIFY2(announced().contains(offer + QStringLiteral(" Zagreb is still for sale.")),
+                 qPrintable(announced()));
         QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_da"))), QStringLiteral("Sell"));
         QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_ne"))), QStringLiteral("Keep"));
         QVERIFY(!description_of(QStringLiteral("Ponuda_ne")).isEmpty());
@@ -293,6 +295,18 @@ class TestAccessibility : public QObject, public WindowHarness {
             QVERIFY(heard_about(QAccessible::NameChanged, QStringLiteral("Najava")));
             QVERIFY(heard_about(QAccessible::Alert, QStringLiteral("Najava")));
         }
+
+        // The computer's price is said once, in the record's words, and names its button.
+        heard.clear();
+        auto& seats = w_.session().computer_seats();
+        seats.set_pace_ms(0);
+        for (int n = 0; n < 50 && s.Offer_named == 0 && seats.waiting(); ++n)
+            window_test::let_computers_act(seats);
+        QCOMPARE(s.Offer_named, 525);
+        const QString named = QStringLiteral("Robot 2: would sell Zadar to Player 1 for 525");
+        QCOMPARE(announced(), named);
+        QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_da"))), QStringLiteral("Buy for 525"));
+        QCOMPARE(read_name(ctl(QStringLiteral("Ponuda_ne"))), QStringLiteral("No"));
     }
 
     void the_history_and_the_result_have_names() {

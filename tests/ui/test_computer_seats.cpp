@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art.h"
+#include "computer_player.h"
 #include "computer_seats.h"
 #include "invariants.h"
 #include "window_harness.h"
@@ -496,6 +497,69 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(seats().waiting());
     }
 
+    void a_person_asks_the_computer_a_price_data() {
+        QTest::addColumn<bool>("paid");
+        QTest::newRow("what Zagreb is worth to it") << true;
+        QTest::newRow("a price beyond it") << false;
+    }
+    void a_person_asks_the_computer_a_price() {
+        QFETCH(bool, paid);
+        set_up(2, {2});
+        croatia_one_purchase_away(2, 1);
+        seats().use_policy(2, std::make_unique<ScriptedComputer>(
+                                  std::vector<Event>{{EventKind::Slika_ID, 2},
+                                                     {EventKind::Zastava, 40},
+                                                     {EventKind::Posao_op, 1},
+                                                     {EventKind::Cifra_text, 0, "500"},
+                                                     {EventKind::Prihvati_p}}));
+        play_persons_turn();
+        seats().set_pace_ms(0);
+        run([this] { return w_->game().offer_waiting(); }, 100);
+        QVERIFY2(w_->game().offer_waiting(), "the computer made no offer for Zagreb");
+        for (int i = 0; i < 5 && seats().waiting(); ++i)
+            let_computers_act(seats());
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_ulog"))->text(),
+                 QStringLiteral("Zagreb would complete Croatia for Robot 2. Robot 2 holds Zadar."));
+        // Four answers in a row, none over another, all inside the panel.
+        QWidget* panel = ctl(QStringLiteral("Ponuda"));
+        QList<QWidget*> row;
+        for (const char* name : {"Ponuda_da", "Ponuda_ne", "Ponuda_trazi", "Ponuda_cifra"}) {
+            QWidget* w = ctl(QLatin1String(name));
+            QVERIFY2(w && w->isVisible() && w->isEnabled(), name);
+            QVERIFY2(panel->rect().contains(QRect(w->mapTo(panel, QPoint(0, 0)), w->size())),
+                     name);
+            for (QWidget* other : row)
+                QVERIFY2(!other->geometry().intersects(w->geometry()), name);
+            row << w;
+        }
+        QCOMPARE(ctl<QPushButton>(QStringLiteral("Ponuda_trazi"))->text(),
+                 QStringLiteral("Ask for"));
+        save_shot(QStringLiteral("offer_ask"));
+
+        // What Zagreb is worth to the hard computer, as its own futures reckon it.
+        velkaran::ai::ComputerPlayer hard(level_hard);
+        const velkaran::Amount worth = hard.most_to_pay(w_->game().table(), 2, 40);
+        if (paid && worth <= 500) QSKIP("Zagreb is worth no more than the offer to it here");
+        const velkaran::Amount asked = paid ? worth : worth + 1;
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Ponuda_cifra"));
+        amount->setFocus();
+        QTest::keyClicks(amount, QString::number(asked));
+        click(QStringLiteral("Ponuda_trazi"));
+        QCOMPARE(state().Offer_asked, asked);
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text(),
+                 QStringLiteral(" Player 1 asks %1 for Zagreb of Robot 2.").arg(asked));
+        for (const char* name : {"Ponuda_da", "Ponuda_ne", "Ponuda_trazi", "Ponuda_cifra"})
+            QVERIFY2(!ctl(QLatin1String(name))->isEnabled(), name);
+        const velkaran::Amount cash = state().Cash[1];
+        run([this] { return !w_->game().offer_waiting(); }, 100);
+        QVERIFY(!w_->game().offer_waiting());
+        QCOMPARE(state().Owner[40], paid ? 2 : 1);
+        QCOMPARE(state().Cash[1] - cash, paid ? asked : 0);
+        if (!paid)
+            QCOMPARE(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text(),
+                     QStringLiteral(" Robot 2 won't pay %1 for Zagreb.").arg(asked));
+    }
+
     void a_persons_offer_to_a_computer_waits_for_the_computers_answer() {
         set_up(2, {2});
         GameState& s = w_->game().state();
@@ -523,11 +587,37 @@ class TestComputerSeats : public QObject, public WindowControls {
         QVERIFY(shot(sell) != off);
         sell->setEnabled(false);
 
+        // What is at stake is shown with the offer; no price can be asked of a person buyer.
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_ulog"))->text(),
+                 QStringLiteral("Zagreb is still for sale."));
+        QVERIFY(!ctl(QStringLiteral("Ponuda_trazi"))->isVisible());
+        QVERIFY(!ctl(QStringLiteral("Ponuda_cifra"))->isVisible());
+
+        // 50 for Zadar is not an offer the computer takes: it names the least it takes, its
+        // asking price of one and a half times the printed 350.
         seats().set_pace_ms(0);
-        run([this] { return !w_->game().offer_waiting(); }, 100);
+        run([this] { return state().Offer_named != 0; }, 100);
+        QCOMPARE(state().Offer_named, 525);
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text(),
+                 QStringLiteral(" Robot 2 would sell Zadar for 525."));
+        QCOMPARE(sell->text(), QStringLiteral("Buy for 525"));
+        auto* no = ctl<QPushButton>(QStringLiteral("Ponuda_ne"));
+        QCOMPARE(no->text(), QStringLiteral("No"));
+        QVERIFY(sell->isEnabled() && no->isEnabled());
+        // The answer is the person's now: the computer asks once more and waits.
+        for (int i = 0; i < 5 && seats().waiting(); ++i)
+            let_computers_act(seats());
+        QVERIFY(!seats().waiting());
+        QCOMPARE(state().Offer_named, 525);
+        // The caption fits its button.
+        QVERIFY(sell->fontMetrics().horizontalAdvance(sell->text()) < sell->width());
+        save_shot(QStringLiteral("offer_named_price"));
+        const velkaran::Amount cash = state().Cash[1];
+        click(QStringLiteral("Ponuda_da"));
         QVERIFY(!w_->game().offer_waiting());
         QVERIFY(!ctl(QStringLiteral("Ponuda"))->isVisible());
-        QCOMPARE(state().Owner[38], 2); // 50 for Zadar is not an offer the computer takes
+        QCOMPARE(state().Owner[38], 1);
+        QCOMPARE(cash - state().Cash[1], 525);
     }
 
     void the_robot_is_drawn_in_its_seats_colour_data() {

@@ -288,6 +288,14 @@ class TestHistory : public QObject, public WindowHarness {
             << QList<QVariantList>{paid(1, 1, 50), bankrupt(1, 1), msg(1, 1, " Pay 50.")}
             << QStringList{"Round 1 · A: paid 50 to the bank for a card",
                            "Round 1 · A: went bankrupt", "Round 1 · A: Pay 50."};
+        const QVariantList no_sale{static_cast<int>(LineKind::WontSell), 1, 1, 250, QString()};
+        QTest::newRow("a sale at no price and its message, which names no amount")
+            << QList<QVariantList>{no_sale, msg(1, 1, " A won't sell Zadar.")}
+            << QStringList{"Round 1 · A: won't sell ? to the bank, who offered 250"};
+        QTest::newRow("a message of no sale by another player")
+            << QList<QVariantList>{no_sale, msg(1, 2, " B won't sell Zadar.")}
+            << QStringList{"Round 1 · A: won't sell ? to the bank, who offered 250",
+                           "Round 1 · B: B won't sell Zadar."};
         auto walk = [](LineKind kind, int round, int actor) {
             return QVariantList{static_cast<int>(kind), round, actor, 0, QString()};
         };

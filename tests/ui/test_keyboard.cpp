@@ -410,15 +410,23 @@ class TestKeyboard : public QObject, public WindowHarness {
     void an_offer_is_answered_by_keys() {
         QFETCH(bool, sell);
         an_offer_waits_for_player_1();
-        // The safe answer has the focus; Tab and the arrows go between the two and stay there.
+        // The safe answer has the focus; Tab and the arrows go round the answers ("Sell",
+        // "Keep", "Ask for" and its amount) and stay there; Left and Right move in the amount.
         QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
-        press(Qt::Key_Tab);
-        QCOMPARE(focus_name(), QStringLiteral("Ponuda_da"));
-        press(Qt::Key_Tab);
-        QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
+        const char* const round_trip[] = {"Ponuda_trazi", "Ponuda_cifra", "Ponuda_da", "Ponuda_ne"};
+        for (const char* name : round_trip) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focus_name(), QLatin1String(name));
+        }
         press(Qt::Key_Left);
         QCOMPARE(focus_name(), QStringLiteral("Ponuda_da"));
         press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_cifra"));
+        press(Qt::Key_Left);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_cifra"));
+        press(Qt::Key_Down);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_da"));
+        press(Qt::Key_Right);
         QCOMPARE(focus_name(), QStringLiteral("Ponuda_ne"));
         // Nothing else moves while the offer waits: keys for other things change nothing.
         const QString waiting = fingerprint(st(), w_->game(), w_->view());
@@ -429,7 +437,7 @@ class TestKeyboard : public QObject, public WindowHarness {
 
         const auto cash = st().Cash[1];
         if (sell) {
-            press(Qt::Key_Tab);
+            press(Qt::Key_Left);
             press(Qt::Key_Space);
         } else {
             press(Qt::Key_Return);
@@ -441,6 +449,23 @@ class TestKeyboard : public QObject, public WindowHarness {
         // The focus leaves the hidden panel for a control in sight.
         QVERIFY(w_->focusWidget() && w_->focusWidget()->isVisible());
         QVERIFY(!focus_name().startsWith(QLatin1String("Ponuda")));
+    }
+
+    // A price asked by keys: Tab to the amount, the digits typed, Enter asks it.
+    void a_price_is_asked_by_keys() {
+        an_offer_waits_for_player_1();
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), QStringLiteral("Ponuda_cifra"));
+        type(QStringLiteral("1500"));
+        QCOMPARE(ctl<QLineEdit>(QStringLiteral("Ponuda_cifra"))->text(), QStringLiteral("1500"));
+        QVERIFY2(w_->game().offer_waiting(), "digits in the amount do nothing else");
+        press(Qt::Key_Return);
+        QCOMPARE(st().Offer_asked, 1500);
+        QVERIFY(!ctl(QStringLiteral("Ponuda_ne"))->isEnabled());
+        // The focus leaves the answers, now switched off, for a control in sight.
+        QVERIFY(w_->focusWidget() && w_->focusWidget()->isVisible() &&
+                w_->focusWidget()->isEnabled());
     }
 
     void ctrl_h_opens_and_closes_the_history_and_escape_closes_it() {

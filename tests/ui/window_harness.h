@@ -123,6 +123,15 @@ class WindowControls {
     }
     static QString at(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
+    // With VELKARAN_SHOTS naming a folder, the whole window is saved there as NAME.png, to be
+    // looked at.
+    void save_shot(const QString& name) const {
+        const QByteArray folder = qgetenv("VELKARAN_SHOTS");
+        if (!folder.isEmpty())
+            w_->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name +
+                            QStringLiteral(".png"));
+    }
+
     void click(const QString& name) {
         QWidget* w = ctl(name);
         QVERIFY2(w, qPrintable(name));

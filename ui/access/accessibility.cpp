@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "game_words.h"
 #include "object_names.h"
+#include "offer_words.h"
 #include "record.h"
 
 namespace velkaran::ui {
@@ -70,8 +71,12 @@ Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send sen
              QStringLiteral("carry out the chosen business (Enter); Escape closes the panel"));
     name(at(Control::Ponuda), QStringLiteral("Offer"));
     name(at(Control::Ponuda_tekst), QStringLiteral("Offer"));
-    describe(at(Control::Ponuda_da), QStringLiteral("sell the contract for the amount offered"));
-    describe(at(Control::Ponuda_ne), QStringLiteral("keep the contract (Enter)"));
+    describe(at(Control::Ponuda_da),
+             QStringLiteral("sell for the amount offered, or buy for the price named"));
+    describe(at(Control::Ponuda_ne),
+             QStringLiteral("keep the contract, or leave the price named (Enter)"));
+    name_offer_answers(at(Control::Ponuda_trazi), at(Control::Ponuda_cifra),
+                       at(Control::Ponuda_ulog));
     for (int s = 1; s <= square_count; ++s) {
         squares_[s] = square_object(&window_, s);
         describe(squares_[s], square_details(game_.state(), s));
@@ -133,9 +138,11 @@ void Accessibility::describe(QWidget* w, const QString& text) {
 void Accessibility::caption_set(Control c, int index, const QString& text) {
     const QString words = text.trimmed();
     if (c == Control::Ponuda_tekst && !words.isEmpty()) {
-        // A new offer is news: nothing moves until its seller answers.
+        // A new offer is news, with what is at stake: nothing moves until its seller answers.
         name(at(Control::Ponuda_tekst), words);
-        pending_ << words;
+        const auto* stakes = qobject_cast<QLabel*>(at(Control::Ponuda_ulog));
+        const QString news = offer_news(game_.state(), words, stakes ? stakes->text() : QString());
+        if (!news.isEmpty()) pending_ << news;
         return;
     }
     // A value is named with what it is ("House 50"); any other label by its words, without

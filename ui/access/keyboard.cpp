@@ -3,6 +3,8 @@
 // Space or Enter on a seat's picture, the offer's answers, Ctrl+H for the history.
 #include "keyboard.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -131,24 +133,44 @@ bool Keyboard::control_key(QWidget* target, QKeyEvent* k) {
         send_({EventKind::Razina, p});
         return true;
     }
-    // The two answers of an offer: Tab and the arrows go from one to the other and stay there,
-    // since nothing else in the game moves until the answer.
-    QWidget* sell = at(Control::Ponuda_da);
-    QWidget* keep = at(Control::Ponuda_ne);
-    if (target && (target == sell || target == keep)) {
+    // The answers of an offer ("Sell", "Keep", "Ask for" and its amount): Tab and the arrows go
+    // round those open and stay there, since nothing else in the game moves until the answer; in
+    // the amount, Left and Right move in its text.
+    QWidget* const ring[] = {at(Control::Ponuda_da), at(Control::Ponuda_ne),
+                             at(Control::Ponuda_trazi), at(Control::Ponuda_cifra)};
+    constexpr int ring_size = 4;
+    const int place = target ? static_cast<int>(std::find(ring, ring + ring_size, target) - ring)
+                             : ring_size;
+    if (place < ring_size) {
+        const bool in_amount = target == ring[3];
+        int step = 0;
         switch (key) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Left:
+        case Qt::Key_Down:
+            step = 1;
+            break;
         case Qt::Key_Right:
+            step = in_amount ? 0 : 1;
+            break;
+        case Qt::Key_Backtab:
         case Qt::Key_Up:
-        case Qt::Key_Down: {
-            QWidget* other = target == sell ? keep : sell;
-            if (other->isVisible() && other->isEnabled()) other->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+            step = -1;
+            break;
+        case Qt::Key_Left:
+            step = in_amount ? 0 : -1;
+            break;
         default:
             break;
+        }
+        if (step != 0) {
+            for (int k = 1; k < ring_size; ++k) {
+                QWidget* other = ring[(place + step * k + ring_size) % ring_size];
+                if (other && other->isVisible() && other->isEnabled()) {
+                    other->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            return true;
         }
     }
     // Space and Enter in the history's lines are the game's: it goes on while a player reads.

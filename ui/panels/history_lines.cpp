@@ -40,9 +40,12 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
         Fold* last = folds_.empty() ? nullptr : &folds_.back();
         const bool beside =
             last && lines_.back().last + 1 == i && last->round == l.round && last->actor == l.actor;
+        // A computer that sells at no price says so without the amount its line keeps.
+        const bool no_sale =
+            !lines_.empty() && s.record.lines[lines_.back().first].kind == LineKind::WontSell;
         if (message && beside && !last->message_after &&
             (last->told == Told::ToJail ||
-             (last->told == Told::Amount && names_amount(l.message(), last->amount)))) {
+             (last->told == Told::Amount && (names_amount(l.message(), last->amount) || no_sale)))) {
             // The message that follows an amount's line, or a walk to the jail, tells its event
             // again.
             last->message_after = true;

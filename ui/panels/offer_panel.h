@@ -7,13 +7,15 @@
 #include "qt_view.h"
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace velkaran::ui {
 
 // Built into the inner board, in the free space between the message bar and the info panels.
-// The game shows it with its text and, when the seller is a person, enables its buttons; the
-// window adds the buyer's face.
+// The game shows it with its text and what is at stake and, when a person answers, enables its
+// buttons; the window adds the buyer's face and lays the answers out for who may ask a price.
 class OfferPanel {
   public:
     using Send = std::function<bool(const Event&)>;
@@ -25,7 +27,15 @@ class OfferPanel {
     void redraw();
 
   private:
+    void place_answers();
+
     const Game& game_;
+    QPushButton* yes_ = nullptr;
+    QPushButton* no_ = nullptr;
+    QPushButton* ask_ = nullptr;
+    QLineEdit* amount_ = nullptr;
+    bool placed_ = false;
+    bool asking_placed_ = false;
     QLabel* buyer_face_ = nullptr;
     int buyer_shown_ = 0;
 };
