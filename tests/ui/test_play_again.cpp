@@ -28,7 +28,13 @@ struct Answer {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             asked = box->text();
-            box->button(answer)->click();
+            // A question without that answer fails the comparison instead of crashing.
+            if (QAbstractButton* b = box->button(answer)) {
+                b->click();
+            } else {
+                asked += QStringLiteral(" (without that answer)");
+                box->reject();
+            }
         });
     }
 };
@@ -199,13 +205,14 @@ class TestPlayAgain : public QObject, public WindowHarness {
 
         open_window();
         start_game(2);
+        // Mid-game the question also offers to save: Cancel stays, Discard quits unsaved.
         Answer no;
-        no.give(QMessageBox::No);
+        no.give(QMessageBox::Cancel);
         QVERIFY(!w_->close());
         QCOMPARE(no.asked, QStringLiteral("Quit this game?"));
         QVERIFY(w_->isVisible());
         Answer yes;
-        yes.give(QMessageBox::Yes);
+        yes.give(QMessageBox::Discard);
         QVERIFY(w_->close());
         QCOMPARE(yes.asked, QStringLiteral("Quit this game?"));
 

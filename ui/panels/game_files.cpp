@@ -28,11 +28,16 @@ GameFiles::GameFiles(QWidget& window, QWidget* board, const Game& game, Random& 
                      Say say)
     : QObject(&window), window_(window), game_(game), rng_(rng), take_up_(std::move(take_up)),
       say_(std::move(say)) {
-    // On the inner board's white below the message bar, where nothing of the layout lies; the
-    // history, when open, covers it as it covers the board.
-    control_ = make_button(board, QLatin1String(names::game_file), tw(120, 3795, 2115, 390),
+    // On the inner board's white beside the pace button, under the dice panel's row, where nothing
+    // of the layout lies and the offer panel never comes; the setup panel and the history, when
+    // shown, cover it as they cover the board.
+    control_ = make_button(board, QLatin1String(names::game_file), tw(5955, 3855, 2115, 390),
                            QStringLiteral("Game file"));
     set_background(control_, light_grey);
+    // Out of the keyboard's round: the keys Ctrl+S, Ctrl+Shift+S and Ctrl+O do what its menu does,
+    // and a Roll switched off for a walk must not hand its focus here, where Space would open
+    // the menu in the middle of play.
+    control_->setFocusPolicy(Qt::NoFocus);
     control_->setFont(font_of(QStringLiteral("Arial"), 8.25, true));
     control_->setAccessibleName(QStringLiteral("Game file: save or open a game"));
     control_->setToolTip(
