@@ -39,8 +39,9 @@ std::optional<Event> PatientHaggler::next(const Table& table, int seat) {
         pending_ = 0;
     }
     if (table.offer_waiting()) {
-        if (s.Offer_seller != seat) return std::nullopt;
-        return Event{EventKind::Ponuda_ne}.by(seat); // never sells
+        if (table.offer_answerer() != seat) return std::nullopt;
+        // It never sells, and a price a person asks of it is more than its ladder had reached.
+        return Event{EventKind::Ponuda_ne}.by(seat);
     }
     const bool free_to_offer = s.Game_on == 1 && !table.standing_still() && s.Current == seat &&
                                s.Bankrupt[seat] == 0 && s.timer_interval == 0 &&

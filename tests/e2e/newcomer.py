@@ -151,17 +151,17 @@ try:
             key("space")
     check("a contract was for sale within 16 rolls", bought)
 
-    # Closing in the middle of the game asks; No plays on.
+    # Closing in the middle of the game asks, and offers to save; Cancel plays on.
     key("Escape")
     focus_game()
     key("alt+F4")
     question = wait_for(lambda: find(app, lambda n: n.name == "Quit this game?" and showing(n)),
                         10)
     check('closing mid-game asks "Quit this game?"', question is not None)
-    no = wait_for(lambda: named(app, "No", pyatspi.ROLE_PUSH_BUTTON), 5)
+    no = wait_for(lambda: named(app, "Cancel", pyatspi.ROLE_PUSH_BUTTON), 5)
     if no is not None:
         click_on(no)
-    check("No keeps the game", not exited(process, 2))
+    check("Cancel keeps the game", not exited(process, 2))
 
     # Player 2 gives up: the game ends, and "New game" sets the same table up again.
     focus_game()
@@ -183,14 +183,14 @@ try:
     key("Return")
     check("the new game starts", wait_for(lambda: named(window, "Roll"), 10) is not None)
 
-    # Closing mid-game, Yes quits.
+    # Closing mid-game, "Quit without saving" quits.
     focus_game()
     key("alt+F4")
-    yes = wait_for(lambda: named(app, "Yes", pyatspi.ROLE_PUSH_BUTTON), 10)
+    yes = wait_for(lambda: named(app, "Quit without saving", pyatspi.ROLE_PUSH_BUTTON), 10)
     check("the question comes again", yes is not None)
     if yes is not None:
         click_on(yes)
-    check("Yes quits the game", exited(process, 10))
+    check("Quit without saving quits the game", exited(process, 10))
 finally:
     if process.poll() is None:
         process.terminate()
