@@ -246,7 +246,7 @@ std::optional<OpenError> OpenedGame::open(std::string_view text) {
                                      "an event the game refuses at that point (the file was "
                                      "changed after it was saved)" +
                                          quoted(line)};
-                log.took(std::move(*e));
+                log.took(*e);
             }
         }
     } catch (const std::exception& ex) {
