@@ -321,9 +321,12 @@ void Keyboard::after_event(const Event& e) {
     // A business panel closed (OK, Escape, any way) hands the focus back to "Roll" or "Next",
     // for the mouse's players too: the focus Qt would move on to is the player's picture, where
     // Space would open the panel again instead of playing on.
+    // A computer's panel closing moves nothing: its clicks are not the person's, and a focus move
+    // at each of them would cut short what the screen reader is saying.
     const bool business = shown(Control::Posao_podloga);
-    const bool business_closed = business_open_ && !business;
+    const bool business_closed = business_open_ && !business && persons_business_;
     business_open_ = business;
+    if (business) persons_business_ = !computers_panel();
     if (business_closed) want_home_ = true;
     if (!keyboard_used_ && !business_closed) return;
     if (e.kind == EventKind::Baci_kocke || e.kind == EventKind::Slijedeci ||

@@ -76,6 +76,7 @@ class Keyboard final : public QObject {
     bool want_home_ = false;
     bool offer_focused_ = false;
     bool business_open_ = false;
+    bool persons_business_ = false; // the panel open, or last open, is a person's
 };
 
 } // namespace velkaran::ui
