@@ -42,6 +42,13 @@ struct GameLog {
 
     void seeded(const RandomPlace& place) { seeds.push_back({events.size(), place}); }
     void took(const Event& e) { events.push_back(e); }
+    // An event the game took as it was played, `rng` its generator: "New game" reseeds it, and
+    // where it then stands is the new board's seed.
+    void took(const Event& e, const Random& rng) {
+        took(e);
+        if (e.kind == EventKind::Nova_igra)
+            if (auto place = rng.place()) seeded(*place);
+    }
 };
 
 // The file's text: the version line, the seed of the first game, the seats as they stand, the

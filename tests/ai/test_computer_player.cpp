@@ -48,6 +48,16 @@ class Table : public testing::GameTest {
         s.Cash[p] = cash;
         recount_capital(p);
     }
+    // Three players, the computer in seat 2 on its turn with `cash`, holding Zadar: Croatia one
+    // purchase away, Zagreb held by the person in seat 1.
+    void computer_on_turn_croatia_one_purchase_away(Amount cash) {
+        begin(3, {2});
+        game.apply({EventKind::Slijedeci});
+        ASSERT_EQ(s.Current, 2);
+        lay(38, 2);
+        lay(40, 1);
+        set_cash(2, cash);
+    }
     // Lets seat p act until it has nothing more to do (or `limit` events); every event must be
     // taken. Returns the events applied.
     std::vector<Event> act(int p, int limit = 100) {
@@ -260,12 +270,7 @@ TEST_F(Table, APersonsBusinessInTheMiddleOfItsOwnOnlyDelaysIt) {
 }
 
 TEST_F(Table, OffersAPersonOnceATurnAndEachTimeMoreThanWasRefused) {
-    begin(3, {2});
-    game.apply({EventKind::Slijedeci});
-    ASSERT_EQ(s.Current, 2);
-    lay(38, 2); // Zadar its own, Zagreb the person's: Croatia one purchase away
-    lay(40, 1);
-    set_cash(2, 4000);
+    ASSERT_NO_FATAL_FAILURE(computer_on_turn_croatia_one_purchase_away(4000));
     act(2, 10);
     ASSERT_TRUE(game.offer_waiting());
     const Amount first = s.Offer_amount;
@@ -450,12 +455,7 @@ class AskedPrice : public Table, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AskedPrice, IsPaidUpToWhatTheCityIsWorthToTheBuyer) {
     const int level = GetParam();
-    begin(3, {2});
-    game.apply({EventKind::Slijedeci});
-    ASSERT_EQ(s.Current, 2);
-    lay(38, 2); // Croatia one purchase away: Zagreb the person's
-    lay(40, 1);
-    set_cash(2, 3000);
+    ASSERT_NO_FATAL_FAILURE(computer_on_turn_croatia_one_purchase_away(3000));
     ComputerPlayer player(level);
     const Amount worth =
         level == level_hard
@@ -516,12 +516,7 @@ TEST(Valuation, AmountsReckonedInDoublesAreHeldWithinAnAmount) {
 }
 
 TEST_F(Table, HardOffersNoMoreThanTheCityIsWorthToIt) {
-    begin(3, {2});
-    game.apply({EventKind::Slijedeci});
-    ASSERT_EQ(s.Current, 2);
-    lay(38, 2); // Croatia one purchase away: Zagreb the person's
-    lay(40, 1);
-    set_cash(2, 3000);
+    ASSERT_NO_FATAL_FAILURE(computer_on_turn_croatia_one_purchase_away(3000));
     ComputerPlayer hard(level_hard);
     const Amount most = hard.most_to_pay(game.table(), 2, 40);
     EXPECT_GT(most, 400) << "a whole Croatia is worth more than Zagreb's price";

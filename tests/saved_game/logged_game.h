@@ -16,10 +16,7 @@ struct LoggedGame {
     // Sends an event as the window does: the game's answer, and the log of what it took.
     bool send(const Event& e) {
         const bool taken = game.apply(e);
-        if (taken) {
-            log.took(e);
-            if (e.kind == EventKind::Nova_igra) log.seeded(*rng.place());
-        }
+        if (taken) log.took(e, rng);
         return taken;
     }
     std::string saved() const { return write_saved_game(log, game.state()); }

@@ -92,10 +92,7 @@ struct TakenUp {
     }
     bool send(const Event& e) {
         const bool taken = game.apply(e);
-        if (taken) {
-            log.took(e);
-            if (e.kind == EventKind::Nova_igra) log.seeded(*rng.place());
-        }
+        if (taken) log.took(e, rng);
         return taken;
     }
     NullView view;
@@ -190,10 +187,7 @@ TEST(SavedGame, CarriesTheSeedOfEveryNewGame) {
     GameLog log;
     auto send = [&](const Event& e) {
         const bool taken = game.apply(e);
-        if (taken) {
-            log.took(e);
-            if (e.kind == EventKind::Nova_igra) log.seeded(*rng.place());
-        }
+        if (taken) log.took(e, rng);
         return taken;
     };
     game.Form_Load();

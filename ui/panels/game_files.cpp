@@ -57,8 +57,7 @@ void GameFiles::seeded() {
 }
 
 void GameFiles::took(const Event& e) {
-    log_.took(e);
-    if (e.kind == EventKind::Nova_igra) seeded();
+    log_.took(e, rng_);
 }
 
 QString GameFiles::start_folder() const {
