@@ -22,11 +22,6 @@ constexpr int model_most_objects = 60;
 // No turn of the model player takes this many actions; a future that does is cut short.
 constexpr int action_guard = 400;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h * 0x100000001b3ULL;
-}
-
 // The seats' moves in a future, all clicks the window could deliver, sent as a person's.
 class Model : public PanelClicks {
   public:
@@ -155,22 +150,27 @@ void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
 
 } // namespace
 
+std::uint64_t hash_mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h * 0x100000001b3ULL;
+}
+
 std::uint64_t public_digest(const TableState& s) {
     std::uint64_t h = 0x5eedULL;
     for (int q = 1; q <= square_count; ++q) {
-        h = mix(h, static_cast<std::uint64_t>(s.Owner[q]));
-        h = mix(h, static_cast<std::uint64_t>(s.Mortgage[q] * 8 + s.Buildings[q]));
+        h = hash_mix(h, static_cast<std::uint64_t>(s.Owner[q]));
+        h = hash_mix(h, static_cast<std::uint64_t>(s.Mortgage[q] * 8 + s.Buildings[q]));
     }
     for (int p = 1; p <= max_players; ++p) {
-        h = mix(h, static_cast<std::uint64_t>(s.Position[p]));
-        h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
-        h = mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
+        h = hash_mix(h, static_cast<std::uint64_t>(s.Position[p]));
+        h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
+        h = hash_mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
                                               s.Bankrupt[p]));
         for (int c = 0; c <= max_players; ++c)
-            h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
+            h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
     }
     for (int v : {s.Players, s.Current, s.Rolls, s.Round})
-        h = mix(h, static_cast<std::uint64_t>(v));
+        h = hash_mix(h, static_cast<std::uint64_t>(v));
     return h;
 }
 
@@ -251,7 +251,7 @@ std::vector<double> chances(const Table& table, int me, const std::vector<Choice
         if (s.Bankrupt[p] == 0) ++in;
     const int turns = horizon.rounds * std::max(1, in);
     for (int f = 0; f < horizon.futures; ++f) {
-        const std::uint64_t future_seed = mix(seed, static_cast<std::uint64_t>(f) + 1);
+        const std::uint64_t future_seed = hash_mix(seed, static_cast<std::uint64_t>(f) + 1);
         std::mt19937_64 decks(future_seed);
         std::array<int, 15> deck1{};
         std::array<int, 15> deck2{};

@@ -18,10 +18,6 @@ constexpr Amount lowest_floor = 60;
 // How much better a lower floor must do in the futures before cash is spent on it.
 constexpr double noise_margin = 0.002;
 
-std::uint64_t key_of(std::uint64_t a, std::uint64_t b) {
-    return (a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2))) * 0x100000001b3ULL;
-}
-
 // How long a purchase's worth is remembered while the country's contracts stay where they are: a
 // few rounds, longer once its holder has refused to sell it.
 std::uint64_t rounds_remembered(const TableState& s, int me, int q) {
@@ -55,17 +51,17 @@ constexpr Horizon horizon{};
 // The key of a purchase's worth: remembered for a few rounds while nobody else's contract of the
 // country changes hands.
 std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q) {
-    std::uint64_t key = key_of(salt, static_cast<std::uint64_t>(me * 64 + q));
-    key = key_of(key, rounds_remembered(s, me, q));
+    std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(me * 64 + q));
+    key = hash_mix(key, rounds_remembered(s, me, q));
     for (int c : countries()[country_of(q)].squares)
-        if (c != 0) key = key_of(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+        if (c != 0) key = hash_mix(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     return key;
 }
 
 // The key of a judgement made once a roll of each turn.
 std::uint64_t roll_key(const TableState& s, std::uint64_t salt, int who) {
-    const std::uint64_t key = key_of(salt, static_cast<std::uint64_t>(who));
-    return key_of(key,
+    const std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(who));
+    return hash_mix(key,
                   static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
 }
 
@@ -89,8 +85,8 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
     const TableState& s = table.state();
     const double price = s.t.Price[q];
     if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
-    std::uint64_t key = key_of(public_digest(s), 0x5e11 + salt_);
-    key = key_of(key, static_cast<std::uint64_t>(buyer * 64 + q));
+    std::uint64_t key = hash_mix(public_digest(s), 0x5e11 + salt_);
+    key = hash_mix(key, static_cast<std::uint64_t>(buyer * 64 + q));
     // Judged once for the position, then held against the prices asked of this buyer before.
     const Amount fresh = judged_.recall(key, [&] {
         const double low = price;
@@ -116,8 +112,8 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
 
 bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {
     const TableState& s = table.state();
-    std::uint64_t key = key_of(public_digest(s), 0xb1d);
-    key = key_of(key, static_cast<std::uint64_t>(me * 64 + q));
+    std::uint64_t key = hash_mix(public_digest(s), 0xb1d);
+    key = hash_mix(key, static_cast<std::uint64_t>(me * 64 + q));
     return judged_.recall(key, [&] {
         auto none = [](Game&) {};
         auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
@@ -146,7 +142,7 @@ Amount ComputerPlayer::most_to_block(const Table& table, int me, int rival, int 
             };
             const auto v =
                 futures_of(table, me, {rivals, mine(to_amount(low)), mine(to_amount(high))},
-                           key_of(public_digest(s), key));
+                           hash_mix(public_digest(s), key));
             const double most = meeting_point(v[0], v[1], v[2], low, high, false) - 0.1 * price;
             answer = to_amount(std::clamp(most, 0.0, 1e9));
         }
@@ -186,7 +182,7 @@ Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
                 };
             };
             const auto v = futures_of(table, me, {none, buy(to_amount(low)), buy(to_amount(high))},
-                                      key_of(public_digest(s), key));
+                                      hash_mix(public_digest(s), key));
             double most = high > low ? meeting_point(v[0], v[1], v[2], low, high, false)
                                      : (v[1] > v[0] ? low : 0);
             most -= 0.1 * price;
@@ -221,16 +217,16 @@ Amount ComputerPlayer::building_floor(const Table& table, int me) {
         for (Amount f : floors)
             choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
         // The highest floor among the best, so that the noise of the futures does not spend cash.
-        return floors[first_best(futures_of(table, me, choices, key_of(public_digest(s), key)))];
+        return floors[first_best(futures_of(table, me, choices, hash_mix(public_digest(s), key)))];
     });
 }
 
 std::size_t ComputerPlayer::best_to_give_up(const Table& table, int me,
                                             const std::vector<Intent>& options) {
     const TableState& s = table.state();
-    std::uint64_t key = key_of(public_digest(s), 0x5a1e);
+    std::uint64_t key = hash_mix(public_digest(s), 0x5a1e);
     for (const Intent& i : options)
-        key = key_of(key, static_cast<std::uint64_t>(i.square * 8 + i.option));
+        key = hash_mix(key, static_cast<std::uint64_t>(i.square * 8 + i.option));
     return static_cast<std::size_t>(judged_.recall(key, [&] {
         std::vector<Choice> choices;
         for (const Intent& i : options)
@@ -245,7 +241,7 @@ bool ComputerPlayer::worth_leaving_jail(const Table& table, int me) {
     return judged_.recall(key, [&] {
         auto stay = [](Game&) {};
         auto leave = [me](Game& g) { leave_jail_now(g, me); };
-        const auto v = futures_of(table, me, {stay, leave}, key_of(public_digest(s), key));
+        const auto v = futures_of(table, me, {stay, leave}, hash_mix(public_digest(s), key));
         return v[1] > v[0] ? 1 : 0;
     }) != 0;
 }

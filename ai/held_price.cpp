@@ -5,14 +5,11 @@
 #include <cstdlib>
 
 #include "board_knowledge.h"
+#include "futures.h"
 
 namespace velkaran::ai {
 
 namespace {
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    return (h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2))) * 0x100000001b3ULL;
-}
 
 // Who holds q's country (for a facility or utility: its kind) and what stands there, and who is
 // still in the game.
@@ -22,11 +19,11 @@ std::uint64_t table_of(const TableState& s, int q) {
         const bool same = is_city(q) ? is_city(t) && country_of(t) == country_of(q)
                                      : !is_city(t) && s.Group[t] == s.Group[q];
         if (same)
-            h = mix(h, static_cast<std::uint64_t>(s.Owner[t] * 16 + s.Buildings[t] * 2 +
+            h = hash_mix(h, static_cast<std::uint64_t>(s.Owner[t] * 16 + s.Buildings[t] * 2 +
                                                   s.Mortgage[t]));
     }
     for (int p = 1; p <= s.Players; ++p)
-        h = mix(h, static_cast<std::uint64_t>(s.Bankrupt[p]));
+        h = hash_mix(h, static_cast<std::uint64_t>(s.Bankrupt[p]));
     return h;
 }
 
