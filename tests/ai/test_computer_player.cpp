@@ -449,6 +449,24 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
         EXPECT_TRUE(price == 0 || price > 1500) << price;
 }
 
+// The city that completes the buyer's country is sold only for so much that the buyer has
+// nothing left to build there with at once, cash or mortgages; a lone city has no such floor.
+TEST_F(HardAnswers, TheCityThatCompletesACountryLeavesTheBuyerNothingToBuildWith) {
+    begin(3, {2});
+    lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
+    lay(40, 2);
+    lay(5, 1);  // a lone contract of the buyer's, its mortgage half its price
+    lay(12, 2); // Lyon, a lone city of the computer's
+    lay(6, 3);
+    for (const Amount cash : {900, 2500, 6000}) {
+        set_cash(1, cash);
+        const Amount means = cash + s.t.Price[5] / 2;
+        EXPECT_GE(hard.least_to_sell(game.table(), 2, 1, 40), means - s.t.House_price[40] + 1)
+            << cash;
+    }
+    EXPECT_LT(hard.least_to_sell(game.table(), 2, 1, 12), 2000) << "a lone city sells for less";
+}
+
 // A person asked for Zagreb asks a price of the computer buyer: it pays what the city is worth to
 // it and no more, and never tells that worth.
 class AskedPrice : public Table, public ::testing::WithParamInterface<int> {};
