@@ -76,7 +76,8 @@ std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q
     std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(me * 64 + q));
     key = hash_mix(key, rounds_remembered(s, me, q));
     for (int c : countries()[country_of(q)].squares)
-        if (c != 0) key = hash_mix(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+        if (c != 0)
+            key = hash_mix(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     return key;
 }
 
@@ -84,7 +85,7 @@ std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q
 std::uint64_t roll_key(const TableState& s, std::uint64_t salt, int who) {
     const std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(who));
     return hash_mix(key,
-                  static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
+                    static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
 }
 
 // The first of the best choices: another must do better by more than the futures' noise.

@@ -779,10 +779,9 @@ TEST(Arena, GamesOfFourHardComputersEnd) {
 }
 
 TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
-    for (const char* policy :
-         {"bench", "greedy", "random", "keeper", "haggler", "haggler-short", "haggler-steps",
-          "haggler-easy", "haggler-restart", "flooder", "taker", "asker", "computer-easy",
-          "computer-normal"}) {
+    for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "haggler-short",
+                               "haggler-steps", "haggler-easy", "haggler-restart", "flooder",
+                               "taker", "asker", "computer-easy", "computer-normal"}) {
         const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
         EXPECT_EQ(r.refused, 0) << policy;
         EXPECT_FALSE(r.stalled) << policy;

@@ -205,10 +205,10 @@ TEST_F(PersonBesideHard, TheAskerAsksTwiceTheOfferAndAtLeastTwiceThePrice) {
         SCOPED_TRACE(amount);
         s.Offers_to_people[2] = 0;
         s.Declined.clear();
-        for (const Event& click : {Event{EventKind::Slika_ID, 2}, Event{EventKind::Zastava, 40},
-                                   Event{EventKind::Posao_op, 1},
-                                   Event{EventKind::Cifra_text, 0, number_text(amount)},
-                                   Event{EventKind::Prihvati_p}})
+        for (const Event& click :
+             {Event{EventKind::Slika_ID, 2}, Event{EventKind::Zastava, 40},
+              Event{EventKind::Posao_op, 1}, Event{EventKind::Cifra_text, 0, number_text(amount)},
+              Event{EventKind::Prihvati_p}})
             ASSERT_TRUE(game.apply(Event{click}.by(2))) << to_line(click);
         ASSERT_TRUE(game.offer_waiting());
         const auto e = asker.next(game.table(), 1);
