@@ -63,7 +63,8 @@ bool MainWindow::confirm(const QString& question) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const QString question = QStringLiteral("Quit this game?");
-    if (game_in_progress() && !(leave_question_ ? leave_question_(question) : confirm(question))) {
+    if (game_in_progress() &&
+        !(leave_question_ ? leave_question_(question) : confirm(question))) {
         event->ignore();
         return;
     }

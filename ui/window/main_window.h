@@ -96,8 +96,8 @@ class MainWindow : public QWidget {
     // when it is first shown.
     void draw_art(QWidget* shows, std::function<void()> paint);
     void redraw_art();
-    // At the window's first paint: every picture whose control is visible is drawn, the others
-    // wait for their control's Show event.
+    // As the window's first frame begins: every picture whose control is visible is drawn, the
+    // others wait for their control's Show event.
     void draw_shown_art();
     // The same once, at the first expose or paint of the window.
     void draw_first_art();
