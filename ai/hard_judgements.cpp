@@ -45,14 +45,16 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
-// The least for the city that completes the buyer's country: so much that the buyer has no object
-// of that country left to pay for at once, with its cash or by mortgaging its contracts outside
-// its whole countries, as a careful builder does. What makes the sale dear is the country built
-// up, and whatever the buyer can still pay builds it before the price has done the seller any
-// good; the futures, whose players build with their cash alone, see too little of that. 0 for any
-// other contract.
+// The least for the city that completes the buyer's country in a duel: so much that the buyer has
+// no object of that country left to pay for at once, with its cash or by mortgaging its contracts
+// outside its whole countries, as a careful builder does. In a duel every rent of that country is
+// the seller's to pay, and whatever the buyer can still pay builds it before the price has done
+// the seller any good; the futures, whose players build with their cash alone, see too little of
+// that. At a larger table the others pay their share and the seller's proceeds may build its own
+// country: the futures weigh that alone (a floor there stops every trade between careful
+// builders, and their games no longer end). 0 for any other contract.
 Amount builds_nothing(const TableState& s, int buyer, int q) {
-    if (!is_city(q)) return 0;
+    if (!is_city(q) || players_in(s) != 2) return 0;
     Amount cheapest = 0;
     for (int c : countries()[country_of(q)].squares) {
         if (c == 0) continue;

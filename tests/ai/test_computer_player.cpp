@@ -449,15 +449,14 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
         EXPECT_TRUE(price == 0 || price > 1500) << price;
 }
 
-// The city that completes the buyer's country is sold only for so much that the buyer has
-// nothing left to build there with at once, cash or mortgages; a lone city has no such floor.
-TEST_F(HardAnswers, TheCityThatCompletesACountryLeavesTheBuyerNothingToBuildWith) {
-    begin(3, {2});
+// In a duel, the city that completes the buyer's country is sold only for so much that the buyer
+// has nothing left to build there with at once, cash or mortgages; a lone city has no such floor.
+TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBuildWith) {
+    begin(2, {2});
     lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
     lay(40, 2);
     lay(5, 1);  // a lone contract of the buyer's, its mortgage half its price
     lay(12, 2); // Lyon, a lone city of the computer's
-    lay(6, 3);
     for (const Amount cash : {900, 2500, 6000}) {
         set_cash(1, cash);
         const Amount means = cash + s.t.Price[5] / 2;

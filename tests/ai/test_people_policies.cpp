@@ -146,7 +146,7 @@ TEST_P(TakerBesideHard, TakesThePriceNamedForTheCityThatCompletesItsCountry) {
     const Amount least = hard.least_to_sell(game.table(), 2, 1, 40);
     ASSERT_GT(least, 420);
     if (can_pay) {
-        ASSERT_LT(least, 2000) << "for sale at a price it can pay";
+        ASSERT_LE(least, s.Cash[1]) << "for sale at a price it can pay";
     }
     TakerPolicy taker;
     play_turn(taker, 1);
