@@ -45,32 +45,28 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
-// The least for the city that completes the buyer's country: so much that the buyer cannot build
-// it up at once, with its cash or by mortgaging its contracts outside its whole countries, as a
-// careful builder does. The country built up is what makes the sale dear, and whatever the buyer
-// can still pay builds it before the price has done the seller any good; the futures, whose
-// players build with their cash alone, see too little of that. In a duel every rent of that
-// country is the seller's to pay: the buyer is left no object at all. At a larger table the
-// others pay their share and the seller's proceeds may build its own country: the buyer is only
-// kept from three objects on every city at once (a floor of one object there stopped every trade
-// between careful builders, and their games no longer ended). 0 for any other contract.
+// The least for the city that completes the buyer's country in a duel: so much that the buyer has
+// no object of that country left to pay for at once, with its cash or by mortgaging its contracts
+// outside its whole countries, as a careful builder does. In a duel every rent of that country is
+// the seller's to pay, and whatever the buyer can still pay builds it before the price has done
+// the seller any good; the futures, whose players build with their cash alone, see too little of
+// that. At a larger table the others pay their share and the seller's proceeds may build its own
+// country: the futures weigh that alone (a floor there stops every trade between careful
+// builders, and their games no longer end). 0 for any other contract.
 Amount builds_nothing(const TableState& s, int buyer, int q) {
-    if (!is_city(q)) return 0;
-    const bool duel = players_in(s) == 2;
+    if (!is_city(q) || players_in(s) != 2) return 0;
     Amount cheapest = 0;
-    Amount three_each = 0;
     for (int c : countries()[country_of(q)].squares) {
         if (c == 0) continue;
         if (c != q && s.Owner[c] != buyer) return 0;
         if (cheapest == 0 || s.t.House_price[c] < cheapest) cheapest = s.t.House_price[c];
-        three_each += 3 * s.t.House_price[c];
     }
     Amount means = s.Cash[buyer];
     for (int c = 1; c <= square_count; ++c)
         if (s.Owner[c] == buyer && s.Mortgage[c] == 0 && s.Buildings[c] == 0 &&
             !(is_city(c) && whole(s, country_of(c), buyer)))
             means += s.t.Price[c] / 2;
-    return std::max<Amount>(0, means - (duel ? cheapest : three_each) + 1);
+    return std::max<Amount>(0, means - cheapest + 1);
 }
 
 // Futures of every decision: how many, how far.

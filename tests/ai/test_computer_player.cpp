@@ -449,31 +449,22 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
         EXPECT_TRUE(price == 0 || price > 1500) << price;
 }
 
-// The city that completes the buyer's country is sold only for so much that the buyer cannot build
-// it up at once, cash or mortgages: in a duel not one object, at a larger table not three on every
-// city. A lone city has no such floor.
-class CompletingPrice : public HardAnswers, public ::testing::WithParamInterface<int> {};
-
-TEST_P(CompletingPrice, LeavesTheBuyerNothingToBuildItUpWith) {
-    const int players = GetParam();
-    begin(players, {2});
+// In a duel, the city that completes the buyer's country is sold only for so much that the buyer
+// has nothing left to build there with at once, cash or mortgages; a lone city has no such floor.
+TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBuildWith) {
+    begin(2, {2});
     lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
     lay(40, 2);
     lay(5, 1);  // a lone contract of the buyer's, its mortgage half its price
     lay(12, 2); // Lyon, a lone city of the computer's
-    if (players == 3) lay(6, 3);
-    const Amount kept =
-        players == 2 ? s.t.House_price[40] : 3 * (s.t.House_price[38] + s.t.House_price[40]);
     for (const Amount cash : {900, 2500, 6000}) {
         set_cash(1, cash);
         const Amount means = cash + s.t.Price[5] / 2;
-        EXPECT_GE(hard.least_to_sell(game.table(), 2, 1, 40), means - kept + 1) << cash;
+        EXPECT_GE(hard.least_to_sell(game.table(), 2, 1, 40), means - s.t.House_price[40] + 1)
+            << cash;
     }
     EXPECT_LT(hard.least_to_sell(game.table(), 2, 1, 12), 2000) << "a lone city sells for less";
 }
-
-INSTANTIATE_TEST_SUITE_P(Tables, CompletingPrice, ::testing::Values(2, 3),
-                         [](const auto& info) { return info.param == 2 ? "Duel" : "OfThree"; });
 
 // A person asked for Zagreb asks a price of the computer buyer: it pays what the city is worth to
 // it and no more, and never tells that worth.
