@@ -4,7 +4,9 @@
 
 namespace velkaran {
 
-RecordLine* Game::note_message(const std::string& text, int actor) {
+// Inlined in both callers: every message of the game passes here, and a call more is a cost the
+// benchmark's count of instructions sees.
+[[gnu::always_inline]] inline RecordLine* Game::note_message(const std::string& text, int actor) {
     caption(Control::Tekst_poruke, 0, text);
     Record& r = s_.record;
     // An empty caption only clears the bar: nothing happened that the story should tell.

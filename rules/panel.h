@@ -1,11 +1,11 @@
-// Carrying out one piece of business through the business panel, click by click.
+// Carrying out business through the business panel, click by click, as a player at the window
+// would: the one way the computer, its futures, the arena, the benchmark and the soak drive it.
 #pragma once
 
-#include <optional>
-
+#include "game.h"
 #include "table.h"
 
-namespace velkaran::ai {
+namespace velkaran {
 
 // One transaction: an option of the business panel (BusinessOption) on a square (0 for the jail
 // exit and the bankruptcy), and for a purchase the amount typed.
@@ -26,23 +26,36 @@ bool feasible(const Table& table, int seat, const Intent& intent);
 // The seat's business panel is open.
 bool panel_open(const Table& table, int seat);
 
-// A person's clicks through the business panel of a game played out (a copy), each sent through
-// Game::apply: for whoever plays many transactions at once rather than one event at a time.
+// A player's clicks through the business panel of a game played out (a copy, the benchmark's,
+// the soak's), each sent through Game::apply: for whoever plays many transactions at once rather
+// than one event at a time. A click on a player's panel is that player's click (`click_for`).
 class PanelClicks {
   public:
     explicit PanelClicks(Game& game) : game_(game) {}
+    virtual ~PanelClicks() = default;
+    PanelClicks(const PanelClicks&) = delete;
+    PanelClicks& operator=(const PanelClicks&) = delete;
 
-    bool click(EventKind k, int i = 0) { return game_.apply(Event{k, i}); }
+    // A person's click.
+    bool click(EventKind k, int i = 0) { return send(Event{k, i}); }
+    // A click of player p's: sent by p's seat when the computer plays it, as a person's otherwise.
+    bool click_for(int p, EventKind k, int i = 0);
     // p's panel open, opened if need be.
     bool open(int p);
+    // p's panel opened afresh, whatever was chosen or selected on it: a click on p's picture.
+    bool reopen(int p) { return click_for(p, EventKind::Slika_ID, p); }
     // Square q chosen on p's panel; true when it is.
     bool choose(int p, int q);
-    // The option selected and OK pressed; false when the option is switched off.
+    // The option selected and OK pressed on the open panel; false when the option is switched off.
     bool transact(int option);
     bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+
+  protected:
+    // Every click goes through here: a driver with a window behind the game lets it catch up.
+    virtual bool send(const Event& e) { return game_.apply(e); }
 
   private:
     Game& game_;
 };
 
-} // namespace velkaran::ai
+} // namespace velkaran

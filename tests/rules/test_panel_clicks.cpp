@@ -1,0 +1,90 @@
+// The business panel's driver, click by click: the clicks it sends, who sends them, and when it
+// stops short.
+#include <vector>
+
+#include "panel.h"
+#include "seats_fixture.h"
+
+namespace velkaran::testing {
+
+namespace {
+
+// The driver with every click it sends kept.
+class KeptClicks : public PanelClicks {
+  public:
+    using PanelClicks::PanelClicks;
+    std::vector<Event> sent;
+
+  protected:
+    bool send(const Event& e) override {
+        sent.push_back(e);
+        return PanelClicks::send(e);
+    }
+};
+
+struct MortgageCase {
+    const char* what;
+    int player;
+    int sender; // the seat the clicks come from: 0 a person
+};
+
+class PanelClicksTest : public Seats, public ::testing::WithParamInterface<MortgageCase> {};
+
+// A person's clicks are a person's; a computer's seat clicks for itself, or the game refuses them.
+TEST_P(PanelClicksTest, AMortgageTakesFourClicksFromTheSeatWhosePanelItIs) {
+    const MortgageCase& c = GetParam();
+    lay({{2, c.player}});
+    const Amount cash = s.Cash[c.player];
+    KeptClicks clicks(game);
+    ASSERT_TRUE(clicks.on(c.player, 2, option_mortgage));
+    EXPECT_EQ(s.Mortgage[2], 1);
+    EXPECT_EQ(s.Cash[c.player], cash + s.t.Price[2] / 2);
+    const std::vector<Event> expected{
+        Event{EventKind::Slika_ID, c.player}.by(c.sender),
+        Event{EventKind::Zastava, 2}.by(c.sender),
+        Event{EventKind::Posao_op, option_mortgage}.by(c.sender),
+        Event{EventKind::Prihvati_p}.by(c.sender),
+    };
+    EXPECT_EQ(clicks.sent, expected);
+
+    // The game opens the panel again after the business: choosing the square again is one click,
+    // choosing it once more none, and reopening the panel always a click on the picture.
+    clicks.sent.clear();
+    ASSERT_TRUE(clicks.choose(c.player, 2));
+    ASSERT_TRUE(clicks.choose(c.player, 2));
+    EXPECT_EQ(clicks.sent.size(), 1u);
+    ASSERT_TRUE(clicks.reopen(c.player));
+    EXPECT_EQ(clicks.sent.back(), Event(EventKind::Slika_ID, c.player).by(c.sender));
+    EXPECT_EQ(s.chosen_square, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, PanelClicksTest,
+                         ::testing::Values(MortgageCase{"a person", 1, 0},
+                                           MortgageCase{"a computer", 2, 2},
+                                           MortgageCase{"another computer", 3, 3}));
+
+// An option switched off is never selected: the driver says no, and nothing changes.
+TEST_F(Seats, AnOptionSwitchedOffIsNeitherSelectedNorDone) {
+    lay({{2, 2}}); // one city of a country: no house
+    const Amount cash = s.Cash[2];
+    KeptClicks clicks(game);
+    EXPECT_FALSE(clicks.on(2, 2, option_build));
+    EXPECT_EQ(s.Buildings[2], 0);
+    EXPECT_EQ(s.Cash[2], cash);
+    ASSERT_FALSE(clicks.sent.empty());
+    EXPECT_EQ(clicks.sent.back().kind, EventKind::Zastava);
+    EXPECT_TRUE(panel_open(game.table(), 2)) << "the panel waits, its square chosen";
+}
+
+// A square the player may not choose is not chosen: nothing is done there.
+TEST_F(Seats, ASquareThatCannotBeChosenStopsTheBusiness) {
+    lay({{2, 3, 1}}); // player 3's city with a house: nobody else may choose it
+    KeptClicks clicks(game);
+    EXPECT_FALSE(clicks.on(2, 2, option_buy));
+    EXPECT_EQ(s.Owner[2], 3);
+    EXPECT_EQ(s.chosen_square, 0);
+}
+
+} // namespace
+
+} // namespace velkaran::testing
