@@ -64,6 +64,11 @@ bool PanelClicks::transact(int option) {
     return click_for(p, EventKind::Prihvati_p);
 }
 
+void PanelClicks::close() {
+    if (game_.visible(Control::Posao_podloga, 0))
+        click_for(game_.state().Dialog_player, EventKind::Prihvati_p);
+}
+
 bool feasible(const Table& table, int seat, const Intent& intent) {
     NullView view;
     ScriptedRandom rng;

@@ -49,6 +49,9 @@ class PanelClicks {
     // The option selected and OK pressed on the open panel; false when the option is switched off.
     bool transact(int option);
     bool on(int p, int q, int option) { return choose(p, q) && transact(option); }
+    // The panel closed, if it is open, by OK: as every transaction leaves it, with no option
+    // selected, so that OK only closes it.
+    void close();
 
   protected:
     // Every click goes through here: a driver with a window behind the game lets it catch up.

@@ -1,5 +1,6 @@
 // The business panel's driver, click by click: the clicks it sends, who sends them, and when it
 // stops short.
+#include <ostream>
 #include <vector>
 
 #include "panel.h"
@@ -26,6 +27,9 @@ struct MortgageCase {
     const char* what;
     int player;
     int sender; // the seat the clicks come from: 0 a person
+    friend std::ostream& operator<<(std::ostream& os, const MortgageCase& c) {
+        return os << c.what;
+    }
 };
 
 class PanelClicksTest : public Seats, public ::testing::WithParamInterface<MortgageCase> {};
@@ -56,6 +60,16 @@ TEST_P(PanelClicksTest, AMortgageTakesFourClicksFromTheSeatWhosePanelItIs) {
     ASSERT_TRUE(clicks.reopen(c.player));
     EXPECT_EQ(clicks.sent.back(), Event(EventKind::Slika_ID, c.player).by(c.sender));
     EXPECT_EQ(s.chosen_square, 0);
+
+    // Closing it is OK with nothing selected: the panel goes, and nothing else happens.
+    const Amount after = s.Cash[c.player];
+    clicks.close();
+    EXPECT_EQ(clicks.sent.back(), Event(EventKind::Prihvati_p).by(c.sender));
+    EXPECT_FALSE(panel_open(game.table(), c.player));
+    EXPECT_EQ(s.Cash[c.player], after);
+    const std::size_t sent = clicks.sent.size();
+    clicks.close();
+    EXPECT_EQ(clicks.sent.size(), sent) << "a closed panel takes no click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, PanelClicksTest,
