@@ -77,6 +77,36 @@ INSTANTIATE_TEST_SUITE_P(Seats, PanelClicksTest,
                                            MortgageCase{"a computer", 2, 2},
                                            MortgageCase{"another computer", 3, 3}));
 
+// A computer's business one event at a time: each step is the next click from wherever the panel
+// stands, the same clicks as the driver's, and `feasible` foresees on a copy what goes through.
+TEST_F(Seats, StepByStepAComputerSendsTheDriversClicks) {
+    for (int p : {2, 3}) {
+        SCOPED_TRACE(p);
+        const int q = p == 2 ? 2 : 4;
+        lay({{q, p}});
+        const Intent mortgage{q, option_mortgage, 0};
+        EXPECT_FALSE(feasible(game.table(), p, Intent{q, option_build, 0}));
+        ASSERT_TRUE(feasible(game.table(), p, mortgage));
+        EXPECT_EQ(s.Mortgage[q], 0) << "foreseen on a copy";
+        std::vector<Event> steps;
+        while (s.Mortgage[q] == 0 && steps.size() < 6) {
+            steps.push_back(step_toward(game.table(), p, mortgage));
+            ASSERT_TRUE(game.apply(steps.back()));
+        }
+        const std::vector<Event> expected{
+            Event{EventKind::Slika_ID, p}.by(p),
+            Event{EventKind::Zastava, q}.by(p),
+            Event{EventKind::Posao_op, option_mortgage}.by(p),
+            Event{EventKind::Prihvati_p}.by(p),
+        };
+        EXPECT_EQ(steps, expected);
+        // Done, the panel is closed without an option, and the same business is no longer there.
+        EXPECT_FALSE(feasible(game.table(), p, mortgage));
+        ASSERT_TRUE(game.apply(step_toward(game.table(), p, Intent{})));
+        EXPECT_FALSE(panel_open(game.table(), p));
+    }
+}
+
 // An option switched off is never selected: the driver says no, and nothing changes.
 TEST_F(Seats, AnOptionSwitchedOffIsNeitherSelectedNorDone) {
     lay({{2, 2}}); // one city of a country: no house
