@@ -21,23 +21,29 @@ saved=$HOME/Documents/Friday.velkaran
 # Waits for a window named NAME (a dialog) and sets dialog to it.
 wait_window() { # wait_window NAME
   dialog=""
-  for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$dialog" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  has_window "$1" || wait_until 10 has_window "$1"
 }
-# Waits until the screen stops changing (a walk has ended), into shot NAME.
+has_window() { dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true); [ -n "$dialog" ]; }
+# Keys go to the window with the input focus; the window manager hands it over as a window maps.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits until the screen stops changing (a walk has ended, a window is drawn), into shot NAME.
 settle() { # settle NAME
-  local previous="" current
-  for _ in $(seq 1 100); do
-    sleep 0.3
+  local previous="" current end=$((SECONDS + 30))
+  while ((SECONDS < end)); do
     shot "$1"
     current=$(md5sum <"$shots/$1.png")
     [ "$current" = "$previous" ] && return 0
     previous=$current
+    sleep 0.3
   done
+  return 1
+}
+# The game's window shown, drawn and given the keys.
+game_up() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Velkaran v1\.0$' >/dev/null
+  wait_until 10 focused "$win"
+  settle "$1"
+  locate_window
 }
 # The window's client area out of shot NAME, into NAME-board.png.
 board() { # board NAME
@@ -47,31 +53,35 @@ board() { # board NAME
 }
 # How many pixels of two boards differ.
 differing() { compare -metric AE "$shots/$1-board.png" "$shots/$2-board.png" null: 2>&1 || true; }
-# Waits for the window's question, a second window of the game's title, and focuses it.
-wait_question() {
+# Closes the window as its title bar's close button does. Not by Alt+F4 through XTEST: after the
+# file dialog had come and gone, openbox kept the keyboard grabbed once its Alt+F4 had closed the
+# window, and the answer to the question never reached the game.
+close_game() { /usr/bin/python3 "$(dirname "$0")/close_window.py" "$win"; }
+# Waits for the window's question, a second window of the game's title, focused by the window
+# manager.
+wait_question() { wait_until 10 has_question && wait_until 10 focused "$question"; }
+has_question() {
   local w
-  for _ in $(seq 1 100); do
-    for w in $(xdotool search --onlyvisible --name '^Velkaran v1\.0$' 2>/dev/null); do
-      [ "$w" != "$win" ] && { question=$w; xdotool windowfocus --sync "$question"; return 0; }
-    done
-    sleep 0.1
+  question=""
+  for w in $(xdotool search --onlyvisible --name '^Velkaran v1\.0$' 2>/dev/null); do
+    [ "$w" != "$win" ] && question=$w
   done
-  return 1
+  [ -n "$question" ]
 }
-# The question takes its keys once it is drawn and focused.
-answer() { sleep 0.5; xdotool key --window "$question" "$1"; }
-wait_gone() { for _ in $(seq 1 100); do kill -0 "$game_pid" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+# The question answered by Alt and the underlined letter of a button.
+answer() { xdotool key "$1"; }
+running() { kill -0 "$game_pid" 2>/dev/null; }
+wait_gone() { wait_until 10 eval '! running'; }
 
 start_x
 start_wm
 export VELKARAN_SEED=5
 start_game "$game"
-sleep 0.5
-locate_window
+game_up setup
 # Three players, OK, two rolls walked out.
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
 click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-sleep 0.5
+settle dice
 click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
 settle walked
 click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
@@ -81,26 +91,27 @@ settle before
 # Ctrl+S: the file dialog, opened in the documents folder; a name typed and Enter.
 xdotool key --window "$win" ctrl+s
 check "Ctrl+S opens the dialog \"Save the game\"" wait_window "Save the game"
+wait_until 10 focused "$dialog"
 xdotool type --delay 40 Friday
 xdotool key Return
-for _ in $(seq 1 50); do [ -s "$saved" ] && break; sleep 0.1; done
+wait_until 10 test -s "$saved" || true
 check "the game is saved in Documents/Friday.velkaran" test -s "$saved"
 check "the file begins \"velkaran-game 1\"" test "$(head -n 1 "$saved")" = "velkaran-game 1"
 settle saved
 board before
 # Closing: the question offers Save, leaving without saving, and Cancel.
-xdotool key --window "$win" alt+F4
+wait_until 10 focused "$win"
+close_game
 check "closing mid-game asks whether to quit" wait_question
-sleep 0.3
 answer alt+q
 check "\"Quit without saving\" closes the game" wait_gone
 
 # Started again, a new game; Ctrl+O and the saved file.
 start_game "$game"
-sleep 0.5
-locate_window
+game_up again
 xdotool key --window "$win" ctrl+o
 check "Ctrl+O opens the dialog \"Open a saved game\"" wait_window "Open a saved game"
+wait_until 10 focused "$dialog"
 # The dialog starts in the documents folder: the name alone finds the file.
 xdotool type --delay 40 Friday.velkaran
 xdotool key Return
@@ -115,9 +126,9 @@ click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
 settle rolled
 board rolled
 lines=$(wc -l <"$saved")
-xdotool key --window "$win" alt+F4
+wait_until 10 focused "$win"
+close_game
 check "closing again asks" wait_question
-sleep 0.3
 shot question
 answer alt+s
 check "the close question's Save closes the game" wait_gone
@@ -125,9 +136,7 @@ check "and writes the rolls since ($(wc -l <"$saved") lines, $lines before)" tes
 
 # velkaran FILE: the game stands where it was closed.
 start_game "$game" "$saved"
-sleep 0.5
-locate_window
-settle argument
+game_up argument
 board argument
 diff=$(differing rolled argument)
 check "velkaran FILE shows the game as it was closed ($diff pixels differ)" test "$diff" -lt 400

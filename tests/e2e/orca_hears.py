@@ -6,6 +6,8 @@
 #              a purchase, a mortgage, the ring moved over squares, the status key, an offer and
 #              Ctrl+H; then every line of the game's history must have been heard, once each.
 #   computers: two computers play a game to its end; its winner must be heard.
+#   files:     two persons; a roll, the game saved by Ctrl+S through the file dialog, one more
+#              turn, then Ctrl+O, the question, the dialog: the status heard again as it was saved.
 # Usage (inside a session bus and an X server): orca_hears.py VELKARAN MODE OUT_DIR
 import os
 import re
@@ -16,7 +18,7 @@ import tempfile
 import time
 
 import pyatspi
-from atspi_tree import Checks, find, the_game
+from atspi_tree import Checks, find, the_game, wait_for
 
 game, mode, out_dir = sys.argv[1], sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -35,7 +37,11 @@ env = dict(os.environ, VELKARAN_SPEECH_LOG=log)
 for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
     env.pop(variable, None)
 # The same game every time: the dice from a fixed seed (the computers' game ends in 13 turns).
-env["VELKARAN_SEED"] = {"play": "3", "computers": "2497"}[mode]
+env["VELKARAN_SEED"] = {"play": "3", "computers": "2497", "files": "5"}[mode]
+# The file dialogs start in the documents folder of a home of the test's own.
+if mode == "files":
+    env["HOME"] = os.path.join(work, "home")
+    os.makedirs(os.path.join(env["HOME"], "Documents"))
 
 
 class Speech:
@@ -412,8 +418,94 @@ def computers():
     finish()
 
 
+# ---------------------------------------------------------------------------------------------
+def press(*keys):
+    """Keys to whichever window has the focus: a dialog of the game's, not only its window."""
+    heard.note("key " + " ".join(keys))
+    subprocess.run(["xdotool", "key"] + list(keys), check=True)
+
+
+def said(keys, pattern, what, seconds=20.0):
+    since = heard.mark()
+    press(*keys)
+    found = heard.wait(pattern, since, seconds)
+    check("%s: %s" % (what, found[1].group(0) if found else "nothing like /%s/" % pattern),
+          found is not None)
+    return found
+
+
+def dialog_of_the_game(title):
+    """Qt's own file dialog is part of the game's accessible tree; a desktop's dialog is not."""
+    app = the_game()
+    return app is not None and find(
+        app, lambda n: n.name == title and n.getRole() == pyatspi.ROLE_DIALOG) is not None
+
+
+def files():
+    start()
+    saved = os.path.join(env["HOME"], "Documents", "Friday.velkaran")
+    key("2")
+    step("Tab", r"^Seat 1: person push button", "Tab: seat 1's picture")
+    step("Tab", r"^Name of player 1 text", "Tab: the first name field")
+    step("Tab", r"^Seat 2: person push button", "Tab: seat 2's picture")
+    step("Tab", r"^Name of player 2 text", "Tab: the second name field")
+    since = heard.mark()
+    turn = step("Return", r"^notification (.+)'s turn", "Enter starts the game")
+    first = turn.group(1) if turn else ""
+    check("the focus goes to Roll", heard.wait(r"^Roll push button", since, 10) is not None)
+    step("space", r"^notification %s rolled \d and \d" % re.escape(first), "the roll is spoken")
+    since = heard.mark()
+    # The seed's first roll is no double: Next comes.
+    check("the walk's end is spoken", heard.wait(r"^Next push button", since, 40) is not None)
+    before = step("F2", r"^notification %s's turn\. .*last roll: .*" % re.escape(first),
+                  "F2: the status before saving")
+    before = before.group(0) if before else None
+
+    # Ctrl+S: the dialog and its field spoken, a name typed, Enter; the confirmation heard.
+    since = heard.mark()
+    said(("ctrl+s",), r"^Save the game dialog", "Ctrl+S: the save dialog's title is spoken")
+    check("the save dialog is Qt's own, in the game's accessible tree",
+          wait_for(lambda: dialog_of_the_game("Save the game"), 10) is not None)
+    # The name is typed once the focus is in the field, as a player waits to hear it.
+    check("the file name field is spoken",
+          heard.wait(r"^File name: text", since, 10) is not None)
+    heard.note("type Friday")
+    subprocess.run(["xdotool", "type", "--delay", "60", "Friday"], check=True)
+    said(("Return",), r"^notification The game is saved in Friday\.velkaran\.?$",
+         "Enter: the confirmation is spoken")
+    check("the file is on the disk", os.path.getsize(saved) > 0 if os.path.exists(saved) else False)
+
+    # The game goes on: Next hands the dice on, and the status is no longer the saved one.
+    step("space", r"^notification (?!%s).+'s turn" % re.escape(first), "Next: the other's turn")
+
+    # Ctrl+O in the middle of a game: the question first, left without saving; then the dialog.
+    since = heard.mark()
+    said(("ctrl+o",), r"Leave this game to open a saved one\?", "Ctrl+O: the question is spoken")
+    check("the question's focus, Cancel, is spoken",
+          heard.wait(r"^Cancel push button", since, 10) is not None)
+    since = heard.mark()
+    said(("alt+l",), r"^Open a saved game dialog", "Alt+L leaves the game: the open dialog is "
+         "spoken")
+    check("the file name field is spoken", heard.wait(r"^File name: text", since, 10) is not None)
+    heard.note("type Friday.velkaran")
+    subprocess.run(["xdotool", "type", "--delay", "60", "Friday.velkaran"], check=True)
+    said(("Return",), r"^notification %s's turn" % re.escape(first),
+         "Enter opens the game: whose turn it is, as it was saved")
+    focus = lambda: subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                                   text=True).stdout.strip()
+    check("the window has the keys again", wait_for(lambda: focus() == win, 10) is not None)
+    # Orca mostly reads the window again as the dialog goes (the dice, Next), but not every
+    # time: the status key says the whole game instead.
+    after = step("F2", r"^notification %s's turn\. .*last roll: .*" % re.escape(first),
+                 "F2: the status after opening")
+    after = after.group(0) if after else None
+    check("the opened game's status is the saved one's, word for word",
+          before is not None and after == before)
+    finish()
+
+
 try:
-    {"play": play, "computers": computers}[mode]()
+    {"play": play, "computers": computers, "files": files}[mode]()
 finally:
     if orca.poll() is None:
         orca.terminate()
