@@ -425,10 +425,11 @@ std::optional<Event> ComputerPlayer::next(const Table& table, int seat) {
     }
     // Hard does not wait for its own turn to keep a rival from a whole country, where business
     // off its own turn is allowed: one such offer in another player's turn.
-    if (!on_turn && !own_turn_only_ && level_ == level_hard && s.Offers_made[seat] == 0)
+    if (!on_turn && !own_turn_only_ && !no_offers_ && level_ == level_hard &&
+        s.Offers_made[seat] == 0)
         if (auto e = carry_out(t, blocking_offer(t))) return e;
     if (on_turn) {
-        if (level_ != level_easy)
+        if (level_ != level_easy && !no_offers_)
             if (auto e = carry_out(t, trade(t))) return e;
         if (table.can_click(Control::Baci_kocke, 0)) {
             if (auto e = carry_out(t, leave_jail(t, false))) return e;

@@ -71,7 +71,10 @@ std::optional<Event> common(const Table& table, int seat, bool& handled,
     if (s.timer_interval != 0) return std::nullopt;
     if (table.Debt_total(seat) > 0) return pay_debts(table, seat);
     if (table.Debts_outstanding() > 0) return std::nullopt;
-    if (table.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1)
+    // A person's panel is not interrupted (its own, where the arena seats it as a person, is its
+    // business to go on with).
+    if (table.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1 &&
+        s.Dialog_player != seat)
         return std::nullopt;
     if (s.Current != seat) {
         // Its business is done on its own turn; a panel left open is closed.

@@ -45,6 +45,30 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
+// The least for the city that completes the buyer's country in a duel: so much that the buyer has
+// no object of that country left to pay for at once, with its cash or by mortgaging its contracts
+// outside its whole countries, as a careful builder does. In a duel every rent of that country is
+// the seller's to pay, and whatever the buyer can still pay builds it before the price has done
+// the seller any good; the futures, whose players build with their cash alone, see too little of
+// that. At a larger table the others pay their share and the seller's proceeds may build its own
+// country: the futures weigh that alone (a floor there stops every trade between careful
+// builders, and their games no longer end). 0 for any other contract.
+Amount builds_nothing(const TableState& s, int buyer, int q) {
+    if (!is_city(q) || players_in(s) != 2) return 0;
+    Amount cheapest = 0;
+    for (int c : countries()[country_of(q)].squares) {
+        if (c == 0) continue;
+        if (c != q && s.Owner[c] != buyer) return 0;
+        if (cheapest == 0 || s.t.House_price[c] < cheapest) cheapest = s.t.House_price[c];
+    }
+    Amount means = s.Cash[buyer];
+    for (int c = 1; c <= square_count; ++c)
+        if (s.Owner[c] == buyer && s.Mortgage[c] == 0 && s.Buildings[c] == 0 &&
+            !(is_city(c) && whole(s, country_of(c), buyer)))
+            means += s.t.Price[c] / 2;
+    return std::max<Amount>(0, means - cheapest + 1);
+}
+
 // Futures of every decision: how many, how far.
 constexpr Horizon horizon{};
 
@@ -54,7 +78,8 @@ std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q
     std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(me * 64 + q));
     key = hash_mix(key, rounds_remembered(s, me, q));
     for (int c : countries()[country_of(q)].squares)
-        if (c != 0) key = hash_mix(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
+        if (c != 0)
+            key = hash_mix(key, static_cast<std::uint64_t>(s.Owner[c] * 8 + s.Buildings[c]));
     return key;
 }
 
@@ -62,7 +87,7 @@ std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q
 std::uint64_t roll_key(const TableState& s, std::uint64_t salt, int who) {
     const std::uint64_t key = hash_mix(salt, static_cast<std::uint64_t>(who));
     return hash_mix(key,
-                  static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
+                    static_cast<std::uint64_t>(s.Round) * 8 + static_cast<std::uint64_t>(s.Rolls));
 }
 
 // The first of the best choices: another must do better by more than the futures' noise.
@@ -107,7 +132,7 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
         least = std::max(least + 0.1 * price, least_at_all(s, q));
         return to_amount(std::min(least, 1e9));
     });
-    return held_.hold(s, me, buyer, q, fresh);
+    return held_.hold(s, me, buyer, q, std::max(fresh, builds_nothing(s, buyer, q)));
 }
 
 bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {

@@ -1,6 +1,9 @@
 // The patient haggler: a ladder of offers for the city that completes its country, climbed one
-// step a turn, on a careful builder who never sells.
+// step a turn, on a careful builder who never sells; and the keepers seated as people who take
+// the computer's named price or ask twice the price of it.
 #include "people_policies.h"
+
+#include <algorithm>
 
 #include "board_knowledge.h"
 #include "panel.h"
@@ -82,6 +85,64 @@ std::optional<Event> PatientHaggler::next(const Table& table, int seat) {
         }
     }
     return careful_.next(table, seat);
+}
+
+namespace {
+
+// The seat on turn, with nothing waiting, may start business of its own (its own panel, where it
+// plays a person, is its business to go on with).
+bool free_for_business(const Table& table, int seat) {
+    const TableState& s = table.state();
+    return s.Game_on == 1 && !table.standing_still() && s.Current == seat &&
+           s.Bankrupt[seat] == 0 && s.timer_interval == 0 && table.Debts_outstanding() == 0 &&
+           !table.offer_waiting() &&
+           !(table.visible(Control::Posao_podloga, 0) && s.Dialog_player != seat);
+}
+
+} // namespace
+
+std::optional<Event> TakerPolicy::next(const Table& table, int seat) {
+    const TableState& s = table.state();
+    if (table.offer_waiting()) {
+        if (table.offer_answerer() != seat) return std::nullopt;
+        // The price named for a city that completes its country is taken when the cash covers it;
+        // anything else it keeps, as a keeper does.
+        const bool take = s.Offer_named != 0 && s.Offer_buyer == seat &&
+                          seller_of_last(s, seat, s.Offer_square) == s.Offer_seller &&
+                          s.Offer_named <= s.Cash[seat];
+        return Event{take ? EventKind::Ponuda_da : EventKind::Ponuda_ne}.by(seat);
+    }
+    if (free_for_business(table, seat)) {
+        const int turn = turn_number(s);
+        for (int q = 1; q <= square_count; ++q) {
+            const int seller = seller_of_last(s, seat, q);
+            // Only a computer names a price; an offer between people is no offer.
+            if (seller == 0 || s.Computer[seller] != 1 || asked_turn_[q] == turn ||
+                s.Cash[seat] < s.t.Price[q])
+                continue;
+            const Intent offer{q, option_buy, s.t.Price[q]};
+            if (!feasible(table, seat, offer)) {
+                asked_turn_[q] = turn;
+                continue;
+            }
+            const Event step = step_toward(table, seat, offer);
+            if (step.kind == EventKind::Prihvati_p) asked_turn_[q] = turn;
+            return step;
+        }
+    }
+    return keeper_.next(table, seat);
+}
+
+std::optional<Event> AskerPolicy::next(const Table& table, int seat) {
+    const TableState& s = table.state();
+    if (table.offer_waiting() && table.offer_answerer() == seat && s.Offer_seller == seat &&
+        s.Offer_asked == 0) {
+        // Twice what it is offered, and never less than twice the printed price.
+        const Amount twice = 2 * std::max<Amount>(s.Offer_amount, s.t.Price[s.Offer_square]);
+        if (table.can_click(Control::Ponuda_trazi, 0))
+            return Event{EventKind::Ponuda_trazi, static_cast<int>(twice)}.by(seat);
+    }
+    return keeper_.next(table, seat);
 }
 
 } // namespace velkaran::ai

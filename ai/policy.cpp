@@ -17,7 +17,11 @@ std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
         return std::make_unique<PatientHaggler>(HaggleStyle{{10, 10, 10, 10}, true});
     if (name == "haggler-steps")
         return std::make_unique<PatientHaggler>(HaggleStyle{{5, 20, 10, 15}, false});
+    if (name == "haggler-easy")
+        return std::make_unique<PatientHaggler>(HaggleStyle{{10, 10, 10, 10}, false, level_easy});
     if (name == "haggler-restart") return std::make_unique<HagglerPolicy>();
+    if (name == "taker") return std::make_unique<TakerPolicy>();
+    if (name == "asker") return std::make_unique<AskerPolicy>();
     if (name == "flooder") return std::make_unique<FlooderPolicy>();
     if (name == "bench") return std::make_unique<BenchPolicy>();
     if (name == "greedy") return std::make_unique<GreedyPolicy>();
@@ -41,8 +45,12 @@ std::optional<Event> next_event(const Table& table, const Seats& seats) {
     const int n = s.Players;
     if (n < 1 || n > max_players) return std::nullopt;
     auto ask = [&](int p) -> std::optional<Event> {
-        if (!seats[p] || s.Computer[p] != 1) return std::nullopt;
-        return seats[p]->next(table, p);
+        if (!seats[p]) return std::nullopt;
+        const bool person = seats[p]->plays_a_person();
+        if ((s.Computer[p] == 1) == person) return std::nullopt;
+        auto e = seats[p]->next(table, p);
+        if (e && person) e->seat = 0;
+        return e;
     };
     if (table.offer_waiting()) return ask(table.offer_answerer());
     // Debtors first, then the others in turn order after the current player, the current last.

@@ -57,17 +57,6 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     Game game(view, rng);
     game.Form_Load();
     const int n = static_cast<int>(policies.size());
-    game.apply({EventKind::Odabir, n});
-    // Every seat a computer seat; the computer player's seats at their level.
-    for (int p = 1; p <= n; ++p) {
-        const std::string& name = policies[p - 1];
-        const int clicks = name == "computer" ? 3 : name == "computer-easy" ? 1 : 0;
-        if (clicks == 0) game.apply({EventKind::Slicica, p});
-        for (int i = 0; i < clicks; ++i)
-            game.apply({EventKind::Razina, p});
-    }
-    game.apply({EventKind::Pocetak});
-
     std::vector<std::unique_ptr<ai::Policy>> owned;
     ai::Seats seats{};
     for (int p = 1; p <= n; ++p) {
@@ -80,6 +69,19 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
         seats[p] = policy.get();
         owned.push_back(std::move(policy));
     }
+
+    game.apply({EventKind::Odabir, n});
+    // Every seat a computer seat but those of the players who play people; the computer
+    // player's seats at their level.
+    for (int p = 1; p <= n; ++p) {
+        if (seats[p]->plays_a_person()) continue;
+        const std::string& name = policies[p - 1];
+        const int clicks = name == "computer" ? 3 : name == "computer-easy" ? 1 : 0;
+        if (clicks == 0) game.apply({EventKind::Slicica, p});
+        for (int i = 0; i < clicks; ++i)
+            game.apply({EventKind::Razina, p});
+    }
+    game.apply({EventKind::Pocetak});
 
     const GameState& s = game.state();
     const Event tick{EventKind::Timer1};

@@ -17,7 +17,8 @@ struct GameResult {
     std::vector<double> decision_us; // how long each of them took
 };
 
-// Plays one game: `policies[i]` plays seat i + 1, every seat a computer seat of the game.
+// Plays one game: `policies[i]` plays seat i + 1, every seat a computer seat of the game but
+// those of the players who play people (ai::Policy::plays_a_person), which are people's seats.
 // With `own_turn_only`, the computer player's seats build, redeem and offer only on their own
 // turn, as they do beside people in the window.
 GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,

@@ -77,8 +77,11 @@ bool feasible(const Table& table, int seat, const Intent& intent) {
     for (int i = 1; i <= 14; ++i)
         in_order[i] = i;
     Game copy(table, in_order, in_order, view, rng);
+    // A person's seat clicks as a person does.
+    const bool person = copy.state().Computer[seat] != 1;
     for (int i = 0; i < max_clicks; ++i) {
-        const Event e = step_toward(copy.table(), seat, intent);
+        Event e = step_toward(copy.table(), seat, intent);
+        if (person) e.seat = 0;
         if (e.kind == EventKind::Prihvati_p) {
             const GameState& s = copy.state();
             if (intent.square != 0 && s.chosen_square != intent.square) return false;

@@ -449,6 +449,23 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesTheBuyersCountryIsNotForSale) {
         EXPECT_TRUE(price == 0 || price > 1500) << price;
 }
 
+// In a duel, the city that completes the buyer's country is sold only for so much that the buyer
+// has nothing left to build there with at once, cash or mortgages; a lone city has no such floor.
+TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBuildWith) {
+    begin(2, {2});
+    lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
+    lay(40, 2);
+    lay(5, 1);  // a lone contract of the buyer's, its mortgage half its price
+    lay(12, 2); // Lyon, a lone city of the computer's
+    for (const Amount cash : {900, 2500, 6000}) {
+        set_cash(1, cash);
+        const Amount means = cash + s.t.Price[5] / 2;
+        EXPECT_GE(hard.least_to_sell(game.table(), 2, 1, 40), means - s.t.House_price[40] + 1)
+            << cash;
+    }
+    EXPECT_LT(hard.least_to_sell(game.table(), 2, 1, 12), 2000) << "a lone city sells for less";
+}
+
 // A person asked for Zagreb asks a price of the computer buyer: it pays what the city is worth to
 // it and no more, and never tells that worth.
 class AskedPrice : public Table, public ::testing::WithParamInterface<int> {};
@@ -761,9 +778,9 @@ TEST(Arena, GamesOfFourHardComputersEnd) {
 }
 
 TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
-    for (const char* policy :
-         {"bench", "greedy", "random", "keeper", "haggler", "haggler-short", "haggler-steps",
-          "haggler-restart", "flooder", "computer-easy", "computer-normal"}) {
+    for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "haggler-short",
+                               "haggler-steps", "haggler-easy", "haggler-restart", "flooder",
+                               "taker", "asker", "computer-easy", "computer-normal"}) {
         const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
         EXPECT_EQ(r.refused, 0) << policy;
         EXPECT_FALSE(r.stalled) << policy;
