@@ -71,7 +71,7 @@ class Model : public PanelClicks {
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
         build(p, model_reserve, model_most_objects);
-        if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
+        close();
     }
 
     // Up to `most` objects evenly on whole countries, the least built city first, while the cash
@@ -127,7 +127,7 @@ class Model : public PanelClicks {
                 business_done = false;
                 continue;
             }
-            if (g_.visible(Control::Posao_podloga, 0)) click(EventKind::Prihvati_p);
+            close();
             if (!click(EventKind::Slijedeci)) return;
             business_done = false;
             ++passed;
@@ -195,13 +195,13 @@ void play_forward(Game& copy, int turns) {
 void build_evenly(Game& copy, int p, Amount floor) {
     Model model(copy);
     model.build(p, floor, 60);
-    if (copy.visible(Control::Posao_podloga, 0)) model.click(EventKind::Prihvati_p);
+    model.close();
 }
 
 bool transact_now(Game& copy, int p, int q, int option) {
     Model model(copy);
     const bool done = model.on(p, q, option);
-    if (copy.visible(Control::Posao_podloga, 0)) model.click(EventKind::Prihvati_p);
+    model.close();
     return done;
 }
 

@@ -1,49 +1,9 @@
-// The cards the table has seen: the record's card messages, and decks that agree with them.
+// The cards the table has seen: the record's card lines, and decks that agree with them.
 #include "seen_cards.h"
 
 #include <utility>
 
 namespace velkaran::ai {
-
-namespace {
-
-// The deck drawn on a square: 1 on 8, 23 and 37, 2 on 3, 18 and 34, else none.
-int deck_of(int square) {
-    switch (square) {
-    case 8:
-    case 23:
-    case 37:
-        return 1;
-    case 3:
-    case 18:
-    case 34:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-bool walk_line(LineKind k) {
-    switch (k) {
-    case LineKind::Rolled:
-    case LineKind::RolledOutOfJail:
-    case LineKind::ThirdDouble:
-    case LineKind::SentByPoliceman:
-    case LineKind::WalkedFromJail:
-    case LineKind::CardToJail:
-    case LineKind::CardWalk:
-    case LineKind::CardWalkBack:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool card_walk(LineKind k) {
-    return k == LineKind::CardToJail || k == LineKind::CardWalk || k == LineKind::CardWalkBack;
-}
-
-} // namespace
 
 const std::array<SeenDeck, 2>& CardWatch::read(const TableState& s) {
     if (!s.record.extends(record_) || s.record.lines.size() < next_) {
@@ -56,40 +16,8 @@ const std::array<SeenDeck, 2>& CardWatch::read(const TableState& s) {
 }
 
 void CardWatch::take(const RecordLine& line) {
-    const int p = line.actor;
-    if (p < 1 || p > max_players) return;
-    if (walk_line(line.kind)) {
-        // A card's walk is noted when the card is drawn, before its message: the card came from
-        // the square the token stood on.
-        card_walk_[p] = card_walk(line.kind);
-        if (card_walk_[p]) card_square_[p] = at_[p];
-        at_[p] = line.square;
-        return;
-    }
-    if (line.kind != LineKind::Message) return;
-    const std::string_view text = line.message();
-    int found_deck = 0;
-    int found_card = 0;
-    int matches = 0;
-    for (int deck = 1; deck <= 2; ++deck)
-        for (int k = 1; k <= 14; ++k)
-            if (card_message(deck, k) == text) {
-                found_deck = deck;
-                found_card = k;
-                ++matches;
-            }
-    if (matches == 0) return;
-    if (matches > 1) {
-        // The same words in both decks: the square where it was drawn tells which.
-        const int deck = deck_of(card_walk_[p] ? card_square_[p] : at_[p]);
-        if (deck == 0) return;
-        found_deck = deck;
-        found_card = 0;
-        for (int k = 1; k <= 14; ++k)
-            if (card_message(deck, k) == text) found_card = k;
-    }
-    card_walk_[p] = false;
-    if (found_card != 0) seen(found_deck, found_card);
+    if (line.kind != LineKind::Message || line.card == 0) return;
+    if (line.deck == 1 || line.deck == 2) seen(line.deck, line.card);
 }
 
 void CardWatch::seen(int deck, int k) {

@@ -21,8 +21,8 @@ struct SeenDeck {
     long long drawn = 0;    // every draw
 };
 
-// Reads the card messages of the record, and where each card was drawn, as any player can in the
-// history. It goes on from where it stopped while the record only grows.
+// Reads the cards drawn off the record's card lines, each naming its deck and card, as any player
+// can see them drawn. It goes on from where it stopped while the record only grows.
 class CardWatch {
   public:
     // Brings the reading up to date with the game's record; deck 1 at [0], deck 2 at [1].
@@ -35,11 +35,6 @@ class CardWatch {
     Record record_;
     std::size_t next_ = 0;
     std::array<SeenDeck, 2> decks_{};
-    // Per player: the square where the token last arrived or is walking to, the square of the
-    // card whose walk was just noted, and whether that card's message is still to come.
-    std::array<int, max_players + 1> at_{};
-    std::array<int, max_players + 1> card_square_{};
-    std::array<bool, max_players + 1> card_walk_{};
 };
 
 // A deck order, the next card on top, that agrees with what was seen: the unseen cards shuffled

@@ -90,12 +90,6 @@ TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal 
 
     const int count = std::max<int>(1, static_cast<int>(lines.size()));
     auto block_of = [&](qreal cap) { return count * cap + (count - 1) * cap * line_gap; };
-    auto widest_of = [&](const QFontMetricsF& fm) {
-        qreal widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        return widest;
-    };
 
     // The largest whole pixel size from max_pixel_size down to 4 that fits (4 when none does).
     // Lettering scales with its size, so the metrics at the reference size, scaled, are the
@@ -103,7 +97,13 @@ TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal 
     constexpr int reference_px = 64;
     font.setPixelSize(reference_px);
     const QFontMetricsF fm(font);
-    const qreal ref_widest = widest_of(fm);
+    // Each advance is measured once: every measure shapes the line anew.
+    QList<qreal> advances;
+    qreal ref_widest = 0;
+    for (int i = 0; i < count; ++i) {
+        advances.append(i < lines.size() ? fm.horizontalAdvance(lines[i]) : 0);
+        ref_widest = std::max(ref_widest, advances.back());
+    }
     const qreal ref_cap = fm.capHeight();
     const qreal ref_descent = fm.descent();
     const qreal ref_height = block_of(ref_cap) + 0.5 * ref_descent;
@@ -125,10 +125,9 @@ TextFit fit_text(const QRectF& box, const QStringList& lines, QFont font, qreal 
     const qreal widest = ref_widest * k;
     fit.squeeze = widest > 0 ? std::min<qreal>(1, box.width() / widest) : 1;
     const qreal top = box.center().y() - (block + 0.35 * ref_descent * k) / 2;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         fit.baselines.append(top + cap + i * cap * (1 + line_gap));
-        fit.advances.append(i < lines.size() ? fm.horizontalAdvance(lines[i]) : 0);
-    }
+    fit.advances = advances;
     return fit;
 }
 

@@ -18,10 +18,11 @@ bool is_city(int s) { return board_table[s].kind == SquareKind::City; }
 } // namespace
 
 BenchPlayer::BenchPlayer(Game& game, std::function<void()> tick, std::function<void()> after_click)
-    : game_(game), tick_(std::move(tick)), after_click_(std::move(after_click)) {}
+    : PanelClicks(game), game_(game), tick_(std::move(tick)), after_click_(std::move(after_click)) {
+}
 
-bool BenchPlayer::click(EventKind kind, int index) {
-    const bool taken = game_.apply(Event{kind, index});
+bool BenchPlayer::send(const Event& e) {
+    const bool taken = game_.apply(e);
     if (after_click_) after_click_();
     return taken;
 }
@@ -81,44 +82,30 @@ bool BenchPlayer::step() {
     return click(EventKind::Slijedeci);
 }
 
-bool BenchPlayer::choose(int p, int s) {
-    if (game_.state().Dialog_player != p || !game_.visible(Control::Posao_podloga, 0))
-        if (!click(EventKind::Slika_ID, p)) return false;
-    click(is_city(s) ? EventKind::Zastava : EventKind::Nezastava, s);
-    return game_.state().chosen_square == s;
-}
-
-bool BenchPlayer::transact(int option) {
-    if (!game_.can_click(Control::Posao_op, option)) return false;
-    click(EventKind::Posao_op, option);
-    return click(EventKind::Prihvati_p);
-}
-
 // Objects first, from the most built city, then mortgages; false when nothing is left to sell.
 bool BenchPlayer::sell_something(int p) {
     const GameState& s = game_.state();
     for (int level = 5; level >= 1; --level)
         for (int q = 1; q <= square_count; ++q)
-            if (s.Owner[q] == p && s.Buildings[q] == level && choose(p, q) && transact(3))
+            if (s.Owner[q] == p && s.Buildings[q] == level && on(p, q, option_sell_object))
                 return true;
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0 && choose(p, q) && transact(4)) return true;
+        if (s.Owner[q] == p && s.Mortgage[q] == 0 && on(p, q, option_mortgage)) return true;
     return false;
 }
 
 bool BenchPlayer::settle(int debtor) {
     // Every transaction settles the debtor's debts it can; when nothing is left, bankruptcy.
     if (sell_something(debtor)) return true;
-    if (!click(EventKind::Slika_ID, debtor)) return false;
-    return transact(5);
+    return reopen(debtor) && transact(option_bankruptcy);
 }
 
 bool BenchPlayer::leave_jail(int p) {
     const GameState& s = game_.state();
     while (s.Exit_card[p] == 0 && s.Cash[p] < 50)
         if (!sell_something(p)) break;
-    if (!click(EventKind::Slika_ID, p)) return false;
-    if (!transact(6) && !transact(5)) return false;
+    if (!reopen(p)) return false;
+    if (!transact(option_leave_jail) && !transact(option_bankruptcy)) return false;
     walk();
     return true;
 }
@@ -127,7 +114,7 @@ void BenchPlayer::buy_offered(int p) {
     const GameState& s = game_.state();
     const int q = s.Position[p];
     if (s.Owner[q] != offered || s.Cash[p] < s.t.Price[q] + reserve) return;
-    if (choose(p, q)) transact(1);
+    on(p, q, option_buy);
 }
 
 // One house on the first city of a whole country where the business panel allows it.
@@ -143,7 +130,7 @@ void BenchPlayer::build_one(int p) {
         if (!whole) continue;
         for (int q = first; q < first + 5; ++q) {
             if (!is_city(q) || s.Cash[p] < s.t.House_price[q] * 5 + reserve) continue;
-            if (choose(p, q) && transact(2)) return;
+            if (on(p, q, option_build)) return;
         }
     }
 }

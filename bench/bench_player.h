@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game.h"
+#include "panel.h"
 
 namespace velkaran::bench {
 
@@ -13,7 +14,7 @@ namespace velkaran::bench {
 // selling objects and mortgaging, goes bankrupt when nothing is left, leaves the jail when its
 // tries are spent, and passes the turn. Every choice follows from the state, so a seeded game is
 // the same game on every run.
-class BenchPlayer {
+class BenchPlayer : private PanelClicks {
   public:
     // `tick` delivers one timer tick to the game; by default the player applies it itself. The
     // window benchmarks pass one that also repaints, and time it; `after_click` then lets the
@@ -30,13 +31,12 @@ class BenchPlayer {
     long long ticks() const { return ticks_; }
 
   private:
+    // Every click, the business panel's too, lets the window catch up after it.
+    bool send(const Event& e) override;
     bool step();
-    bool click(EventKind kind, int index = 0);
     void walk();
     bool settle(int debtor);
     bool sell_something(int p);
-    bool choose(int p, int s);
-    bool transact(int option);
     void buy_offered(int p);
     void build_one(int p);
     bool leave_jail(int p);

@@ -11,6 +11,7 @@
 #include "bench_player.h"
 #include "child_process.h"
 #include "long_game.h"
+#include "screenshots.h"
 #include "window_runs.h"
 
 using namespace velkaran::bench;
@@ -206,6 +207,8 @@ int main(int argc, char** argv) {
             return child_computers_window(qt_argc, argv,
                                           static_cast<std::uint64_t>(number(argv, 2, 1)),
                                           number(argv, 3, 20000));
+        if (mode == "--child-screenshots" && argc >= 3)
+            return child_screenshots(qt_argc, argv, argv[2]);
         if (mode == "--child-bare-window" && argc >= 5)
             return child_bare_window(qt_argc, argv, number(argv, 2, 0),
                                      QSize(number(argv, 3, 0), number(argv, 4, 0)));

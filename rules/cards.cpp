@@ -132,7 +132,7 @@ void Game::apply_card(int deck_number, int k) {
         note_walk(LineKind::CardWalk, card.value);
         break;
     }
-    message(std::string(card.message));
+    card_message_shown(deck_number, k, here);
 }
 
 void Game::Deck1_card() {

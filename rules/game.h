@@ -25,8 +25,6 @@ std::string country_name(int group);
 // sentences: "Hamburg would complete Germany for Master 2. Master 3 holds Berlin and Bonn."
 std::string offer_stakes(const TableState& s, int buyer, int seller, int q);
 
-// The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
-std::string_view card_message(int deck, int k);
 // The square card k (1..14) of deck 1 or 2, drawn on square `from`, sends the token to; `from`
 // itself for a card that does not move it.
 int card_destination(int deck, int k, int from);
@@ -186,6 +184,8 @@ class Game {
     // Every message the bar shows is also a line of the record, told by `actor` (0: the player
     // whose turn it is).
     void message(const std::string& text, int actor = 0);
+    // The message of card k of a deck, drawn on `square`: its line names the card.
+    void card_message_shown(int deck, int k, int square);
     void set_timer(int ms);
     void beep() { view_.beep(); }
     void show_capital(int p);
@@ -216,6 +216,9 @@ class Game {
     void clear_options();
     // The record: a line of what happened, the end of a round, the end of the game.
     void note(LineKind kind, int actor, int other = 0, int square = 0, Amount amount = 0);
+    // The line of a message the bar now shows, by `actor`; none when the bar shows no message or
+    // the one it showed already.
+    RecordLine* note_message(const std::string& text, int actor);
     // A roll or a walk of the current player's token, ending on `square`.
     void note_walk(LineKind kind, int square, int die1 = 0, int die2 = 0, Amount amount = 0);
     void end_of_round();

@@ -4,21 +4,35 @@
 
 namespace velkaran {
 
-void Game::message(const std::string& text, int actor) {
+// Inlined in both callers: every message of the game passes here, and a call more is a cost the
+// benchmark's count of instructions sees.
+[[gnu::always_inline]] inline RecordLine* Game::note_message(const std::string& text, int actor) {
     caption(Control::Tekst_poruke, 0, text);
     Record& r = s_.record;
     // An empty caption only clears the bar: nothing happened that the story should tell.
     if (text.empty()) {
         r.bar_line = Record::no_line;
-        return;
+        return nullptr;
     }
-    if (r.bar_line != Record::no_line && r.lines[r.bar_line].message() == text) return;
+    if (r.bar_line != Record::no_line && r.lines[r.bar_line].message() == text) return nullptr;
     r.bar_line = r.lines.size();
     RecordLine& line = r.lines.append();
     line.round = s_.Round;
     line.kind = LineKind::Message;
     line.actor = static_cast<std::int8_t>(actor != 0 ? actor : s_.Current);
-    line.set_message(text);
+    return &line;
+}
+
+void Game::message(const std::string& text, int actor) {
+    if (RecordLine* line = note_message(text, actor)) line->set_message(text);
+}
+
+void Game::card_message_shown(int deck, int k, int square) {
+    RecordLine* line = note_message(std::string(card_message(deck, k)), 0);
+    if (!line) return;
+    line->deck = static_cast<std::uint8_t>(deck);
+    line->card = static_cast<std::uint8_t>(k);
+    line->square = static_cast<std::int8_t>(square);
 }
 
 void Game::note(LineKind kind, int actor, int other, int square, Amount amount) {

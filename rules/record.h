@@ -17,7 +17,7 @@ struct GameState;
 // What a line of the record tells. The round and the player who acted go with every line; the
 // other fields only where the kind uses them.
 enum class LineKind : std::uint8_t {
-    Message,        // the message bar showed `text`
+    Message,        // the message bar showed `text`, or the words of the card drawn (below)
     Paid,           // paid `amount` to `other` (0 the bank) for standing on `square`
     Owes,           // could not pay `amount` to `other` on `square`: a debt
     Settled,        // paid a debt of `amount` to `other`
@@ -55,19 +55,22 @@ enum class LineKind : std::uint8_t {
     CardWalkBack,    // a card sent the player back to `square`
     WalkedFromJail,  // leaving the jail with the tries spent: `amount`, the last roll, to `square`
     // The price talked over between a computer and a person, once per offer.
-    PriceNamed,   // the seller would sell `square` to `other` for `amount`
-    WontSell,     // the seller sells `square` at no price; `other` offered `amount`
-    PriceTaken,   // the buyer takes `other`'s named price `amount` for `square`
-    PriceLeft,    // the buyer leaves `other`'s named price `amount` for `square`
-    PriceAsked,   // the seller asks `amount` of `other` for `square`
-    AskPaid,      // the buyer pays the `amount` that `other` asked for `square`
-    WontPay,      // the buyer refuses the `amount` that `other` asked for `square`
+    PriceNamed, // the seller would sell `square` to `other` for `amount`
+    WontSell,   // the seller sells `square` at no price; `other` offered `amount`
+    PriceTaken, // the buyer takes `other`'s named price `amount` for `square`
+    PriceLeft,  // the buyer leaves `other`'s named price `amount` for `square`
+    PriceAsked, // the seller asks `amount` of `other` for `square`
+    AskPaid,    // the buyer pays the `amount` that `other` asked for `square`
+    WontPay,    // the buyer refuses the `amount` that `other` asked for `square`
 };
+
+// The words card k (1..14) of deck 1 or 2 shows in the message bar when drawn; "" for no card.
+std::string_view card_message(int deck, int k);
 
 struct RecordLine {
     // The longest fixed message of the game is 73 bytes; one with a name of 8 characters of up
-    // to four bytes each stays under 90.
-    static constexpr std::size_t text_capacity = 96;
+    // to four bytes each stays under 90. 94 keeps a line at 112 bytes with the card's fields.
+    static constexpr std::size_t text_capacity = 94;
 
     int round = 0;
     LineKind kind = LineKind::Message;
@@ -78,12 +81,20 @@ struct RecordLine {
     // The dice of a roll, 0 on other lines.
     std::uint8_t die1 = 0;
     std::uint8_t die2 = 0;
+    // A card's message names the card drawn instead of holding its words: its deck (1 or 2) and
+    // its number in the deck (1..14), with `square` where it was drawn; 0 on other lines. So
+    // whoever follows the decks reads the card itself, never its words, which two decks share.
+    std::uint8_t deck = 0;
+    std::uint8_t card = 0;
     // Only messages carry a text, as the bar showed it. It is kept in the line itself: a line
     // costs no allocation, and a copy of lines is a copy of bytes.
     std::uint8_t text_size = 0;
     char text[text_capacity];
 
-    std::string_view message() const { return {text, text_size}; }
+    // The words the bar showed: a card's made from the card when read.
+    std::string_view message() const {
+        return card != 0 ? card_message(deck, card) : std::string_view{text, text_size};
+    }
     void set_message(std::string_view m) {
         const std::size_t n = m.size() <= text_capacity ? m.size() : fitting(m);
         std::memcpy(text, m.data(), n);
@@ -100,9 +111,12 @@ struct RecordLine {
     friend bool operator==(const RecordLine& a, const RecordLine& b) {
         return a.round == b.round && a.kind == b.kind && a.actor == b.actor && a.other == b.other &&
                a.square == b.square && a.amount == b.amount && a.die1 == b.die1 &&
-               a.die2 == b.die2 && a.message() == b.message();
+               a.die2 == b.die2 && a.deck == b.deck && a.card == b.card &&
+               a.message() == b.message();
     }
 };
+// A record of thousands of lines is copied with the game: a line stays small.
+static_assert(sizeof(RecordLine) <= 112);
 
 using Capitals = std::array<std::int32_t, 7>; // per player, 0 unused
 

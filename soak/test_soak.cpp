@@ -154,6 +154,21 @@ TEST(Soak, AGameWhoseDebtsNobodyCanSettleIsStuck) {
     EXPECT_FALSE(turn_can_pass(game, rng));
 }
 
+// Computers at every seat: a debtor's panel only answers its own seat's clicks, which the search
+// sends for it, and the turn passes by a sale or a bankruptcy.
+TEST(Soak, AComputerInDebtSettlesByItsOwnSeatsClicks) {
+    NullView view;
+    SeededRandom rng(9);
+    Game game(view, rng);
+    start_two(game);
+    GameState& s = game.state();
+    s.Computer[1] = 1;
+    s.Computer[2] = 1;
+    s.Debt[0][s.Current] = 5000;
+    EXPECT_FALSE(game.apply({EventKind::Slika_ID, s.Current})) << "a person may not open it";
+    EXPECT_TRUE(turn_can_pass(game, rng));
+}
+
 TEST(Soak, TheSearchForAWayOnLeavesTheGameAndItsGeneratorAsTheyWere) {
     NullView view;
     SeededRandom rng(9);

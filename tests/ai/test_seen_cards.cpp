@@ -83,6 +83,46 @@ TEST(SeenCards, TheRecordAloneTellsWhereEverySeenCardLies) {
     EXPECT_EQ(went_round, 3) << "both decks went round in every game";
 }
 
+// A record made by hand, with no game behind it: the watch takes each card line as the card it
+// names, whatever its words, and a message that only repeats a card's words is no card drawn.
+TEST(SeenCards, TheCardLinesAloneTellTheCardsDrawn) {
+    TableState s;
+    auto line = [&](int deck, int card, int square) {
+        RecordLine& l = s.record.lines.append();
+        l.kind = LineKind::Message;
+        l.actor = 1;
+        l.deck = static_cast<std::uint8_t>(deck);
+        l.card = static_cast<std::uint8_t>(card);
+        l.square = static_cast<std::int8_t>(square);
+    };
+    // The words both decks share, from each deck, and a plain message with a card's words.
+    line(2, 7, 3);  // "Go to the start." of deck 2
+    line(1, 14, 8); // the same words from deck 1
+    line(2, 14, 34);
+    RecordLine& echo = s.record.lines.append();
+    echo.kind = LineKind::Message;
+    echo.actor = 2;
+    echo.set_message(card_message(1, 5));
+    line(1, 5, 37);
+    CardWatch watch;
+    const auto& seen = watch.read(s);
+    EXPECT_EQ(seen[0].first, (std::vector<int>{14, 5}));
+    EXPECT_EQ(seen[0].drawn, 2);
+    EXPECT_EQ(seen[1].first, (std::vector<int>{7, 14}));
+    EXPECT_EQ(seen[1].drawn, 2);
+
+    // Every card of both decks, read in turn as the record grows.
+    for (int deck = 1; deck <= 2; ++deck)
+        for (int card = 1; card <= 14; ++card) {
+            line(deck, card, deck == 1 ? 23 : 18);
+            const auto& now = watch.read(s);
+            EXPECT_EQ(now[deck - 1].drawn, 2 + card) << deck << " " << card;
+            if (card <= 12) {
+                EXPECT_EQ(now[deck - 1].first.back(), card) << deck;
+            }
+        }
+}
+
 TEST(SeenCards, AFreshRecordShowsNothingAndAnyOrderWillDo) {
     NullView view;
     SeededRandom rng(1);

@@ -1,4 +1,6 @@
 // The two card decks: every card's message and effect, the rotation, repairs, licences, card walks.
+#include <array>
+#include <tuple>
 #include <vector>
 
 #include "play.h"
@@ -109,6 +111,63 @@ TEST_P(EveryCardTest, TheCardShowsItsMessageAndDoesItsEffect) {
 
 INSTANTIATE_TEST_SUITE_P(BothDecks, EveryCardTest, ::testing::ValuesIn(card_table));
 
+// The cards drawn since line `from` of the record: the lines that name a card.
+std::vector<RecordLine> card_lines(const GameState& s, std::size_t from) {
+    std::vector<RecordLine> out;
+    s.record.lines.for_each_from(from, [&](const RecordLine& l) {
+        if (l.card != 0) out.push_back(l);
+    });
+    return out;
+}
+
+// Every card on every square of its deck: the record's line names the card itself, its deck and
+// number and the square where it was drawn, and reads back as the words the bar showed. The words
+// two decks share ("Go to the start.", the lottery) are told apart by the deck the line names.
+class EveryCardOnEverySquare : public CardTest,
+                               public ::testing::WithParamInterface<std::tuple<CardCase, int>> {};
+
+TEST_P(EveryCardOnEverySquare, TheRecordNamesTheCardAndWhereItWasDrawn) {
+    const auto& [c, which] = GetParam();
+    const int square = c.deck == 1 ? std::array{8, 23, 37}[which] : std::array{3, 18, 34}[which];
+    stack(deck(c.deck), c.card);
+    const std::size_t before = s.record.lines.size();
+    arrive_and_draw(square);
+    const std::vector<RecordLine> drawn = card_lines(s, before);
+    ASSERT_EQ(drawn.size(), 1u);
+    const RecordLine& line = drawn[0];
+    EXPECT_EQ(line.kind, LineKind::Message) << "the history tells it as the bar's message";
+    EXPECT_EQ(line.deck, c.deck);
+    EXPECT_EQ(line.card, c.card);
+    EXPECT_EQ(line.square, square);
+    EXPECT_EQ(line.actor, 1);
+    EXPECT_EQ(line.message(), c.text);
+    EXPECT_EQ(line.message(), message());
+    EXPECT_EQ(line_words(line, s), "Ann: " + trim(c.text));
+    // The bar's line is the card's, so the same words shown again make no second line.
+    ASSERT_NE(s.record.bar_line, Record::no_line);
+    EXPECT_EQ(s.record.lines[s.record.bar_line], line);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDecks, EveryCardOnEverySquare,
+                         ::testing::Combine(::testing::ValuesIn(card_table),
+                                            ::testing::Values(0, 1, 2)));
+
+// A card whose walk ends on a card square: each draw has its own line, the second naming the
+// other deck and the square the first card sent the token to.
+TEST_F(CardTest, ACardThatSendsTheTokenToAnotherDeckGivesTwoCardLines) {
+    stack(s.Deck1, 3);  // three steps back, from 37 to 34
+    stack(s.Deck2, 14); // the lottery, whose words deck 1 has too
+    const std::size_t before = s.record.lines.size();
+    arrive_and_draw(37);
+    walk();
+    const std::vector<RecordLine> drawn = card_lines(s, before);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(std::tuple(drawn[0].deck, drawn[0].card, drawn[0].square), std::tuple(1, 3, 37));
+    EXPECT_EQ(std::tuple(drawn[1].deck, drawn[1].card, drawn[1].square), std::tuple(2, 14, 34));
+    EXPECT_EQ(drawn[1].message(), text_of(1, 5));
+    expect_sound();
+}
+
 TEST_F(CardTest, FourteenDrawsBringTheDeckBackAndTheFifteenthRepeatsTheFirst) {
     const std::array<int, 15> order{0, 4, 5, 1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 3};
     s.Deck1 = order;
@@ -124,13 +183,14 @@ TEST_F(CardTest, FourteenDrawsBringTheDeckBackAndTheFifteenthRepeatsTheFirst) {
             EXPECT_EQ(s.Deck1, order);
         }
     }
-    for (int i = 1; i <= 14; ++i) EXPECT_EQ(drawn[i - 1], text_of(1, order[i])) << i;
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(drawn[i - 1], text_of(1, order[i])) << i;
     EXPECT_EQ(drawn[14], drawn[0]);
 }
 
 TEST_F(CardTest, RepairsCostTwentyFiveAHouseAndAHundredAHotel) {
-    own(7, 1, 2);  // two houses on Hamburg
-    own(9, 1, 5);  // the hotel on Berlin
+    own(7, 1, 2); // two houses on Hamburg
+    own(9, 1, 5); // the hotel on Berlin
     own(10, 1);
     own(12, 2, 3); // Bob's houses do not count
     own(14, 2, 3);
@@ -245,12 +305,13 @@ TEST_P(ForwardCardTest, AForwardCardWalkIsPaidOnceExactlyWhenItPassesTheStart) {
     expect_sound();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Luck, ForwardCardTest,
-    ::testing::Values(ForwardCase{8, 7, 36}, ForwardCase{8, 10, 25}, ForwardCase{8, 11, 38},
-                      ForwardCase{8, 13, 12}, ForwardCase{23, 7, 36}, ForwardCase{23, 10, 25},
-                      ForwardCase{23, 11, 38}, ForwardCase{23, 13, 12}, ForwardCase{37, 7, 36},
-                      ForwardCase{37, 10, 25}, ForwardCase{37, 11, 38}, ForwardCase{37, 13, 12}));
+INSTANTIATE_TEST_SUITE_P(Luck, ForwardCardTest,
+                         ::testing::Values(ForwardCase{8, 7, 36}, ForwardCase{8, 10, 25},
+                                           ForwardCase{8, 11, 38}, ForwardCase{8, 13, 12},
+                                           ForwardCase{23, 7, 36}, ForwardCase{23, 10, 25},
+                                           ForwardCase{23, 11, 38}, ForwardCase{23, 13, 12},
+                                           ForwardCase{37, 7, 36}, ForwardCase{37, 10, 25},
+                                           ForwardCase{37, 11, 38}, ForwardCase{37, 13, 12}));
 
 TEST_F(CardTest, TheAirportFromThirtySevenIsAWholeLapWithRentDue) {
     own(36, 2);

@@ -131,7 +131,7 @@ void MainWindow::build_square(int s) {
     const QRect r = square_rect(s);
     if (s % 10 == 1) {
         ClickLabel* corner = make_image(this, indexed_name(names::square_kind(s), s), r, true);
-        draw_art([corner, s] {
+        draw_art(corner, [corner, s] {
             corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
                                           corner->devicePixelRatioF()));
         });
@@ -149,13 +149,14 @@ void MainWindow::build_square(int s) {
     if (s == 5) {
         QLabel* tax =
             make_image(square, indexed_name(names::tax_picture, s), tw(45, 720, 810, 300), false);
-        draw_art(
-            [tax] { tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF())); });
+        draw_art(tax, [tax] {
+            tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF()));
+        });
     } else {
         const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
         QLabel* strip =
             make_image(square, indexed_name(names::name_strip, s), at(L.strip, strip_size), false);
-        draw_art([strip, s, turn] {
+        draw_art(strip, [strip, s, turn] {
             strip->setPixmap(
                 art::name_strip(strip_text(s), strip->size(), turn, strip->devicePixelRatioF()));
         });
@@ -164,7 +165,7 @@ void MainWindow::build_square(int s) {
     if (const int card = card_kind(s)) {
         QLabel* pic = make_image(square, indexed_name(names::card_picture, s),
                                  at(L.card, QSize(480, 480)), false);
-        draw_art([pic, card] {
+        draw_art(pic, [pic, card] {
             pic->setPixmap(art::card_square(card, pic->size(), pic->devicePixelRatioF()));
         });
     }
@@ -175,7 +176,7 @@ void MainWindow::build_square(int s) {
         ClickLabel* flag = named(Control::Zastava, s,
                                  make_image(square, object_name(Control::Zastava, s),
                                             at(L.flag, along(side, 615, 420)), true));
-        draw_art([flag, group, turn] {
+        draw_art(flag, [flag, group, turn] {
             flag->setPixmap(
                 art::flag(group, flag->contentsRect().size(), turn, flag->devicePixelRatioF()));
         });
@@ -190,7 +191,7 @@ void MainWindow::build_square(int s) {
                                            at(L.facility, L.facility_size), false));
         set_background(pic, grey);
         // A picture of 40 x 40 pixels at the layout's size, as large again as the window grows.
-        draw_art([this, pic, s] {
+        draw_art(pic, [this, pic, s] {
             const int side = scaled_size(40, zoom_of(this).scale);
             pic->setPixmap(art::facility(s, QSize(side, side), pic->devicePixelRatioF()));
         });

@@ -1,7 +1,9 @@
 // Placing, colouring and bordering the window's controls; the fonts and their stand-ins.
 #include "controls.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +16,28 @@
 
 namespace velkaran::ui {
 
+// The families a font is asked for by: the first of the wished family and its stand-ins that
+// this machine has, then the stand-ins after it. Asked for a family it lacks ("Comic Sans MS"),
+// Qt first has fontconfig sort a whole list of look-alikes (some 2.6 million instructions a
+// family, twice for a bold and a plain wish) before it tries the stand-ins and lands on the same
+// font; asked for the font it lands on, it goes straight to it. The stand-ins that follow keep
+// the fallbacks for letters the font lacks in the same order as before.
+static QStringList families_of(const QString& wish) {
+    static QHash<QString, QStringList> known;
+    if (const auto it = known.constFind(wish); it != known.constEnd()) return *it;
+    const QStringList chain = QStringList{wish} + QFont::substitutes(wish);
+    const QStringList installed = QFontDatabase::families();
+    qsizetype first = 0;
+    while (first < chain.size() && !installed.contains(chain[first], Qt::CaseInsensitive))
+        ++first;
+    // None installed: the wish as it is, for fontconfig to match as it can.
+    return *known.insert(wish, first < chain.size() ? chain.mid(first) : QStringList{wish});
+}
+
 QFont font_of(const QString& family, double points, bool bold) {
-    QFont f(family);
+    const QStringList families = families_of(family);
+    QFont f(families.first());
+    f.setFamilies(families);
     f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
     f.setBold(bold);
     // The name is a wish; fontconfig and the substitutes below pick what this machine has.

@@ -79,7 +79,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
 
     ClickLabel* title =
         make_image(setup, QLatin1String(names::title_picture), tw(75, 75, 4560, 2010), true);
-    draw_art([title] {
+    draw_art(title, [title] {
         title->setPixmap(art::title(title->contentsRect().size(), title->devicePixelRatioF()));
     });
 
@@ -102,7 +102,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
         ClickLabel* face = named(Control::Slicica, p,
                                  make_image(setup, object_name(Control::Slicica, p),
                                             tw(4740, row_y[p], 300, 300), true));
-        draw_art([face, p] {
+        draw_art(face, [face, p] {
             face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
         });
         face->setToolTip(QStringLiteral(

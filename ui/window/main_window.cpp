@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "art.h"
 #include "controls.h"
@@ -153,6 +154,10 @@ void MainWindow::switch_dice_off(bool off) {
 // filter lets it pass; cursor keys, Delete and shortcuts stay Qt's. Whatever Qt changes comes
 // back through textEdited as the field's whole new text, so what the field shows is what is paid.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A control whose picture waits for it shows: the picture is in place before it paints.
+    if (event->type() == QEvent::Show && watched != cifra_ && draw_art_of(watched)) return false;
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        draw_first_art();
     if (watched == cifra_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool command =

@@ -90,9 +90,19 @@ class MainWindow : public QWidget {
     void build_utility_panel(QWidget* board);
     void build_player_panels();
     void build_tokens();
-    // Draws a picture of the layout now, and again whenever the window's scale changes.
-    void draw_art(std::function<void()> paint);
+    // Draws a picture of the layout that `shows` shows once it first shows, and again whenever
+    // the window's scale changes: what is visible in the window's first frame is drawn just
+    // before that frame is painted, the rest (the seats' faces, the player panels, the tokens)
+    // when it is first shown.
+    void draw_art(QWidget* shows, std::function<void()> paint);
     void redraw_art();
+    // As the window's first frame begins: every picture whose control is visible is drawn, the
+    // others wait for their control's Show event.
+    void draw_shown_art();
+    // The same once, at the first expose or paint of the window.
+    void draw_first_art();
+    // Draws the pictures of `w` that wait for it to show; false when it has none.
+    bool draw_art_of(QObject* w);
 
     // Registers a control the game names, and returns it.
     template <typename W> W* named(Control c, int index, W* w) {
@@ -107,7 +117,14 @@ class MainWindow : public QWidget {
     QWidget* inner_board_ = nullptr;
     QLineEdit* cifra_ = nullptr;
     bool dice_switched_off_ = false;
-    std::vector<std::function<void()>> art_;
+    // A picture of the layout, the control that shows it, and whether it has been drawn.
+    struct Art {
+        QWidget* shows;
+        std::function<void()> paint;
+        bool drawn = false;
+    };
+    std::vector<Art> art_;
+    bool first_painted_ = false;
     QTimer art_timer_;
     qreal drawn_dpr_ = 1;
     QLabel* setup_hint_ = nullptr;

@@ -42,7 +42,7 @@ void MainWindow::build_player_panels() {
         QPushButton* face = named(Control::Slika_ID, p,
                                   make_button(panel, object_name(Control::Slika_ID, p),
                                               tw(120, 120, 320, 315), QString()));
-        draw_art([face, p] {
+        draw_art(face, [face, p] {
             face->setIconSize(face->size() - QSize(4, 4));
             const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
             QIcon icon(pm);
@@ -82,7 +82,7 @@ void MainWindow::build_tokens() {
         token->setObjectName(QLatin1String(control_name(Control::Igrac)) +
                              QString::number(p * 10 + 1));
         token->resize(twips_rect(0, 0, 255, 255).size());
-        draw_art([token, p] {
+        draw_art(token, [token, p] {
             token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
         });
         // Outside its disc a token is transparent, to the eye and to the mouse.

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 #include "controls.h"
@@ -41,9 +42,39 @@ double MainWindow::scale() const {
     return zoom_of(this).scale;
 }
 
-void MainWindow::draw_art(std::function<void()> paint) {
-    paint();
-    art_.push_back(std::move(paint));
+void MainWindow::draw_art(QWidget* shows, std::function<void()> paint) {
+    art_.push_back({shows, std::move(paint)});
+}
+
+void MainWindow::draw_first_art() {
+    if (first_painted_) return;
+    first_painted_ = true;
+    if (windowHandle()) windowHandle()->removeEventFilter(this);
+    draw_shown_art();
+}
+
+void MainWindow::draw_shown_art() {
+    for (Art& art : art_) {
+        if (art.drawn) continue;
+        if (art.shows->isVisible()) {
+            art.paint();
+            art.drawn = true;
+        } else {
+            art.shows->installEventFilter(this);
+        }
+    }
+}
+
+bool MainWindow::draw_art_of(QObject* w) {
+    bool found = false;
+    for (Art& art : art_)
+        if (art.shows == w && !art.drawn) {
+            art.paint();
+            art.drawn = true;
+            found = true;
+        }
+    if (found) w->removeEventFilter(this);
+    return found;
 }
 
 // The layout fills the window at the largest scale that keeps its proportions, centred; the
@@ -70,6 +101,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 // Moved to a screen of another pixel density, the pictures are drawn afresh for it.
 bool MainWindow::event(QEvent* event) {
+    // The pictures are drawn as the first frame begins, once the game has hidden what it hides:
+    // when the window's surface is first exposed, before anything is painted (a picture set
+    // while its label paints would paint it all again), or at the first paint of a window
+    // rendered without a surface.
+    if (event->type() == QEvent::Show && !first_painted_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+    if (event->type() == QEvent::Paint) draw_first_art();
     const bool handled = QWidget::event(event);
     bool screen = event->type() == QEvent::ScreenChangeInternal;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
@@ -81,8 +119,9 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::redraw_art() {
     drawn_dpr_ = devicePixelRatioF();
-    for (const auto& paint : art_)
-        paint();
+    // A picture not drawn yet is drawn at the new size when its control first shows.
+    for (const Art& art : art_)
+        if (art.drawn) art.paint();
     view_.redraw_pictures();
     emit redrawn();
 }

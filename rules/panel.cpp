@@ -1,7 +1,7 @@
-// Carrying out one piece of business through the business panel, click by click.
+// Carrying out business through the business panel, click by click.
 #include "panel.h"
 
-namespace velkaran::ai {
+namespace velkaran {
 
 namespace {
 
@@ -38,23 +38,35 @@ Event step_toward(const Table& table, int seat, const Intent& intent) {
     return Event{EventKind::Prihvati_p}.by(seat);
 }
 
+bool PanelClicks::click_for(int p, EventKind k, int i) {
+    Event e{k, i};
+    if (p >= 1 && p <= max_players && game_.state().Computer[p] == 1) e.seat = p;
+    return send(e);
+}
+
 bool PanelClicks::open(int p) {
     if (game_.visible(Control::Posao_podloga, 0) && game_.state().Dialog_player == p) return true;
-    return click(EventKind::Slika_ID, p) && game_.state().Dialog_player == p;
+    return reopen(p) && game_.state().Dialog_player == p;
 }
 
 bool PanelClicks::choose(int p, int q) {
     if (!open(p)) return false;
     const bool city = board_table[q].kind == SquareKind::City;
     if (game_.state().chosen_square != q)
-        click(city ? EventKind::Zastava : EventKind::Nezastava, q);
+        click_for(p, city ? EventKind::Zastava : EventKind::Nezastava, q);
     return game_.state().chosen_square == q;
 }
 
 bool PanelClicks::transact(int option) {
     if (!game_.can_click(Control::Posao_op, option)) return false;
-    click(EventKind::Posao_op, option);
-    return click(EventKind::Prihvati_p);
+    const int p = game_.state().Dialog_player;
+    click_for(p, EventKind::Posao_op, option);
+    return click_for(p, EventKind::Prihvati_p);
+}
+
+void PanelClicks::close() {
+    if (game_.visible(Control::Posao_podloga, 0))
+        click_for(game_.state().Dialog_player, EventKind::Prihvati_p);
 }
 
 bool feasible(const Table& table, int seat, const Intent& intent) {
@@ -85,4 +97,4 @@ bool feasible(const Table& table, int seat, const Intent& intent) {
     return false;
 }
 
-} // namespace velkaran::ai
+} // namespace velkaran
