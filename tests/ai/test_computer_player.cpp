@@ -766,9 +766,14 @@ TEST(Arena, GamesOfComputersEndWithoutARefusedEvent) {
     }
 }
 
+// The sanitizer build runs the computer's futures some twelve times slower than the optimised
+// build, and both run every test: there the longest games below are fewer and shorter, and the
+// optimised build plays them all at full length.
+constexpr bool sanitized_build = VELKARAN_SANITIZED_BUILD;
+
 // Four hard computers trade among themselves enough to end their games.
 TEST(Arena, GamesOfFourHardComputersEnd) {
-    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+    for (std::uint64_t seed = 1; seed <= (sanitized_build ? 1 : 2); ++seed) {
         const auto r =
             arena::play_game(seed, {"computer", "computer", "computer", "computer"}, 1000, false);
         EXPECT_EQ(r.refused, 0) << "seed " << seed;
@@ -781,7 +786,8 @@ TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
     for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "haggler-short",
                                "haggler-steps", "haggler-easy", "haggler-restart", "flooder",
                                "taker", "asker", "computer-easy", "computer-normal"}) {
-        const auto r = arena::play_game(9, {"computer", policy, policy, policy}, 300, false);
+        const auto r = arena::play_game(9, {"computer", policy, policy, policy},
+                                        sanitized_build ? 100 : 300, false);
         EXPECT_EQ(r.refused, 0) << policy;
         EXPECT_FALSE(r.stalled) << policy;
     }

@@ -19,7 +19,21 @@ ink() { # ink NAME X Y W H (twips)
 }
 more_than() { (( $1 > $2 )); }
 not_history() { ! near "$1" 255 255 224; }
-key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+key() { xdotool key --window "$win" "$@"; }
+# The window placed, the setup panel grey, "Roll" yellow: what the next click needs.
+placed() { locate_window; [ "$win_x $win_y" = "139 -7" ]; }
+setup_grey() { near "$(pixel "$1" $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192; }
+roll_yellow() { near "$(pixel "$1" $((dice_x + 165 + 120)) $((dice_y + 1290 + 202)))" 255 255 128; }
+# A digest of the message bar's pixels, and whether a shot's bar differs from a digest.
+bar() { # bar NAME
+  local x=$(( $(px $((bar_x + 60))) + win_x )) y=$(( $(px $((bar_y + 60))) + win_y ))
+  convert "$shots/$1.png" -crop "$(px 3900)x$(px 480)+$x+$y" +repage -depth 8 rgb:- | md5sum
+}
+bar_changed() { [ "$(bar "$1")" != "$2" ]; }
+clipboard() {
+  copied=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+  [ -n "$copied" ]
+}
 # Where a roll of SUM from the start ends, as the history names the square.
 landing() {
   local places=("" "" "" "Possible" "Roma" "the property tax" "Highway" "Hamburg" "Luck" "Berlin"
@@ -43,13 +57,13 @@ blank_x=$((history_x + 4200)) blank_y=$((history_y + 4250))
 
 start_x
 start_game "$game"
-sleep 0.5
-locate_window
+wait_until 10 placed || true
+shot_when 0-setup setup_grey 0-setup
 
 # Three players, OK, and a roll that walks to its end.
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
 click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-sleep 0.5
+shot_when 0-game roll_yellow 0-game
 click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
 previous=""
 for _ in $(seq 1 120); do
@@ -63,15 +77,17 @@ done
 # Whatever the dice did, player 2 gives up: a line that names the player.
 click $((5805 + 120 + 160)) $((1290 + 120 + 157))
 click $((business_x + 60 + 165 + 100)) $((business_y + 1095 + 2010 + 97))
+shot 0-giving-up
+giving_up=$(bar 0-giving-up)
 click $((business_x + 2265 + 427)) $((business_y + 2835 + 247))
-sleep 0.3
-shot 1-before
+# The message bar tells the new line once the giving up is done.
+shot_when 1-before bar_changed 1-before "$giving_up"
 check "the history is closed" not_history "$(pixel 1-before $blank_x $blank_y)"
 before_ink=$(ink 1-before $lines_x $lines_y $lines_w $lines_h)
 
 click $((bar_x + 4000)) $((bar_y + 300))
-sleep 0.3
-shot 2-history
+history_open() { near "$(pixel 2-history $blank_x $blank_y)" 255 255 224; }
+shot_when 2-history history_open
 check "a click on the message bar opens the history in its pale yellow" \
   near "$(pixel 2-history $blank_x $blank_y)" 255 255 224
 history_ink=$(ink 2-history $lines_x $lines_y $lines_w $lines_h)
@@ -82,8 +98,8 @@ check "the business panel stays in sight" \
        "$(pixel 1-before $((business_x + 3400)) $((business_y + 3600)))"
 
 click $((bar_x + 4000)) $((bar_y + 300))
-sleep 0.3
-shot 3-closed
+history_closed() { not_history "$(pixel 3-closed $blank_x $blank_y)"; }
+shot_when 3-closed history_closed
 check "a second click closes it" not_history "$(pixel 3-closed $blank_x $blank_y)"
 check "the board is as it was" test "$(ink 3-closed $lines_x $lines_y $lines_w $lines_h)" = "$before_ink"
 
@@ -93,7 +109,8 @@ click $((bar_x + 4000)) $((bar_y + 300))
 click $((lines_x + 2000)) $((lines_y + 400))
 key ctrl+a
 key ctrl+c
-copied=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+copied=""
+wait_until 5 clipboard || true
 first=$(sed -n 1p <<<"$copied")
 second=$(sed -n 2p <<<"$copied")
 check "the first line tells how the game began: $first" \

@@ -11,7 +11,7 @@ shots_in "$2"
 need Xvfb xdotool import convert
 pixel_round=0.5 # flat faces are compared within 3, so the channels are rounded, not cut
 
-key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+key() { xdotool key --window "$win" "$@"; }
 exactly() { # exactly "R,G,B" R G B: each channel within 3 (a flat face, no gradient)
   local IFS=, r g b d; read -r r g b <<<"$1"
   for d in $((r - $2)) $((g - $3)) $((b - $4)); do (( d < 4 && d > -4 )) || return 1; done
@@ -42,7 +42,8 @@ business_ok_at() { pixel "$1" $((board_x + 4545 + 2265 + 90)) $((board_y + 4395 
 # Three players with key 3, OK with Enter.
 settle
 key 3
-shot 1-setup
+setup_ok_grey() { exactly "$(setup_ok_at 1-setup)" 224 224 224; }
+shot_when 1-setup setup_ok_grey
 check 'key 3 chooses three players: the setup "OK" shows, flat light grey (224, 224, 224)' \
   exactly "$(setup_ok_at 1-setup)" 224 224 224
 key Return
@@ -65,11 +66,13 @@ for n in $(seq 1 12); do
       cp "$shots/turn-$n.png" "$shots/3-next.png"
       # Between walks, key 1 opens player 1's business panel; Escape closes it.
       key 1
-      shot 4-business
+      business_ok_grey() { exactly "$(business_ok_at 4-business)" 192 192 192; }
+      shot_when 4-business business_ok_grey
       check 'key 1 opens a business panel, its "OK" flat grey (192, 192, 192)' \
         exactly "$(business_ok_at 4-business)" 192 192 192
       key Escape
-      shot 5-closed
+      business_closed() { exactly "$(business_ok_at 5-closed)" 255 255 255; }
+      shot_when 5-closed business_closed
       check "Escape closes the business panel" \
         exactly "$(business_ok_at 5-closed)" 255 255 255
     fi

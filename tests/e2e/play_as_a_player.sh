@@ -26,13 +26,20 @@ check "the client area is 702 x 704 pixels (10530 x 10560 twips)" test "$geometr
 shot_when 1-start looks 1-start $((setup_x + 6000)) $((setup_y + 3600)) 192 192 192
 check "the setup panel is grey" near "$(pixel 1-start $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192
 
-# Three players, a name for the first, OK.
+# Three players, a name for the first, OK. The setup's record is shot once the name field shows
+# the typed name: its pixels differ from before.
+name_field() { # name_field NAME: a digest of the first player's name field on shot NAME
+  local x=$(( $(px $((setup_x + 5160))) + win_x )) y=$(( $(px $((setup_y + 150))) + win_y ))
+  convert "$shots/$1.png" -crop "$(px 1334)x$(px 284)+$x+$y" +repage -depth 8 rgb:- | md5sum
+}
+named() { [ "$(name_field 2-setup)" != "$unnamed" ]; }
 click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
 click $((setup_x + 5160 + 667)) $((setup_y + 150 + 142))
 xdotool key --window "$win" ctrl+a
-xdotool type --window "$win" --delay 50 "Ann"
-sleep 0.3
 shot 2-setup
+unnamed=$(name_field 2-setup)
+xdotool type --window "$win" --delay 50 "Ann"
+shot_when 2-setup named
 click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
 shot_when 3-game looks 3-game $((dice_x + 60)) $((dice_y + 2300)) 192 192 192
 check "player 1's panel is shown in red" near "$(pixel 3-game $((4035 + 1600)) $((1290 + 1000)))" 255 192 192

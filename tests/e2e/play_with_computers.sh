@@ -41,8 +41,11 @@ token_x=(0 758 502 246) token_y=697
 
 start_x
 start_game "$game"
-sleep 0.5
-locate_window
+# The window placed and the setup panel grey: what the first click needs.
+placed() { locate_window; [ "$win_x $win_y" = "139 -7" ]; }
+wait_until 10 placed || true
+setup_grey() { near "$(pixel "$1" $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192; }
+shot_when 0-setup setup_grey 0-setup
 
 # Three players. A seat's picture goes round person, computer easy, normal, hard and a person
 # again: seat 2 by clicks on its picture, seat 3 by Space on it (key 3 puts the focus on the
@@ -61,10 +64,14 @@ go_round() { # go_round SEAT HOW, HOW "click" or "key": the round, then three st
     if [ "$how" = click ]; then click $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[p]} + 150))
     else key space; fi
   }
+  # Each step's face is shot once it shows what the check asks: another robot, or the person.
+  stepped() { # stepped NAME STEP
+    if [ "$2" = person ]; then test "$(seat_crop "$1" "$p")" = "$face"
+    else differ "$(seat_crop "$1" "$p")" "$prev"; fi
+  }
   for step in easy normal hard person; do
     step_seat
-    sleep 0.2
-    shot "seat$p-$step"
+    shot_when "seat$p-$step" stepped "seat$p-$step" "$step"
     now=$(seat_crop "seat$p-$step" "$p")
     if [ "$step" = person ]; then
       check "seat $p ($how): the fourth step gives it back to a person" test "$now" = "$face"
@@ -78,23 +85,28 @@ go_round() { # go_round SEAT HOW, HOW "click" or "key": the round, then three st
     prev=$now
   done
   for n in 1 2 3; do step_seat; done
-  sleep 0.2
-  shot "seat$p-chosen"
+  hard_again() { test "$(seat_crop "seat$p-chosen" "$p")" = "$hard"; }
+  shot_when "seat$p-chosen" hard_again
   check "seat $p ($how): three more steps show the Hard robot again" \
     test "$(seat_crop "seat$p-chosen" "$p")" = "$hard"
 }
-key() { xdotool key --window "$win" "$@"; sleep 0.2; }
+key() { xdotool key --window "$win" "$@"; }
 go_round 2 click
+# Seat 3's picture is taken as it stands once the focus ring shows on it.
+shot 2-seat3
+unfocused=$(seat_crop 2-seat3 3)
 key 3
 for n in 1 2 3 4 5; do key Tab; done
+focused() { differ "$(seat_crop 2-seat3-focused 3)" "$unfocused"; }
+shot_when 2-seat3-focused focused
 go_round 3 key
 shot 2-computers
 check "seat 1 keeps the person's face" \
   red "$(pixel 2-computers $((setup_x + 4740 + 150)) $((setup_y + ${seat_y[1]} + 150)))"
 
 click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-sleep 0.3
-shot 3-game
+tokens_shown() { blue "$(pixel 3-game "${token_x[2]}" $token_y)" && green "$(pixel 3-game "${token_x[3]}" $token_y)"; }
+shot_when 3-game tokens_shown
 check "the computers' tokens stand on square 1" \
   eval 'blue "$(pixel 3-game ${token_x[2]} $token_y)" && green "$(pixel 3-game ${token_x[3]} $token_y)"'
 start_capital_2=$(crop 3-game "${capital_2[@]}")

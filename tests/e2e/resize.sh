@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/session.sh"
 game=$1
 shots_in "$2"
-need Xvfb xdotool xwininfo openbox import convert awk
+need Xvfb xdotool xwininfo xprop openbox import convert awk
 
 # The client area's size and its corner on the screen.
 client() {
@@ -46,8 +46,7 @@ colours() { # colours NAME X Y W H
 }
 resize_to() { # resize_to W H: the client area, waited for
   xdotool windowsize --sync "$win" "$1" "$2" 2>/dev/null || xdotool windowsize "$win" "$1" "$2"
-  for _ in $(seq 1 50); do client; [ "${cw}x$ch" = "$1x$2" ] && break; sleep 0.1; done
-  sleep 0.6 # the pictures are drawn afresh once the window stops changing
+  wait_until 5 size_is "$1x$2" || true
   fit
 }
 size_is() { client; [ "${cw}x$ch" = "$1" ]; }
@@ -56,11 +55,15 @@ more_than() { (( $1 > $2 )); }
 start_x
 start_wm
 start_game "$game"
-sleep 1
+# The manager has framed the window once it tells the frame's extents.
+framed() { xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+wait_until 10 framed || true
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+wait_until 5 size_is 702x704 || true
 fit
 check "the window opens at the layout's own size, 702 x 704 (scale $scale)" test "${cw}x$ch" = "702x704"
-shot 1-scale-1
+setup_grey() { near "$(spixel "$1" $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192; }
+shot_when 1-scale-1 setup_grey 1-scale-1
 check "at scale 1 the setup panel is grey" near "$(spixel 1-scale-1 $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192
 title_1=$(colours 1-scale-1 $((setup_x + 75)) $((setup_y + 75)) 4560 2010)
 
@@ -68,7 +71,9 @@ title_1=$(colours 1-scale-1 $((setup_x + 75)) $((setup_y + 75)) 4560 2010)
 resize_to 878 880
 check "the window takes 878 x 880" test "${cw}x$ch" = "878x880"
 check "the layout is drawn at scale 1.25 ($scale) with no leftover" test "$ox,$oy" = "0,0"
-shot 2-scale-1.25
+# The pictures are drawn afresh once the window stops changing: the title's, with more detail.
+title_drawn() { more_than "$(colours "$1" $((setup_x + 75)) $((setup_y + 75)) 4560 2010)" "$title_1"; }
+shot_when 2-scale-1.25 title_drawn 2-scale-1.25
 check "the setup panel stands at its scaled place" near "$(spixel 2-scale-1.25 $((setup_x + 6000)) $((setup_y + 3600)))" 192 192 192
 check "its right edge is scaled too: the inner board's white beyond it" \
   near "$(spixel 2-scale-1.25 $((setup_x + 6660 + 60)) $((setup_y + 3600)))" 255 255 255
@@ -81,8 +86,8 @@ check "the title picture is drawn afresh, with more detail ($title_2 colours, $t
 # Clicks land on the scaled controls: three players, OK, and the game shows its panels.
 sclick $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
 sclick $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-sleep 0.5
-shot 3-game-1.25
+roll_shown() { near "$(spixel "$1" $((dice_x + 165 + 120)) $((dice_y + 1290 + 202)))" 255 255 128; }
+shot_when 3-game-1.25 roll_shown 3-game-1.25
 check "player 1's panel shows in red at its scaled place" near "$(spixel 3-game-1.25 $((4035 + 1600)) $((1290 + 1000)))" 255 192 192
 check "player 3's panel shows in green" near "$(spixel 3-game-1.25 $((7575 + 1600)) $((1275 + 1000)))" 192 255 192
 check "player 1's red token stands on square 1" red "$(spixel 3-game-1.25 $((698 + 60)) $((570 + 127)))"
@@ -90,7 +95,8 @@ check "\"Roll\" shows in its yellow" near "$(spixel 3-game-1.25 $((dice_x + 165 
 
 # Wider than the layout's proportions: it is centred, the window's grey on both sides.
 resize_to 1000 800
-shot 4-letterbox
+ring_drawn() { near "$(spixel "$1" $((1155 + 150)) 400)" 192 192 192; }
+shot_when 4-letterbox ring_drawn 4-letterbox
 check "a 1000 x 800 window draws the layout at scale $scale from x $ox" more_than "$ox" 90
 check "the leftover on the left is the window's grey" near "$(at 4-letterbox $((ox / 2)) 400)" 224 224 224
 check "the leftover on the right is the window's grey" near "$(at 4-letterbox $((cw - ox / 2)) 400)" 224 224 224
@@ -98,16 +104,17 @@ check "the board ring starts right of it" near "$(spixel 4-letterbox $((1155 + 1
 
 # The zoom keys: Ctrl+0 the layout's own size, Ctrl+plus one step up, Ctrl+minus back.
 xdotool key --window "$win" ctrl+0
-sleep 0.8
+wait_until 5 size_is 702x704 || true
 check "Ctrl+0 brings back 702 x 704" size_is 702x704
 xdotool key --window "$win" ctrl+plus
-sleep 0.8
+wait_until 5 size_is 878x880 || true
 check "Ctrl+plus grows it to scale 1.25, 878 x 880" size_is 878x880
 xdotool key --window "$win" ctrl+minus
-sleep 0.8
+wait_until 5 size_is 702x704 || true
 check "Ctrl+minus takes it back to 702 x 704" size_is 702x704
 fit
-shot 5-back-to-1
+panel_red() { near "$(spixel "$1" $((4035 + 1600)) $((1290 + 1000)))" 255 192 192; }
+shot_when 5-back-to-1 panel_red 5-back-to-1
 check "back at scale 1 player 1's panel is where it always was" near "$(spixel 5-back-to-1 $((4035 + 1600)) $((1290 + 1000)))" 255 192 192
 
 check "the game is still running" kill -0 "$game_pid"
