@@ -7,6 +7,7 @@
 #include <random>
 
 #include "board_knowledge.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
@@ -70,8 +71,44 @@ class Model : public PanelClicks {
                 whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
+        mortgage_to_build(p);
         build(p, model_reserve, model_most_objects);
         close();
+    }
+
+    // A careful builder does not wait for rents to build on a whole country: it mortgages the
+    // contracts outside its whole countries, the least earning first, as far as they pay for the
+    // next object up to the third at once (a country's rent dwarfs a lone contract's). A buyer
+    // left with little cash by a sale is no less a threat for it.
+    void mortgage_to_build(int p) {
+        Amount cost = 0;
+        for (int q = 1; q <= square_count; ++q)
+            if (s_.Owner[q] == p && is_city(q) && s_.Buildings[q] < 3 &&
+                whole(s_, country_of(q), p) && (cost == 0 || s_.t.House_price[q] < cost))
+                cost = s_.t.House_price[q];
+        if (cost == 0 || s_.Cash[p] - cost >= model_reserve) return;
+        auto lone = [&](int q) {
+            return s_.Owner[q] == p && s_.Mortgage[q] == 0 && s_.Buildings[q] == 0 &&
+                   !(is_city(q) && valuation::held_in(s_, country_of(q), p) >= 2);
+        };
+        Amount means = s_.Cash[p];
+        for (int q = 1; q <= square_count; ++q)
+            if (lone(q)) means += s_.t.Price[q] / 2;
+        if (means - cost < model_reserve) return; // mortgaging everything would not pay for one
+        while (s_.Cash[p] - cost < model_reserve) {
+            int pick = 0;
+            double least = 0;
+            for (int q = 1; q <= square_count; ++q) {
+                if (!lone(q)) continue;
+                const double loss = static_cast<double>(rent_now(s_, q)) /
+                                    std::max(1, static_cast<int>(s_.t.Price[q]));
+                if (pick == 0 || loss < least) {
+                    pick = q;
+                    least = loss;
+                }
+            }
+            if (pick == 0 || !on(p, pick, option_mortgage)) return;
+        }
     }
 
     // Up to `most` objects evenly on whole countries, the least built city first, while the cash
