@@ -1,6 +1,6 @@
 // Hard's price holds: a buyer who asks again turn after turn meets no lower price while the table
 // stays as it was for the contract; and the futures' buyer builds on a completed country as Hard
-// would.
+// would, mortgaging its lone contracts to do so at once.
 #include <gtest/gtest.h>
 
 #include "board_knowledge.h"
