@@ -10,6 +10,9 @@
 #   differing A B         how many pixels of boards A and B differ
 #   wait_question         waits for the window's question (question set to it) and its focus
 #   answer KEYS           answers the question by Alt and a button's underlined letter
+#   opening NAME          three players, OK, two rolls walked out, into shot NAME
+#   next_roll NAME        Next and Roll, the walk waited out, into shot NAME and its board
+#   check_saved FILE      waits for FILE and checks that it holds a saved game
 
 # Waits for a window named NAME (a dialog) and sets dialog to it.
 wait_window() { # wait_window NAME
@@ -59,3 +62,28 @@ has_question() {
 }
 # The question answered by Alt and the underlined letter of a button.
 answer() { xdotool key "$1"; }
+
+# The dice panel's Roll and Next.
+roll() { click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202)); }
+next() { click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202)); }
+opening() { # opening NAME
+  click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
+  click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
+  settle dice
+  roll
+  settle walked
+  next
+  roll
+  settle "$1"
+}
+next_roll() { # next_roll NAME
+  next
+  roll
+  settle "$1"
+  board "$1"
+}
+check_saved() { # check_saved FILE
+  wait_until 10 test -s "$1" || true
+  check "the game is saved in Documents/${1##*/}" test -s "$1"
+  check "the file begins \"velkaran-game 1\"" test "$(head -n 1 "$1")" = "velkaran-game 1"
+}

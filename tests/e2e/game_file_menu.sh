@@ -6,8 +6,9 @@
 # Usage: game_file_menu.sh VELKARAN SHOT_DIR
 set -euo pipefail
 # From session.sh: need, start_x, start_wm, start_game (game_pid, win), check, shots_in, px,
-# click, shot, wait_until, and the layout's board_, setup_, dice_x/_y; from files_session.sh:
-# wait_window, focused, settle, game_up, board, differing, wait_question, answer.
+# click, shot, wait_until, and the layout's board_x/_y; from files_session.sh: wait_window,
+# focused, settle, game_up, board, differing, wait_question, answer, opening, next_roll,
+# check_saved.
 # shellcheck source=SCRIPTDIR/session.sh
 source "$(dirname "$0")/session.sh"
 # shellcheck source=SCRIPTDIR/files_session.sh
@@ -86,15 +87,7 @@ start_game "$game"
 game_up setup
 # The boards are cut from the screen where X has the client area.
 read -r win_x win_y <<<"$(corner "$win")"
-# Three players, OK, two rolls walked out.
-click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
-click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-settle dice
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle walked
-click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle played
+opening played
 board played
 
 # Save, the first time: the file dialog; its Cancel writes nothing.
@@ -113,9 +106,7 @@ check "Save opens the dialog again" eval 'from_menu 0 && wait_window "Save the g
 wait_until 10 focused "$dialog"
 xdotool type --delay 40 Friday
 dialog_button 1
-wait_until 10 test -s "$saved" || true
-check "the game is saved in Documents/Friday.velkaran" test -s "$saved"
-check "the file begins \"velkaran-game 1\"" test "$(head -n 1 "$saved")" = "velkaran-game 1"
+check_saved "$saved"
 check "the dialog closes" wait_until 10 gone "Save the game"
 settle saved
 board saved
@@ -123,10 +114,7 @@ diff=$(bar_differing cancelled saved)
 check "the message bar tells of the save ($diff pixels differ)" test "$diff" -gt 100
 
 # A turn later the board is another.
-click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle rolled
-board rolled
+next_roll rolled
 diff=$(differing saved rolled)
 check "the next roll changes the board ($diff pixels differ)" test "$diff" -ge 400
 

@@ -6,8 +6,8 @@
 # the way out. Usage: game_files.sh VELKARAN SHOT_DIR
 set -euo pipefail
 # From session.sh: need, start_x, start_wm, start_game (game_pid, win), locate_window, check,
-# shots_in, px, click, shot, and the layout's setup_, dice_x/_y; from files_session.sh: wait_window,
-# focused, settle, game_up, board, differing, wait_question, answer.
+# shots_in, click; from files_session.sh: wait_window, focused, settle, game_up, board, differing,
+# wait_question, answer, opening, next_roll, check_saved.
 # shellcheck source=SCRIPTDIR/session.sh
 source "$(dirname "$0")/session.sh"
 # shellcheck source=SCRIPTDIR/files_session.sh
@@ -33,15 +33,7 @@ start_wm
 export VELKARAN_SEED=5
 start_game "$game"
 game_up setup
-# Three players, OK, two rolls walked out.
-click $((setup_x + 240 + 210 + 247)) $((setup_y + 2100 + 840 + 202))
-click $((setup_x + 5025 + 607)) $((setup_y + 2820 + 345))
-settle dice
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle walked
-click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle before
+opening before
 
 # Ctrl+S: the file dialog, opened in the documents folder; a name typed and Enter.
 xdotool key --window "$win" ctrl+s
@@ -49,9 +41,7 @@ check "Ctrl+S opens the dialog \"Save the game\"" wait_window "Save the game"
 wait_until 10 focused "$dialog"
 xdotool type --delay 40 Friday
 xdotool key Return
-wait_until 10 test -s "$saved" || true
-check "the game is saved in Documents/Friday.velkaran" test -s "$saved"
-check "the file begins \"velkaran-game 1\"" test "$(head -n 1 "$saved")" = "velkaran-game 1"
+check_saved "$saved"
 settle saved
 board before
 # Closing: the question offers Save, leaving without saving, and Cancel.
@@ -76,10 +66,7 @@ diff=$(differing before opened)
 check "the opened game's board is the saved one's ($diff pixels differ)" test "$diff" -lt 400
 
 # A second roll in the opened game, then the close question's Save writes it on the way out.
-click $((dice_x + 255 + 727)) $((dice_y + 1800 + 202))
-click $((dice_x + 165 + 847)) $((dice_y + 1290 + 202))
-settle rolled
-board rolled
+next_roll rolled
 lines=$(wc -l <"$saved")
 wait_until 10 focused "$win"
 close_game
