@@ -86,4 +86,7 @@ check_saved() { # check_saved FILE
   wait_until 10 test -s "$1" || true
   check "the game is saved in Documents/${1##*/}" test -s "$1"
   check "the file begins \"velkaran-game 1\"" test "$(head -n 1 "$1")" = "velkaran-game 1"
+  # Its last line counts the events above it: the file was written whole, a game played in it.
+  check "and ends \"end N\" ($(tail -n 1 "$1" 2>/dev/null))" ended "$1"
 }
+ended() { [[ $(tail -n 1 "$1") =~ ^end\ [1-9][0-9]*$ ]]; }

@@ -27,30 +27,34 @@ file_x=$((board_x + 5955)) file_y=$((board_y + 3855)) file_w=2115 file_h=390
 
 # Where a window's client area lies on the screen, in pixels, as X sees it (xdotool's position of
 # a window framed by openbox is off by the frame).
-corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
+corner() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                           END {print x, y}'
+}
 size() { xwininfo -id "$1" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w, h}'; }
 # The button's menu: a window of the game's that the window manager leaves unframed, its corner
 # at the button's lower left (a tooltip is such a window too, but elsewhere).
 has_menu() {
-  local w x y wx wy
+  local w x y wx wy dx dy
   menu=""
   read -r wx wy <<<"$(corner "$win")"
   for w in $(xdotool search --onlyvisible --class velkaran 2>/dev/null); do
     [ "$w" = "$win" ] && continue
     xwininfo -id "$w" -all 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
     read -r x y <<<"$(corner "$w")"
-    (( x - wx - $(px "$file_x") < 3 && x - wx - $(px "$file_x") > -3 )) || continue
-    (( y - wy - $(px $((file_y + file_h))) < 3 && y - wy - $(px $((file_y + file_h))) > -3 )) || continue
-    menu=$w
+    dx=$((x - wx - $(px "$file_x"))) dy=$((y - wy - $(px $((file_y + file_h)))))
+    (( dx > -3 && dx < 3 && dy > -3 && dy < 3 )) && menu=$w
   done
   [ -n "$menu" ]
 }
-# A click on the button, and on item N of its menu (0 Save, 1 Save as, 2 Open): the three items
-# share its height.
-from_menu() { # from_menu N
-  local w h
+# A click on the button opens its menu; an item of it is clicked (0 Save, 1 Save as, 2 Open), the
+# three sharing its height.
+open_menu() {
   click $((file_x + file_w / 2)) $((file_y + file_h / 2))
-  wait_until 10 has_menu || return 1
+  wait_until 10 has_menu
+}
+choose() { # choose N
+  local w h
   read -r w h <<<"$(size "$menu")"
   xdotool mousemove --window "$menu" $((w / 4)) $((h * (2 * $1 + 1) / 6)) click 1
 }
@@ -91,8 +95,9 @@ opening played
 board played
 
 # Save, the first time: the file dialog; its Cancel writes nothing.
-check "the Game file button opens its menu, and Save there the dialog \"Save the game\"" \
-  eval 'from_menu 0 && wait_window "Save the game"'
+check "the Game file button opens its menu below it" open_menu
+choose 0
+check "Save there opens the dialog \"Save the game\"" wait_window "Save the game"
 dialog_button 0
 check "Cancel closes the dialog" wait_until 10 gone "Save the game"
 check "and writes no file" no_files
@@ -102,7 +107,9 @@ diff=$(differing played cancelled)
 check "and leaves the game as it was ($diff pixels differ)" test "$diff" -lt 400
 
 # Save again, a name typed over the one offered, the dialog's Save clicked.
-check "Save opens the dialog again" eval 'from_menu 0 && wait_window "Save the game"'
+check "the menu opens again" open_menu
+choose 0
+check "Save opens the dialog again" wait_window "Save the game"
 wait_until 10 focused "$dialog"
 xdotool type --delay 40 Friday
 dialog_button 1
@@ -120,9 +127,12 @@ check "the next roll changes the board ($diff pixels differ)" test "$diff" -ge 4
 
 # Open in the middle of a game asks first; leaving, the file dialog, and its Cancel: the game
 # goes on as it stood.
-check "Open asks whether to leave the game" eval 'from_menu 2 && wait_question'
+check "the menu opens again" open_menu
+choose 2
+check "Open asks whether to leave the game" wait_question
 answer alt+l
-check "\"Leave without saving\" opens the dialog \"Open a saved game\"" wait_window "Open a saved game"
+check "\"Leave without saving\" opens the dialog \"Open a saved game\"" \
+  wait_window "Open a saved game"
 wait_until 10 focused "$dialog"
 dialog_button 0
 check "Cancel closes it" wait_until 10 gone "Open a saved game"
@@ -132,7 +142,9 @@ diff=$(differing rolled kept)
 check "and the game goes on as it stood ($diff pixels differ)" test "$diff" -lt 400
 
 # Open again, the saved file picked in the dialog's list.
-check "Open asks again" eval 'from_menu 2 && wait_question'
+check "the menu opens again" open_menu
+choose 2
+check "Open asks again" wait_question
 answer alt+l
 check "and opens the dialog" wait_window "Open a saved game"
 wait_until 10 focused "$dialog"
