@@ -237,20 +237,14 @@ std::optional<Event> FlooderPolicy::next(const Table& table, int seat) {
         turn_ = turn_number(s);
         asked_.fill(false);
     }
-    for (int q = 1; q <= square_count; ++q) {
+    auto one = [&](int q) -> Amount {
         const int owner = s.Owner[q];
         if (asked_[q] || !has_contract(q) || owner < 1 || owner > s.Players || owner == seat ||
             s.Bankrupt[owner] == 1)
-            continue;
-        const Intent offer{q, option_buy, 1};
-        if (!feasible(table, seat, offer)) {
-            asked_[q] = true;
-            continue;
-        }
-        const Event step = step_toward(table, seat, offer);
-        if (step.kind == EventKind::Prihvati_p) asked_[q] = true;
-        return step;
-    }
+            return 0;
+        return 1;
+    };
+    if (auto step = offer_once(table, seat, one, [&](int q) { asked_[q] = true; })) return step;
     return greedy_turn(table, seat);
 }
 

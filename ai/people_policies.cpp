@@ -114,21 +114,16 @@ std::optional<Event> TakerPolicy::next(const Table& table, int seat) {
     }
     if (free_for_business(table, seat)) {
         const int turn = turn_number(s);
-        for (int q = 1; q <= square_count; ++q) {
+        auto price = [&](int q) -> Amount {
             const int seller = seller_of_last(s, seat, q);
             // Only a computer names a price; an offer between people is no offer.
             if (seller == 0 || s.Computer[seller] != 1 || asked_turn_[q] == turn ||
                 s.Cash[seat] < s.t.Price[q])
-                continue;
-            const Intent offer{q, option_buy, s.t.Price[q]};
-            if (!feasible(table, seat, offer)) {
-                asked_turn_[q] = turn;
-                continue;
-            }
-            const Event step = step_toward(table, seat, offer);
-            if (step.kind == EventKind::Prihvati_p) asked_turn_[q] = turn;
+                return 0;
+            return s.t.Price[q];
+        };
+        if (auto step = offer_once(table, seat, price, [&](int q) { asked_turn_[q] = turn; }))
             return step;
-        }
     }
     return keeper_.next(table, seat);
 }

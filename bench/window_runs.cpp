@@ -122,6 +122,23 @@ int widget_count(QWidget* window) {
     return static_cast<int>(window->findChildren<QWidget*>().size());
 }
 
+// The game's window on seeded dice, shown and loaded with its first events handled: where the
+// seeded window runs start. The game's timer is the one they drive or watch.
+struct SeededWindow {
+    explicit SeededWindow(std::uint64_t seed)
+        : rng(seed), session(rng), window(session.window()), game(window.game()),
+          timer(window.view().timer()) {
+        window.show();
+        session.load();
+        QCoreApplication::processEvents();
+    }
+    SeededRandom rng;
+    ui::Session session;
+    ui::MainWindow& window;
+    Game& game;
+    QTimer& timer;
+};
+
 } // namespace
 
 int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize size) {
@@ -147,14 +164,8 @@ int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize
 
 int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int segments) {
     QApplication app(argc, argv);
-    SeededRandom rng(seed);
-    ui::Session session(rng);
-    ui::MainWindow& window = session.window();
-    window.show();
-    session.load();
-    QCoreApplication::processEvents();
-    Game& game = window.game();
-    QTimer& timer = window.view().timer();
+    SeededWindow seeded(seed);
+    auto& [rng, session, window, game, timer] = seeded;
 
     // Ticks are driven here, one at a time, so the game's own timer is kept stopped.
     double tick_cpu = 0;
@@ -196,14 +207,8 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
 
 int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound) {
     QApplication app(argc, argv);
-    SeededRandom rng(seed);
-    ui::Session session(rng);
-    ui::MainWindow& window = session.window();
-    window.show();
-    session.load();
-    QCoreApplication::processEvents();
-    Game& game = window.game();
-    QTimer& timer = window.view().timer();
+    SeededWindow seeded(seed);
+    auto& [rng, session, window, game, timer] = seeded;
     ui::ComputerSeats& seats = session.computer_seats();
 
     // The setup as a person clicks it: three players, each seat's picture three times (Hard).

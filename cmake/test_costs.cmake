@@ -5,7 +5,13 @@
 # A name a directory lacks is passed over.
 set_tests_properties(Arena.GamesOfFourHardComputersEnd PROPERTIES COST 100)
 set_tests_properties(Honesty.TheDecksAndTheGeneratorNeverChangeADecision PROPERTIES COST 45)
-set_tests_properties(Arena.EveryYardstickPlaysWithoutARefusedEvent PROPERTIES COST 35)
+# The yardsticks' arena games, a case for each policy (named as GoogleTest prints its parameter):
+# the longest four, some fifteen seconds each.
+foreach(policy flooder haggler-steps haggler haggler-short)
+  string(REPLACE "-" "_" suffix ${policy})
+  set(name "Arena/Yardstick.PlaysWithoutARefusedEvent/${suffix}  # GetParam() = \"${policy}\"")
+  set_tests_properties("${name}" PROPERTIES COST 15)
+endforeach()
 set_tests_properties(Soak.AGameStartedAnewIsPlayedSoundlyAndReplayedExactly PROPERTIES COST 18)
 set_tests_properties(SavedGame.OpensAsSavedAtAnyMomentAndPlaysOnAlike PROPERTIES COST 16)
 set_tests_properties(HardAnswers.ALadderOfAsksFindsOnePriceAndNoLowerOne PROPERTIES COST 15)

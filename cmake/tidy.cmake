@@ -8,10 +8,11 @@ if(VELKARAN_RUN_CLANG_TIDY AND VELKARAN_CLANG_TIDY)
   add_test(NAME tidy_rules_ai
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/tidy.py ${CMAKE_BINARY_DIR}
                    ${CMAKE_SOURCE_DIR} 2 ${VELKARAN_RUN_CLANG_TIDY} ${VELKARAN_CLANG_TIDY})
-  # It starts among the first, beside the end-to-end tests, which spend most of their time
-  # waiting on the screen: one of CTest's two places is theirs, this one the other, and its two
-  # files at a time use what they leave of the cores. Asking for both places would hold it back
-  # until the end-to-end tests are over, and then run it alone.
+  # It starts among the first (scripts/test runs the end-to-end tests in a run of their own):
+  # in a run of every test, one of CTest's two places goes to the end-to-end tests, which spend
+  # most of their time waiting on the screen, this one the other, and its two files at a time use
+  # what they leave of the cores. Asking for both places would hold it back until the end-to-end
+  # tests are over, and then run it alone.
   set_tests_properties(tidy_rules_ai PROPERTIES TIMEOUT 600 COST 900)
 else()
   add_test(NAME tidy_rules_ai COMMAND ${CMAKE_COMMAND} -E echo

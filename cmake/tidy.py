@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # The test tidy_rules_ai: clang-tidy on every source of rules/ and ai/, each once, several at a time.
-# The build compiles those sources twice (their libraries, and the checked soak's own copy), and
 # clang-tidy judges a file once for every command the compile database holds for it: the test
-# hands it a database of the libraries' commands alone, which halves the work and judges the same
-# code the game is built from.
+# hands it a database of the libraries' commands alone, so that a second compile of a source (a
+# program of its own built from it) never doubles the work, and it judges the same code the game
+# is built from.
 # Usage: tidy.py BUILD_DIR SOURCE_DIR JOBS RUN_CLANG_TIDY CLANG_TIDY
 import json
 import os

@@ -2,6 +2,8 @@
 // would: the one way the computer, its futures, the arena, the benchmark and the soak drive it.
 #pragma once
 
+#include <optional>
+
 #include "game.h"
 #include "table.h"
 
@@ -25,6 +27,27 @@ bool feasible(const Table& table, int seat, const Intent& intent);
 
 // The seat's business panel is open.
 bool panel_open(const Table& table, int seat);
+
+// The next click of a seat that offers to buy contracts, each once until it forgets: the squares
+// in the board's order, `amount(q)` what it offers for q (0 for nothing), and the first offer that
+// can go through is the one clicked toward. `asked(q)` hears when it is done with q: its offer
+// cannot go through, or this click (OK) sends it. None when no offer is left to make.
+template <class AmountOf, class Asked>
+std::optional<Event> offer_once(const Table& table, int seat, AmountOf amount, Asked asked) {
+    for (int q = 1; q <= square_count; ++q) {
+        const Amount offered = amount(q);
+        if (offered == 0) continue;
+        const Intent offer{q, option_buy, offered};
+        if (!feasible(table, seat, offer)) {
+            asked(q);
+            continue;
+        }
+        const Event step = step_toward(table, seat, offer);
+        if (step.kind == EventKind::Prihvati_p) asked(q);
+        return step;
+    }
+    return std::nullopt;
+}
 
 // A player's clicks through the business panel of a game played out (a copy, the benchmark's,
 // the soak's), each sent through Game::apply: for whoever plays many transactions at once rather

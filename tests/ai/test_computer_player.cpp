@@ -2,10 +2,12 @@
 // waits for people at the business panel, and ends its games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <string>
 
 #include "arena.h"
 #include "board_knowledge.h"
@@ -782,16 +784,28 @@ TEST(Arena, GamesOfFourHardComputersEnd) {
     }
 }
 
-TEST(Arena, EveryYardstickPlaysWithoutARefusedEvent) {
-    for (const char* policy : {"bench", "greedy", "random", "keeper", "haggler", "haggler-short",
-                               "haggler-steps", "haggler-easy", "haggler-restart", "flooder",
-                               "taker", "asker", "computer-easy", "computer-normal"}) {
-        const auto r = arena::play_game(9, {"computer", policy, policy, policy},
-                                        sanitized_build ? 100 : 300, false);
-        EXPECT_EQ(r.refused, 0) << policy;
-        EXPECT_FALSE(r.stalled) << policy;
-    }
+// Every yardstick, three of it against the computer: nothing any seat sends is refused. A case
+// for each, so that the cases share the cores and none is long.
+class Yardstick : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Yardstick, PlaysWithoutARefusedEvent) {
+    const char* policy = GetParam();
+    const auto r = arena::play_game(9, {"computer", policy, policy, policy},
+                                    sanitized_build ? 100 : 300, false);
+    EXPECT_EQ(r.refused, 0) << policy;
+    EXPECT_FALSE(r.stalled) << policy;
 }
+
+INSTANTIATE_TEST_SUITE_P(Arena, Yardstick,
+                         ::testing::Values("bench", "greedy", "random", "keeper", "haggler",
+                                           "haggler-short", "haggler-steps", "haggler-easy",
+                                           "haggler-restart", "flooder", "taker", "asker",
+                                           "computer-easy", "computer-normal"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(Arena, TheReportGivesEveryPolicyAndTheTotals) {
     arena::Totals t;

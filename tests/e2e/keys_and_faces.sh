@@ -31,7 +31,10 @@ settle() {
 
 start_x
 start_game "$game"
-locate_window
+# The window places itself once shown, and every point below is read where it stands: a look
+# before it has moved reads the wrong pixels.
+placed() { locate_window; [ "$win_x $win_y" = "139 -7" ]; }
+wait_until 10 placed || true
 
 # Faces, sampled 8 px inside the left edge at mid-height: clear of the caption and of the focus.
 roll_at() { pixel "$1" $((dice_x + 165 + 120)) $((dice_y + 1290 + 202)); }
