@@ -7,6 +7,7 @@
 #include <random>
 
 #include "board_knowledge.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
@@ -33,10 +34,18 @@ class Model : public PanelClicks {
             for (int q = 1; q <= square_count; ++q)
                 if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, option_sell_object))
                     return true;
+        const int pick = least_earning(p, [](int) { return true; });
+        return pick != 0 && on(p, pick, option_mortgage);
+    }
+
+    // The bare, unmortgaged contract of p's that earns least on its price among those `may`
+    // allows; 0 when there is none.
+    template <class May> int least_earning(int p, May may) const {
         int pick = 0;
         double least = 0;
         for (int q = 1; q <= square_count; ++q) {
-            if (s_.Owner[q] != p || s_.Mortgage[q] != 0 || s_.Buildings[q] != 0) continue;
+            if (s_.Owner[q] != p || s_.Mortgage[q] != 0 || s_.Buildings[q] != 0 || !may(q))
+                continue;
             const double loss =
                 static_cast<double>(rent_now(s_, q)) / std::max(1, static_cast<int>(s_.t.Price[q]));
             if (pick == 0 || loss < least) {
@@ -44,7 +53,7 @@ class Model : public PanelClicks {
                 least = loss;
             }
         }
-        return pick != 0 && on(p, pick, option_mortgage);
+        return pick;
     }
 
     bool settle(int d) {
@@ -70,8 +79,35 @@ class Model : public PanelClicks {
                 whole(s_, country_of(q), p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
+        mortgage_to_build(p);
         build(p, model_reserve, model_most_objects);
         close();
+    }
+
+    // A careful builder does not wait for rents to build on a whole country: it mortgages its
+    // lone contracts (outside the countries it holds whole or all but one of), the least earning
+    // first, as far as they pay for the next object up to the third at once, as Hard does; a
+    // country's rent dwarfs a lone contract's. So a buyer left with little cash by a sale is seen
+    // to be the threat it is.
+    void mortgage_to_build(int p) {
+        Amount cost = 0;
+        for (int q = 1; q <= square_count; ++q)
+            if (s_.Owner[q] == p && is_city(q) && s_.Buildings[q] < 3 &&
+                whole(s_, country_of(q), p) && (cost == 0 || s_.t.House_price[q] < cost))
+                cost = s_.t.House_price[q];
+        if (cost == 0 || s_.Cash[p] - cost >= model_reserve) return;
+        auto lone = [&](int q) {
+            return !(is_city(q) && valuation::held_in(s_, country_of(q), p) >= 2);
+        };
+        Amount means = s_.Cash[p];
+        for (int q = 1; q <= square_count; ++q)
+            if (s_.Owner[q] == p && s_.Mortgage[q] == 0 && s_.Buildings[q] == 0 && lone(q))
+                means += s_.t.Price[q] / 2;
+        if (means - cost < model_reserve) return; // mortgaging everything would not pay for one
+        while (s_.Cash[p] - cost < model_reserve) {
+            const int pick = least_earning(p, lone);
+            if (pick == 0 || !on(p, pick, option_mortgage)) return;
+        }
     }
 
     // Up to `most` objects evenly on whole countries, the least built city first, while the cash
@@ -165,7 +201,7 @@ std::uint64_t public_digest(const TableState& s) {
         h = hash_mix(h, static_cast<std::uint64_t>(s.Position[p]));
         h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
         h = hash_mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
-                                              s.Bankrupt[p]));
+                                                   s.Bankrupt[p]));
         for (int c = 0; c <= max_players; ++c)
             h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
     }

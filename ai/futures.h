@@ -40,8 +40,9 @@ std::vector<double> chances(const Table& table, int me, const std::vector<Choice
 
 // Plays a copy forward for `turns` turns (or to its end), every seat by the quick model player:
 // it pays its debts, leaves the jail when it must, buys the contracts it can afford with a
-// reserve, builds evenly on its whole countries and never trades. The copy's seats are played as
-// people at the table, so that nothing waits for an answer.
+// reserve, mortgages its contracts outside whole countries to pay for the next object up to the
+// third on a whole country at once, builds evenly on its whole countries and never trades. The
+// copy's seats are played as people at the table, so that nothing waits for an answer.
 void play_forward(Game& copy, int turns);
 
 // A choice made in a copy with a person's clicks on the business panel, as the quick model

@@ -1,6 +1,6 @@
 // Hard's price holds: a buyer who asks again turn after turn meets no lower price while the table
 // stays as it was for the contract; and the futures' buyer builds on a completed country as Hard
-// would.
+// would, mortgaging its lone contracts to do so at once.
 #include <gtest/gtest.h>
 
 #include "board_knowledge.h"
@@ -139,6 +139,39 @@ TEST_F(HeldPrice, TheFuturesBuyerBuildsOnACompletedCountryAsHardWould) {
     const int by_model = future.state().Buildings[38] + future.state().Buildings[40];
     EXPECT_GE(by_model, by_hard);
     EXPECT_LE(std::abs(future.state().Buildings[38] - future.state().Buildings[40]), 1);
+}
+
+// A buyer left with little cash by the sale of its last city still builds there at once, as a
+// careful player does, by mortgaging the contracts it holds outside its whole countries; so the
+// futures see the threat a sale hands over. With nothing to mortgage it cannot build.
+TEST_F(HeldPrice, TheFuturesBuyerMortgagesItsLoneContractsToBuildOnACompletedCountry) {
+    for (const bool lone_contracts : {true, false}) {
+        begin(2, 2);
+        lay(38, 1); // Croatia whole, bare
+        lay(40, 1);
+        if (lone_contracts) {
+            lay(6, 1); // two facilities and a lone city of another country
+            lay(16, 1);
+            lay(12, 1);
+        }
+        set_cash(1, 200);
+        ASSERT_EQ(s.Current, 1);
+        NullView view;
+        SeededRandom rng2(1);
+        Game future = game.fork(view, rng2);
+        const GameState& f = future.state();
+        future.state().Computer[1] = future.state().Computer[2] = 0;
+        play_forward(future, 1);
+        const int built = f.Buildings[38] + f.Buildings[40];
+        if (!lone_contracts) {
+            EXPECT_EQ(built, 0) << "nothing to pay for an object with";
+            continue;
+        }
+        EXPECT_GE(built, 1);
+        EXPECT_EQ(f.Mortgage[38] + f.Mortgage[40], 0) << "the country itself is never mortgaged";
+        EXPECT_GE(f.Mortgage[6] + f.Mortgage[12] + f.Mortgage[16], 1);
+        EXPECT_GE(f.Cash[1], 0);
+    }
 }
 
 } // namespace
