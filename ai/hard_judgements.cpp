@@ -45,16 +45,46 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
-// The least for the city that completes the buyer's country in a duel: so much that the buyer has
-// no object of that country left to pay for at once, with its cash or by mortgaging its contracts
-// outside its whole countries, as a careful builder does. In a duel every rent of that country is
-// the seller's to pay, and whatever the buyer can still pay builds it before the price has done
-// the seller any good; the futures, whose players build with their cash alone, see too little of
-// that. At a larger table the others pay their share and the seller's proceeds may build its own
-// country: the futures weigh that alone (a floor there stops every trade between careful
-// builders, and their games no longer end). 0 for any other contract.
+// Whether money still helps `seller` toward a whole country of its own once it has sold its city
+// on square `sold`: it holds one with room to build, or lacks a single city of one, held by a
+// player who has not refused to sell it that city (a city at the bank is had by landing on it, not
+// by money).
+bool in_the_race(const TableState& s, int seller, int sold) {
+    for (int g = 1; g <= 8; ++g) {
+        if (g == country_of(sold)) continue;
+        const Country& c = countries()[g];
+        if (whole(s, g, seller)) {
+            for (int q : c.squares)
+                if (q != 0 && s.Buildings[q] < 5) return true;
+            continue;
+        }
+        if (held_in(s, g, seller) != c.size - 1) continue;
+        int last = 0;
+        for (int q : c.squares)
+            if (q != 0 && s.Owner[q] != seller) last = q;
+        const int holder = s.Owner[last];
+        if (holder < 1 || holder > max_players || s.Bankrupt[holder] == 1) continue;
+        const bool refused =
+            std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
+                return d.buyer == seller && d.seller == holder && d.square == last;
+            });
+        if (!refused) return true;
+    }
+    return false;
+}
+
+// The least for the city that completes the buyer's country: so much that the buyer has no object
+// of that country left to pay for at once, with its cash or by mortgaging its contracts outside its
+// whole countries, as a careful builder does. In a duel every rent of that country is the seller's
+// to pay, and whatever the buyer can still pay builds it before the price has done the seller any
+// good; the futures, whose players build with their cash alone, see too little of that. At a
+// larger table the others pay their share, and the futures weigh the sale alone while the money
+// still helps the seller to a country of its own (without that, careful builders would never sell
+// each other a country, and their games would not end); a seller it no longer helps only hands a
+// rival a country. 0 for any other contract.
 Amount builds_nothing(const TableState& s, int buyer, int q) {
-    if (!is_city(q) || players_in(s) != 2) return 0;
+    if (!is_city(q)) return 0;
+    if (players_in(s) != 2 && in_the_race(s, s.Owner[q], q)) return 0;
     Amount cheapest = 0;
     for (int c : countries()[country_of(q)].squares) {
         if (c == 0) continue;

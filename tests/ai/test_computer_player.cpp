@@ -468,6 +468,52 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBu
     EXPECT_LT(hard.least_to_sell(game.table(), 2, 1, 12), 2000) << "a lone city sells for less";
 }
 
+// At a larger table the same floor holds while the money no longer helps the seller toward a
+// country of its own; while it does (a whole country to build on, or the one city it lacks held by
+// a player who has not refused it), the futures alone price the sale.
+TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCountry) {
+    struct Laid {
+        int q, owner, buildings;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Laid> laid;
+        bool refused_bonn; // player 3 refused to sell the computer Bonn
+        bool floor;
+    };
+    const std::vector<Laid> germany_but_bonn{{7, 2, 0}, {9, 2, 0}};
+    const Case cases[] = {
+        {"no country in sight", {}, false, true},
+        {"Bonn, the last of its Germany, with a player", {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}},
+         false, false},
+        {"Bonn with a player who refused to sell it", {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}}, true,
+         true},
+        {"Bonn at the bank", germany_but_bonn, false, true},
+        {"Italy whole, room to build", {{2, 2, 0}, {4, 2, 1}}, false, false},
+        {"Italy whole with hotels", {{2, 2, 5}, {4, 2, 5}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameState start = s;
+        begin(3, {2});
+        lay(38, 1); // Zadar the buyer's; Zagreb, which completes his Croatia, the computer's
+        lay(40, 2);
+        lay(5, 1); // a lone contract of the buyer's, its mortgage half its price
+        for (const Laid& l : c.laid)
+            lay(l.q, l.owner, l.buildings);
+        if (c.refused_bonn) s.Declined.push_back({2, 3, 10, 240});
+        set_cash(1, 6000);
+        set_cash(2, 1500);
+        const Amount floor = 6000 + s.t.Price[5] / 2 - s.t.House_price[40] + 1;
+        const Amount least = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 40);
+        if (c.floor)
+            EXPECT_GE(least, floor);
+        else
+            EXPECT_LT(least, floor);
+        s = start;
+    }
+}
+
 // A person asked for Zagreb asks a price of the computer buyer: it pays what the city is worth to
 // it and no more, and never tells that worth.
 class AskedPrice : public Table, public ::testing::WithParamInterface<int> {};
