@@ -44,6 +44,17 @@ class HeldPrice : public testing::GameTest {
     }
 };
 
+// The game one turn on, both seats played by the futures' model player, on dice of its own.
+struct ModelTurn {
+    NullView view;
+    SeededRandom rng{1};
+    Game game;
+    explicit ModelTurn(Game& from) : game(from.fork(view, rng)) {
+        game.state().Computer[1] = game.state().Computer[2] = 0;
+        play_forward(game, 1);
+    }
+};
+
 TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChangesHands) {
     begin(3, 2);
     lay(6, 1); // facilities: the buyer holds two, the computer a third, the fourth the bank's
@@ -131,14 +142,10 @@ TEST_F(HeldPrice, TheFuturesBuyerBuildsOnACompletedCountryAsHardWould) {
     const int by_hard = as_hard.state().Buildings[38] + as_hard.state().Buildings[40];
     ASSERT_GT(by_hard, 3) << "Hard builds a good deal with this cash";
 
-    NullView view2;
-    SeededRandom rng2(1);
-    Game future = game.fork(view2, rng2);
-    future.state().Computer[1] = future.state().Computer[2] = 0;
-    play_forward(future, 1);
-    const int by_model = future.state().Buildings[38] + future.state().Buildings[40];
-    EXPECT_GE(by_model, by_hard);
-    EXPECT_LE(std::abs(future.state().Buildings[38] - future.state().Buildings[40]), 1);
+    const ModelTurn future(game);
+    const GameState& f = future.game.state();
+    EXPECT_GE(f.Buildings[38] + f.Buildings[40], by_hard);
+    EXPECT_LE(std::abs(f.Buildings[38] - f.Buildings[40]), 1);
 }
 
 // A buyer left with little cash by the sale of its last city still builds there at once, as a
@@ -156,12 +163,8 @@ TEST_F(HeldPrice, TheFuturesBuyerMortgagesItsLoneContractsToBuildOnACompletedCou
         }
         set_cash(1, 200);
         ASSERT_EQ(s.Current, 1);
-        NullView view;
-        SeededRandom rng2(1);
-        Game future = game.fork(view, rng2);
-        const GameState& f = future.state();
-        future.state().Computer[1] = future.state().Computer[2] = 0;
-        play_forward(future, 1);
+        const ModelTurn future(game);
+        const GameState& f = future.game.state();
         const int built = f.Buildings[38] + f.Buildings[40];
         if (!lone_contracts) {
             EXPECT_EQ(built, 0) << "nothing to pay for an object with";
