@@ -45,10 +45,20 @@ double meeting_point(double even, double at_low, double at_high, double low, dou
     return low + (even - at_low) / slope;
 }
 
+// Whether `p` has sold a contract to another player in this game.
+bool has_sold(const TableState& s, int p) {
+    bool sold = false;
+    s.record.lines.for_each_from(0, [&](const RecordLine& l) {
+        sold = sold || (l.kind == LineKind::OfferAccepted && l.actor == p);
+    });
+    return sold;
+}
+
 // Whether money still helps `seller` toward a whole country of its own once it has sold its city
 // on square `sold`: it holds one with room to build, or lacks a single city of one, held by a
-// player who has not refused to sell it that city (a city at the bank is had by landing on it, not
-// by money).
+// player who may still sell it that city: one who has not refused it, or who has sold a contract
+// before, so that its refusal was of the amount. (A city at the bank is had by landing on it, not
+// by money.)
 bool in_the_race(const TableState& s, int seller, int sold) {
     for (int g = 1; g <= 8; ++g) {
         if (g == country_of(sold)) continue;
@@ -68,7 +78,7 @@ bool in_the_race(const TableState& s, int seller, int sold) {
             std::any_of(s.Declined.begin(), s.Declined.end(), [&](const DeclinedOffer& d) {
                 return d.buyer == seller && d.seller == holder && d.square == last;
             });
-        if (!refused) return true;
+        if (!refused || has_sold(s, holder)) return true;
     }
     return false;
 }

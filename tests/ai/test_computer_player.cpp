@@ -470,7 +470,7 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBu
 
 // At a larger table the same floor holds while the money no longer helps the seller toward a
 // country of its own; while it does (a whole country to build on, or the one city it lacks held by
-// a player who has not refused it), the futures alone price the sale.
+// a player who has not refused it, or who sells), the futures alone price the sale.
 TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCountry) {
     struct Laid {
         int q, owner, buildings;
@@ -480,6 +480,8 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
         std::vector<Laid> laid;
         bool refused_bonn; // player 3 refused to sell the computer Bonn
         bool floor;
+        bool three_has_sold = false; // player 3 sold a contract before: it refused an amount
+
     };
     const std::vector<Laid> germany_but_bonn{{7, 2, 0}, {9, 2, 0}};
     const Case cases[] = {
@@ -488,6 +490,8 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
          false, false},
         {"Bonn with a player who refused to sell it", {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}}, true,
          true},
+        {"Bonn with a player who refused it but has sold a contract before",
+         {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}}, true, false, true},
         {"Bonn at the bank", germany_but_bonn, false, true},
         {"Italy whole, room to build", {{2, 2, 0}, {4, 2, 1}}, false, false},
         {"Italy whole with hotels", {{2, 2, 5}, {4, 2, 5}}, false, true},
@@ -502,6 +506,14 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
         for (const Laid& l : c.laid)
             lay(l.q, l.owner, l.buildings);
         if (c.refused_bonn) s.Declined.push_back({2, 3, 10, 240});
+        if (c.three_has_sold) {
+            RecordLine sale;
+            sale.kind = LineKind::OfferAccepted;
+            sale.actor = 3;
+            sale.other = 1;
+            sale.square = 5;
+            s.record.lines.push_back(sale);
+        }
         set_cash(1, 6000);
         set_cash(2, 1500);
         const Amount floor = 6000 + s.t.Price[5] / 2 - s.t.House_price[40] + 1;
