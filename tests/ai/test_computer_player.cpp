@@ -481,17 +481,15 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
         bool refused_bonn; // player 3 refused to sell the computer Bonn
         bool floor;
         bool three_has_sold = false; // player 3 sold a contract before: it refused an amount
-
     };
     const std::vector<Laid> germany_but_bonn{{7, 2, 0}, {9, 2, 0}};
+    const std::vector<Laid> bonn_with_three{{7, 2, 0}, {9, 2, 0}, {10, 3, 0}};
     const Case cases[] = {
         {"no country in sight", {}, false, true},
-        {"Bonn, the last of its Germany, with a player", {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}},
-         false, false},
-        {"Bonn with a player who refused to sell it", {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}}, true,
-         true},
-        {"Bonn with a player who refused it but has sold a contract before",
-         {{7, 2, 0}, {9, 2, 0}, {10, 3, 0}}, true, false, true},
+        {"Bonn, the last of its Germany, with a player", bonn_with_three, false, false},
+        {"Bonn with a player who refused to sell it", bonn_with_three, true, true},
+        {"Bonn with a player who refused it but has sold a contract before", bonn_with_three, true,
+         false, true},
         {"Bonn at the bank", germany_but_bonn, false, true},
         {"Italy whole, room to build", {{2, 2, 0}, {4, 2, 1}}, false, false},
         {"Italy whole with hotels", {{2, 2, 5}, {4, 2, 5}}, false, true},
