@@ -111,7 +111,7 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
 }
 
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
-           int max_rounds, bool own_turn_only) {
+           int max_rounds, bool own_turn_only, int from) {
     Totals totals;
     for (const auto& name : seats)
         if (std::find(totals.names.begin(), totals.names.end(), name) == totals.names.end())
@@ -127,7 +127,8 @@ Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed,
     std::atomic<int> next_game{0};
     std::vector<double> times;
     auto worker = [&] {
-        for (int g = next_game++; g < games; g = next_game++) {
+        for (int k = next_game++; k < games; k = next_game++) {
+            const int g = from + k;
             // The seats rotate, so that no policy keeps the first move.
             std::vector<std::string> order(n);
             for (int i = 0; i < n; ++i)

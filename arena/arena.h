@@ -31,9 +31,10 @@ struct Totals {
     double median_us = 0, p99_us = 0;
 };
 
-// Plays `games` games on `jobs` threads, the seats rotating from game to game.
+// Plays `games` games on `jobs` threads, the seats rotating from game to game. Game g of a seed
+// is always the same game: `from` starts at game `from`, so that runs of one seed add up.
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
-           int max_rounds, bool own_turn_only = false);
+           int max_rounds, bool own_turn_only = false, int from = 0);
 
 // "seat: NAME WON/PLAYED = RATE% ± CI%" lines and the closing "arena: ..." line.
 std::string report(const Totals& totals);

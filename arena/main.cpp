@@ -12,12 +12,13 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--jobs J] "
-               "[--max-rounds R] [--own-turn]\n  policies: computer (hard), computer-normal, "
-               "computer-easy, keeper, "
-               "haggler, haggler-short, haggler-steps, haggler-restart, flooder, bench, greedy, "
-               "random\n  --own-turn: the computer builds, redeems and "
-               "offers only on its own turn\n",
+    std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--from G] "
+               "[--jobs J] [--max-rounds R] [--own-turn]\n  policies: computer (hard), "
+               "computer-normal, computer-easy, keeper, taker, asker, haggler, haggler-easy, "
+               "haggler-short, haggler-steps, haggler-restart, flooder, bench, greedy, random\n"
+               "  --from G: plays the seed's games G to G + N - 1 (0 the first), so that a run "
+               "goes on from where another of the same seed stopped\n"
+               "  --own-turn: the computer builds, redeems and offers only on its own turn\n",
                stderr);
     return 2;
 }
@@ -37,6 +38,7 @@ std::vector<std::string> split(std::string_view text) {
 
 int main(int argc, char** argv) {
     int games = 100;
+    int from = 0;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int max_rounds = 1000;
     unsigned long long seed = 1;
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         if (arg == "--games")
             games = static_cast<int>(std::strtol(value, &end, 10));
+        else if (arg == "--from")
+            from = static_cast<int>(std::strtol(value, &end, 10));
         else if (arg == "--jobs")
             jobs = static_cast<int>(std::strtol(value, &end, 10));
         else if (arg == "--max-rounds")
@@ -66,10 +70,11 @@ int main(int argc, char** argv) {
             return usage();
         if (!end || *end != '\0') return usage();
     }
-    if (seats.size() < 2 || seats.size() > 6 || games < 1 || max_rounds < 1) return usage();
+    if (seats.size() < 2 || seats.size() > 6 || games < 1 || from < 0 || max_rounds < 1)
+        return usage();
     for (const auto& name : seats)
         if (!velkaran::ai::make_policy(name)) return usage();
-    const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds, own_turn);
+    const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds, own_turn, from);
     std::fputs(velkaran::arena::report(totals).c_str(), stdout);
     return totals.refused == 0 && totals.stalled == 0 ? 0 : 1;
 }

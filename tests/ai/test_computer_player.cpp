@@ -863,6 +863,27 @@ INSTANTIATE_TEST_SUITE_P(Arena, Yardstick,
                              return name;
                          });
 
+// A run that goes on from game G plays the very games a longer run of the seed plays there, the
+// seats in the same order: two runs add up to one. Three seats, so that the rotation shows when
+// the second run's seats start over; the computer's decisions, counted, tell one game from another.
+TEST(Arena, ARunFromAGameGoesOnWhereAnotherStopped) {
+    const std::vector<std::string> seats = {"computer", "greedy", "bench"};
+    const auto whole = arena::run(seats, 5, 7, 1, 20);
+    const auto first = arena::run(seats, 2, 7, 1, 20, false, 0);
+    const auto rest = arena::run(seats, 3, 7, 1, 20, false, 2);
+    ASSERT_EQ(whole.names, rest.names);
+    EXPECT_EQ(whole.games, first.games + rest.games);
+    EXPECT_EQ(whole.unfinished, first.unfinished + rest.unfinished);
+    EXPECT_EQ(whole.decisions, first.decisions + rest.decisions);
+    for (std::size_t i = 0; i < whole.names.size(); ++i) {
+        EXPECT_EQ(whole.won[i], first.won[i] + rest.won[i]) << whole.names[i];
+        EXPECT_EQ(whole.played[i], first.played[i] + rest.played[i]) << whole.names[i];
+    }
+    // Not the first games again.
+    const auto again = arena::run(seats, 3, 7, 1, 20, false, 0);
+    EXPECT_NE(again.decisions, rest.decisions);
+}
+
 TEST(Arena, TheReportGivesEveryPolicyAndTheTotals) {
     arena::Totals t;
     t.names = {"computer", "greedy"};

@@ -20,18 +20,32 @@
 #                           what the screen shows instead of a fixed sleep; the checks follow
 #   wait_until SECONDS TEST...  runs TEST every 0.1 s until it holds or the seconds pass
 #   board_x/_y, setup_x/_y, dice_x/_y, business_x/_y: the inner board and its panels, in twips
-# On exit the game, the window manager and the X server are stopped, and then on_exit runs if the
-# script defines it.
+# On exit the game, the window manager and the X server are stopped, each waited for until it is
+# gone, and then on_exit runs if the script defines it.
 
 failures=0
 xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots="" runtime_made=""
 click_pause=0.3
 pixel_round=0
 
+# stop PID: ends a program this script started and waits until it is gone (killed outright after
+# 5 s). A script is not over while its X server still shuts down: the next script's Xvfb may take
+# the same display number, and the old one's last act, unlinking its socket, took the new one's
+# (the next game "could not connect to display :0").
+stop() {
+  local pid=$1 watchdog
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  (sleep 5; kill -KILL "$pid" 2>/dev/null) &
+  watchdog=$!
+  wait "$pid" 2>/dev/null || true
+  kill "$watchdog" 2>/dev/null || true
+}
+
 session_end() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop "$game_pid"
+  stop "$wm_pid"
+  stop "$xvfb_pid"
   [ -n "$runtime_made" ] && rm -rf "$runtime_made" 2>/dev/null || true
   if declare -F on_exit >/dev/null; then on_exit; fi
 }
