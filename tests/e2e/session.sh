@@ -31,15 +31,18 @@ pixel_round=0
 # stop PID: ends a program this script started and waits until it is gone (killed outright after
 # 5 s). A script is not over while its X server still shuts down: the next script's Xvfb may take
 # the same display number, and the old one's last act, unlinking its socket, took the new one's
-# (the next game "could not connect to display :0").
+# (the next game "could not connect to display :0"). No helper process is left behind to hold the
+# test's output open.
 stop() {
-  local pid=$1 watchdog
+  local pid=$1
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
-  (sleep 5; kill -KILL "$pid" 2>/dev/null) &
-  watchdog=$!
+  for _ in $(seq 1 50); do
+    case "$(ps -o stat= -p "$pid" 2>/dev/null)" in "" | Z*) break ;; esac # gone, or to be reaped
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  kill "$watchdog" 2>/dev/null || true
 }
 
 session_end() {
