@@ -29,20 +29,24 @@ click_pause=0.3
 pixel_round=0
 
 # stop PID: ends a program this script started and waits until it is gone (killed outright after
-# 5 s). A script is not over while its X server still shuts down: the next script's Xvfb may take
-# the same display number, and the old one's last act, unlinking its socket, took the new one's
-# (the next game "could not connect to display :0"). No helper process is left behind to hold the
-# test's output open.
+# 5 s), so that a script is over only once its X server, window manager and game are: the next
+# script's Xvfb takes the same display number at once. No helper process is left behind to hold
+# the test's output open.
 stop() {
   local pid=$1
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
   for _ in $(seq 1 50); do
-    case "$(ps -o stat= -p "$pid" 2>/dev/null)" in "" | Z*) break ;; esac # gone, or to be reaped
+    alive "$pid" || break
     sleep 0.1
   done
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+}
+
+# alive PID: the program runs (neither gone nor ended and waiting to be reaped).
+alive() {
+  case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 1 ;; esac
 }
 
 session_end() {
@@ -61,11 +65,15 @@ need() {
   done
 }
 
-# Xvfb names the display it took on descriptor 3, so parallel runs never pick the same one.
+# Xvfb names the display it took on descriptor 3, so parallel runs never pick the same one. It
+# must not reset when its last client leaves: the window search that polls while the game starts
+# is such a client, and a game that connected as the server reset found no display ("could not
+# connect to display :0"; 2 to 4 in each 50 runs of the history's test five at a time, 0 in 70
+# with -noreset).
 # shellcheck disable=SC2120 # the runtime directory is optional
 start_x() {
   local display
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
   xvfb_pid=$!
   read -r -t 20 display <&3 || { echo "FAIL Xvfb did not start"; exit 1; }
   export DISPLAY=":$display"
@@ -94,12 +102,20 @@ start_wm() {
 start_game() {
   "$@" &
   game_pid=$!
-  for _ in $(seq 1 100); do
+  # 30 s: the two cores may be busy with other tests' games.
+  for _ in $(seq 1 300); do
     win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
     [ -n "$win" ] && break
+    alive "$game_pid" || break
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "FAIL the window never appeared"; exit 1; }
+  [ -n "$win" ] && return 0
+  if alive "$game_pid"; then
+    echo "FAIL the window never appeared"
+  else
+    echo "FAIL the game ended before its window appeared"
+  fi
+  exit 1
 }
 
 # The window places itself a few pixels above the screen's top edge, so win_y may be negative.
