@@ -259,14 +259,11 @@ template <class Add> void block(const Seat& t, Add add) {
     const TableState& s = t.s;
     const Amount keep = reserve(s, t.me);
     for (int g = 1; g <= 8; ++g) {
-        const Country& c = countries()[g];
         if (held_in(s, g, t.me) > 0) continue; // its own countries are the trade's
         for (int rival = 1; rival <= s.Players; ++rival) {
-            if (rival == t.me || s.Bankrupt[rival] == 1 || held_in(s, g, rival) != c.size - 1)
-                continue;
-            int q = 0;
-            for (int x : c.squares)
-                if (x != 0 && s.Owner[x] != rival) q = x;
+            if (rival == t.me || s.Bankrupt[rival] == 1) continue;
+            const int q = city_lacking(s, g, rival);
+            if (q == 0) continue;
             const int seller = s.Owner[q];
             if (seller < 1 || seller > s.Players || seller == t.me || s.Bankrupt[seller] == 1)
                 continue;

@@ -68,10 +68,8 @@ bool in_the_race(const TableState& s, int seller, int sold) {
                 if (q != 0 && s.Buildings[q] < 5) return true;
             continue;
         }
-        if (held_in(s, g, seller) != c.size - 1) continue;
-        int last = 0;
-        for (int q : c.squares)
-            if (q != 0 && s.Owner[q] != seller) last = q;
+        const int last = city_lacking(s, g, seller);
+        if (last == 0) continue;
         const int holder = s.Owner[last];
         if (holder < 1 || holder > max_players || s.Bankrupt[holder] == 1) continue;
         const bool refused =

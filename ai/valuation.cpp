@@ -28,6 +28,14 @@ int held_in(const TableState& s, int group, int p) {
     return n;
 }
 
+int city_lacking(const TableState& s, int group, int p) {
+    const Country& c = countries()[group];
+    if (held_in(s, group, p) != c.size - 1) return 0;
+    for (int q : c.squares)
+        if (q != 0 && s.Owner[q] != p) return q;
+    return 0;
+}
+
 int contracts_unsold(const TableState& s) {
     int n = 0;
     for (int q = 1; q <= square_count; ++q)

@@ -28,6 +28,8 @@ constexpr Amount to_amount(double x) {
 int players_in(const TableState& s);
 // Cities of the country that `p` holds.
 int held_in(const TableState& s, int group, int p);
+// The one city of the country that `p` lacks when it holds all the others; 0 otherwise.
+int city_lacking(const TableState& s, int group, int p);
 // How much of the board is still the bank's to sell: the early game.
 int contracts_unsold(const TableState& s);
 // Rent a city earns a round among the others at a level of building.
