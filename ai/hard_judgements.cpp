@@ -87,12 +87,13 @@ bool in_the_race(const TableState& s, int seller, int sold) {
 // to pay, and whatever the buyer can still pay builds it before the price has done the seller any
 // good; the futures, whose players build with their cash alone, see too little of that. At a
 // larger table the others pay their share, and the futures weigh the sale alone while the money
-// still helps the seller to a country of its own (without that, careful builders would never sell
-// each other a country, and their games would not end); a seller it no longer helps only hands a
-// rival a country. 0 for any other contract.
+// still helps the seller to a country of its own and the buyer is one who sells too (without that,
+// careful builders would never sell each other a country, and their games would not end); a
+// seller it no longer helps, or a buyer who only ever buys, only gets a rival a country. 0 for
+// any other contract.
 Amount builds_nothing(const TableState& s, int buyer, int q) {
     if (!is_city(q)) return 0;
-    if (players_in(s) != 2 && in_the_race(s, s.Owner[q], q)) return 0;
+    if (players_in(s) != 2 && has_sold(s, buyer) && in_the_race(s, s.Owner[q], q)) return 0;
     Amount cheapest = 0;
     for (int c : countries()[country_of(q)].squares) {
         if (c == 0) continue;

@@ -469,8 +469,9 @@ TEST_F(HardAnswers, InADuelTheCityThatCompletesACountryLeavesTheBuyerNothingToBu
 }
 
 // At a larger table the same floor holds while the money no longer helps the seller toward a
-// country of its own; while it does (a whole country to build on, or the one city it lacks held by
-// a player who has not refused it, or who sells), the futures alone price the sale.
+// country of its own, or while the buyer has never sold a contract; while the money does help (a
+// whole country to build on, or the one city it lacks held by a player who has not refused it, or
+// who sells) and the buyer is one who sells too, the futures alone price the sale.
 TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCountry) {
     struct Laid {
         int q, owner, buildings;
@@ -478,21 +479,34 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
     struct Case {
         const char* what;
         std::vector<Laid> laid;
-        bool refused_bonn; // player 3 refused to sell the computer Bonn
+        bool refused_bonn;           // player 3 refused to sell the computer Bonn
+        bool three_has_sold;         // player 3 sold a contract before: it refused an amount
+        bool buyer_has_sold;         // the buyer (player 1) sold a contract before
         bool floor;
-        bool three_has_sold = false; // player 3 sold a contract before: it refused an amount
     };
     const std::vector<Laid> germany_but_bonn{{7, 2, 0}, {9, 2, 0}};
     const std::vector<Laid> bonn_with_three{{7, 2, 0}, {9, 2, 0}, {10, 3, 0}};
+    const std::vector<Laid> italy_to_build{{2, 2, 0}, {4, 2, 1}};
     const Case cases[] = {
-        {"no country in sight", {}, false, true},
-        {"Bonn, the last of its Germany, with a player", bonn_with_three, false, false},
-        {"Bonn with a player who refused to sell it", bonn_with_three, true, true},
+        {"no country in sight", {}, false, false, true, true},
+        {"Bonn, the last of its Germany, with a player", bonn_with_three, false, false, true,
+         false},
+        {"the same, to a buyer who has never sold", bonn_with_three, false, false, false, true},
+        {"Bonn with a player who refused to sell it", bonn_with_three, true, false, true, true},
         {"Bonn with a player who refused it but has sold a contract before", bonn_with_three, true,
-         false, true},
-        {"Bonn at the bank", germany_but_bonn, false, true},
-        {"Italy whole, room to build", {{2, 2, 0}, {4, 2, 1}}, false, false},
-        {"Italy whole with hotels", {{2, 2, 5}, {4, 2, 5}}, false, true},
+         true, true, false},
+        {"Bonn at the bank", germany_but_bonn, false, false, true, true},
+        {"Italy whole, room to build", italy_to_build, false, false, true, false},
+        {"the same, to a buyer who has never sold", italy_to_build, false, false, false, true},
+        {"Italy whole with hotels", {{2, 2, 5}, {4, 2, 5}}, false, false, true, true},
+    };
+    const auto sold_before = [this](int seller, int buyer, int q) {
+        RecordLine sale;
+        sale.kind = LineKind::OfferAccepted;
+        sale.actor = seller;
+        sale.other = buyer;
+        sale.square = q;
+        s.record.lines.push_back(sale);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -504,14 +518,8 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
         for (const Laid& l : c.laid)
             lay(l.q, l.owner, l.buildings);
         if (c.refused_bonn) s.Declined.push_back({2, 3, 10, 240});
-        if (c.three_has_sold) {
-            RecordLine sale;
-            sale.kind = LineKind::OfferAccepted;
-            sale.actor = 3;
-            sale.other = 1;
-            sale.square = 5;
-            s.record.lines.push_back(sale);
-        }
+        if (c.three_has_sold) sold_before(3, 1, 15);
+        if (c.buyer_has_sold) sold_before(1, 3, 25);
         set_cash(1, 6000);
         set_cash(2, 1500);
         const Amount floor = 6000 + s.t.Price[5] / 2 - s.t.House_price[40] + 1;
