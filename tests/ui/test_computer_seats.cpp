@@ -620,6 +620,68 @@ class TestComputerSeats : public QObject, public WindowControls {
         QCOMPARE(cash - state().Cash[1], 525);
     }
 
+    // At a table of three, the hard computer holds Zagreb, which completes Croatia for a person who
+    // has never sold a contract. Money would still help the computer to its Germany (the person at
+    // seat 3 holds Bonn), but this buyer only buys: its price is all the buyer could pay, so that
+    // nothing is left to build with. The panel names that price, and a buyer who pays it has not
+    // the price of a house left.
+    void a_hard_computer_names_a_price_a_buyer_who_never_sold_cannot_build_after() {
+        set_up(3, {2}, level_hard);
+        GameState& s = w_->game().state();
+        s.Owner[38] = 1; // Zadar
+        s.Owner[40] = 2; // Zagreb
+        s.Owner[7] = 2;
+        s.Owner[9] = 2;
+        s.Owner[10] = 3; // Bonn, the city of Germany the computer lacks
+        for (int p = 1; p <= 3; ++p)
+            s.Capital[p] = velkaran::expected_capital(s, p);
+        w_->game().Show_owners();
+        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        click(QStringLiteral("Baci_kocke"));
+        run([] { return false; }, 4000);
+        QCOMPARE(state().Current, 1);
+
+        click(at("Slika_ID", 1));
+        click(at("Zastava", 40));
+        click(at("Posao_op", 1));
+        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClicks(amount, QStringLiteral("400"));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY2(w_->game().offer_waiting(),
+                 qPrintable(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text()));
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_ulog"))->text().left(37),
+                 QStringLiteral("Zagreb would complete Croatia for Pla"));
+
+        seats().set_pace_ms(0);
+        run([this] { return state().Offer_named != 0 || !w_->game().offer_waiting(); }, 100);
+        const velkaran::Amount cash = state().Cash[1];
+        const velkaran::Amount cheapest =
+            std::min(state().t.House_price[38], state().t.House_price[40]);
+        const velkaran::Amount named = state().Offer_named;
+        QVERIFY2(named >= cash + state().t.Price[38] / 2 - cheapest + 1,
+                 qPrintable(QString::number(named)));
+        QCOMPARE(ctl<QLabel>(QStringLiteral("Ponuda_tekst"))->text(),
+                 QStringLiteral(" Master 2 would sell Zagreb for %1.").arg(named));
+        auto* buy = ctl<QPushButton>(QStringLiteral("Ponuda_da"));
+        QCOMPARE(buy->text(), QStringLiteral("Buy for %1").arg(named));
+        QCOMPARE(buy->isEnabled(), named <= cash);
+        QVERIFY(ctl(QStringLiteral("Ponuda_ne"))->isEnabled());
+        save_shot(QStringLiteral("offer_floor_price"));
+        if (!buy->isEnabled()) {
+            click(QStringLiteral("Ponuda_ne"));
+            QCOMPARE(state().Owner[40], 2);
+            return;
+        }
+        // Bought: Croatia is whole, and not a house of it can be paid for.
+        click(QStringLiteral("Ponuda_da"));
+        QVERIFY(!w_->game().offer_waiting());
+        QCOMPARE(state().Owner[40], 1);
+        QCOMPARE(state().Cash[1], cash - named);
+        QVERIFY(state().Cash[1] < cheapest);
+    }
+
     void the_robot_is_drawn_in_its_seats_colour_data() {
         QTest::addColumn<int>("seat");
         for (int p = 1; p <= 6; ++p)
