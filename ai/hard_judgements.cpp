@@ -93,13 +93,14 @@ bool in_the_race(const TableState& s, int seller, int sold) {
 // any other contract.
 Amount builds_nothing(const TableState& s, int buyer, int q) {
     if (!is_city(q)) return 0;
-    if (players_in(s) != 2 && has_sold(s, buyer) && in_the_race(s, s.Owner[q], q)) return 0;
     Amount cheapest = 0;
     for (int c : countries()[country_of(q)].squares) {
         if (c == 0) continue;
         if (c != q && s.Owner[c] != buyer) return 0;
         if (cheapest == 0 || s.t.House_price[c] < cheapest) cheapest = s.t.House_price[c];
     }
+    // The game's record is read only for the city that completes the buyer's country.
+    if (players_in(s) != 2 && has_sold(s, buyer) && in_the_race(s, s.Owner[q], q)) return 0;
     Amount means = s.Cash[buyer];
     for (int c = 1; c <= square_count; ++c)
         if (s.Owner[c] == buyer && s.Mortgage[c] == 0 && s.Buildings[c] == 0 &&
