@@ -479,9 +479,9 @@ TEST_F(HardAnswers, AtALargerTableTheFloorHoldsWhereTheMoneyBringsTheSellerNoCou
     struct Case {
         const char* what;
         std::vector<Laid> laid;
-        bool refused_bonn;           // player 3 refused to sell the computer Bonn
-        bool three_has_sold;         // player 3 sold a contract before: it refused an amount
-        bool buyer_has_sold;         // the buyer (player 1) sold a contract before
+        bool refused_bonn;   // player 3 refused to sell the computer Bonn
+        bool three_has_sold; // player 3 sold a contract before: it refused an amount
+        bool buyer_has_sold; // the buyer (player 1) sold a contract before
         bool floor;
     };
     const std::vector<Laid> germany_but_bonn{{7, 2, 0}, {9, 2, 0}};
