@@ -641,13 +641,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         run([] { return false; }, 4000);
         QCOMPARE(state().Current, 1);
 
-        click(at("Slika_ID", 1));
-        click(at("Zastava", 40));
-        click(at("Posao_op", 1));
-        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
-        for (int i = 0; i < 6; ++i)
-            QTest::keyClick(amount, Qt::Key_Backspace);
-        QTest::keyClicks(amount, QStringLiteral("400"));
+        type_an_offer(40, QStringLiteral("400"));
         click(QStringLiteral("Prihvati_p"));
         QVERIFY2(w_->game().offer_waiting(),
                  qPrintable(ctl<QLabel>(QStringLiteral("Tekst_poruke"))->text()));

@@ -150,17 +150,20 @@ class WindowControls {
         w_->game().Show_owners();
         QVERIFY(velkaran::check_invariants(w_->game()).empty());
     }
-    // Player 1 clicks an offer of 50 for Zadar (38) up to OK, without pressing it.
-    void type_an_offer_for_zadar() {
+    // Player 1 clicks an offer of `amount` for the city on square `q` up to OK, without pressing
+    // it.
+    void type_an_offer(int q, const QString& amount) {
         click(at("Slika_ID", 1));
-        click(at("Zastava", 38));
+        click(at("Zastava", q));
         click(at("Posao_op", 1));
-        auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
-        QVERIFY(amount);
+        auto* edit = ctl<QLineEdit>(QStringLiteral("Cifra"));
+        QVERIFY(edit);
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(amount, Qt::Key_Backspace);
-        QTest::keyClicks(amount, QStringLiteral("50"));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, amount);
     }
+    // Player 1 clicks an offer of 50 for Zadar (38) up to OK, without pressing it.
+    void type_an_offer_for_zadar() { type_an_offer(38, QStringLiteral("50")); }
 };
 
 // Owns the window of one test function: built and loaded in init(), dropped in cleanup().
