@@ -36,18 +36,15 @@ stop() {
   local pid=$1
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 1 50); do
-    alive "$pid" || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
+  wait_until 5 gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 
-# alive PID: the program runs (neither gone nor ended and waiting to be reaped).
+# alive PID: the program runs (neither gone nor ended and waiting to be reaped); gone PID: not.
 alive() {
   case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 1 ;; esac
 }
+gone() { ! alive "$1"; }
 
 session_end() {
   stop "$game_pid"
@@ -103,12 +100,7 @@ start_game() {
   "$@" &
   game_pid=$!
   # 30 s: the two cores may be busy with other tests' games.
-  for _ in $(seq 1 300); do
-    win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    alive "$game_pid" || break
-    sleep 0.1
-  done
+  wait_until 30 window_or_end || true
   [ -n "$win" ] && return 0
   if alive "$game_pid"; then
     echo "FAIL the window never appeared"
@@ -116,6 +108,12 @@ start_game() {
     echo "FAIL the game ended before its window appeared"
   fi
   exit 1
+}
+
+# window_or_end: the game's window is found (win), or the game has ended.
+window_or_end() {
+  win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] || gone "$game_pid"
 }
 
 # The window places itself a few pixels above the screen's top edge, so win_y may be negative.

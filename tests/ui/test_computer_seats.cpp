@@ -627,16 +627,8 @@ class TestComputerSeats : public QObject, public WindowControls {
     // the price of a house left.
     void a_hard_computer_names_a_price_a_buyer_who_never_sold_cannot_build_after() {
         set_up(3, {2}, level_hard);
-        GameState& s = w_->game().state();
-        s.Owner[38] = 1; // Zadar
-        s.Owner[40] = 2; // Zagreb
-        s.Owner[7] = 2;
-        s.Owner[9] = 2;
-        s.Owner[10] = 3; // Bonn, the city of Germany the computer lacks
-        for (int p = 1; p <= 3; ++p)
-            s.Capital[p] = velkaran::expected_capital(s, p);
-        w_->game().Show_owners();
-        QVERIFY(velkaran::check_invariants(w_->game()).empty());
+        // Zadar the person's, Zagreb the computer's; of Germany the computer lacks only Bonn.
+        give_contracts({{38, 1}, {40, 2}, {7, 2}, {9, 2}, {10, 3}});
         click(QStringLiteral("Baci_kocke"));
         run([] { return false; }, 4000);
         QCOMPARE(state().Current, 1);

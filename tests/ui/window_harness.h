@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QtTest>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "computer_seats.h"
 #include "invariants.h"
@@ -141,11 +143,16 @@ class WindowControls {
     // Croatia one purchase from seat `computer`'s: it holds Zadar (38) and 2500 in cash, the
     // person in seat `person` holds Zagreb (40).
     void croatia_one_purchase_away(int computer, int person) {
+        w_->game().state().Cash[computer] = 2500;
+        give_contracts({{38, computer}, {40, person}});
+    }
+    // Each {square, player}: the player holds the square's contract, the capitals follow and the
+    // board shows the owners.
+    void give_contracts(std::initializer_list<std::pair<int, int>> contracts) {
         velkaran::GameState& s = w_->game().state();
-        s.Owner[38] = computer;
-        s.Owner[40] = person;
-        s.Cash[computer] = 2500;
-        for (int p : {computer, person})
+        for (const auto& [q, p] : contracts)
+            s.Owner[q] = p;
+        for (int p = 1; p <= s.Players; ++p)
             s.Capital[p] = velkaran::expected_capital(s, p);
         w_->game().Show_owners();
         QVERIFY(velkaran::check_invariants(w_->game()).empty());
