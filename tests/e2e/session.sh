@@ -19,6 +19,8 @@
 #   shot_when NAME TEST...  shot NAME, again every 0.1 s until TEST holds or 10 s pass: a wait on
 #                           what the screen shows instead of a fixed sleep; the checks follow
 #   wait_until SECONDS TEST...  runs TEST every 0.1 s until it holds or the seconds pass
+#   pid_alive PID / pid_ended PID  whether a program the script started still runs or not
+#                           (stop and start_game use them; a script must not define these names)
 #   board_x/_y, setup_x/_y, dice_x/_y, business_x/_y: the inner board and its panels, in twips
 # On exit the game, the window manager and the X server are stopped, each waited for until it is
 # gone, and then on_exit runs if the script defines it.
@@ -36,15 +38,16 @@ stop() {
   local pid=$1
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
-  wait_until 5 gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  wait_until 5 pid_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 
-# alive PID: the program runs (neither gone nor ended and waiting to be reaped); gone PID: not.
-alive() {
+# pid_alive PID: the program runs (neither gone nor ended and waiting to be reaped); pid_ended:
+# not.
+pid_alive() {
   case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 1 ;; esac
 }
-gone() { ! alive "$1"; }
+pid_ended() { ! pid_alive "$1"; }
 
 session_end() {
   stop "$game_pid"
@@ -102,7 +105,7 @@ start_game() {
   # 30 s: the two cores may be busy with other tests' games.
   wait_until 30 window_or_end || true
   [ -n "$win" ] && return 0
-  if alive "$game_pid"; then
+  if pid_alive "$game_pid"; then
     echo "FAIL the window never appeared"
   else
     echo "FAIL the game ended before its window appeared"
@@ -113,7 +116,7 @@ start_game() {
 # window_or_end: the game's window is found (win), or the game has ended.
 window_or_end() {
   win=$(xdotool search --name '^Velkaran v1\.0$' 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] || gone "$game_pid"
+  [ -n "$win" ] || pid_ended "$game_pid"
 }
 
 # The window places itself a few pixels above the screen's top edge, so win_y may be negative.
