@@ -7,54 +7,15 @@
 #include <string>
 
 #include "invariants.h"
+#include "player_names.h"
+#include "state_fields.h"
 
 namespace velkaran::soak {
 
-// A hash of everything a game changes as it runs (the fixed tables left out).
+// A hash of everything a game changes as it runs (the fixed tables left out), through the one
+// list of the state's fields.
 std::uint64_t fingerprint(const GameState& s) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
-    auto mix_all = [&mix](const auto& values) {
-        for (const auto& v : values)
-            mix(static_cast<std::uint64_t>(v));
-    };
-    auto mix_text = [&mix](const std::string& text) {
-        mix(text.size());
-        for (unsigned char ch : text)
-            mix(ch);
-    };
-    for (const auto* a : {&s.Owner, &s.Mortgage, &s.Group, &s.Buildings, &s.Selectable})
-        mix_all(*a);
-    for (const auto* a : {&s.Position, &s.Next_square, &s.Token_x, &s.Token_y, &s.Exit_card,
-                          &s.Jail_count, &s.Bankrupt})
-        mix_all(*a);
-    mix_all(s.Cash);
-    mix_all(s.Capital);
-    for (const auto& row : s.Debt)
-        mix_all(row);
-    mix_all(s.Deck1);
-    mix_all(s.Deck2);
-    for (int v :
-         {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
-          s.Dialog_player, s.Info_square, s.timer_interval, s.chosen_square, s.selected_option})
-        mix(static_cast<std::uint64_t>(v));
-    // Who plays each seat, the offer waiting and those made and refused, and the round.
-    mix_all(s.Computer);
-    mix_all(s.Level);
-    for (int v : {s.Offer_buyer, s.Offer_seller, s.Offer_square, s.Offer_amount, s.Round})
-        mix(static_cast<std::uint64_t>(v));
-    mix_all(s.Offers_made);
-    mix_all(s.Offers_to_people);
-    mix(s.Declined.size());
-    for (const DeclinedOffer& d : s.Declined)
-        for (int v : {d.buyer, d.seller, d.square, d.amount})
-            mix(static_cast<std::uint64_t>(v));
-    mix_text(s.cifra_text);
-    for (const auto& text : s.name_field)
-        mix_text(text);
-    for (const auto& text : s.name)
-        mix_text(text);
-    return h;
+    return state_fingerprint(s);
 }
 
 namespace {

@@ -8,69 +8,16 @@
 #include "invariants.h"
 #include "logged_game.h"
 #include "soak.h"
+#include "state_fields.h"
 
 namespace velkaran::testing {
 namespace {
 
-void expect_same_record(const Record& a, const Record& b, const std::string& where) {
-    ASSERT_EQ(a.lines.size(), b.lines.size()) << where;
-    for (std::size_t i = 0; i < a.lines.size(); ++i)
-        ASSERT_TRUE(a.lines[i] == b.lines[i]) << where << ": record line " << i;
-    ASSERT_EQ(a.capitals.size(), b.capitals.size()) << where;
-    for (std::size_t i = 0; i < a.capitals.size(); ++i)
-        EXPECT_EQ(a.capitals[i], b.capitals[i]) << where << ": capitals of round " << i;
-    EXPECT_EQ(a.winner, b.winner) << where;
-    EXPECT_EQ(a.bar_line, b.bar_line) << where;
-}
-
-// Every field of the state, and what the game shows of each control.
+// Every field of the state, each named where it differs, and what the game shows of each
+// control.
 void expect_same(const Game& a, const Game& b, const std::string& where) {
-    const GameState& x = a.state();
-    const GameState& y = b.state();
-#define SAME(field) EXPECT_EQ(x.field, y.field) << where << ": " #field
-    SAME(Owner);
-    SAME(Mortgage);
-    SAME(Group);
-    SAME(Buildings);
-    SAME(Selectable);
-    SAME(Position);
-    SAME(Next_square);
-    SAME(Token_x);
-    SAME(Token_y);
-    SAME(Cash);
-    SAME(Capital);
-    SAME(Debt);
-    SAME(Exit_card);
-    SAME(Jail_count);
-    SAME(Bankrupt);
-    SAME(Players);
-    SAME(Current);
-    SAME(Rolls);
-    SAME(Dice_sum);
-    SAME(Direction);
-    SAME(Axis);
-    SAME(Game_on);
-    SAME(Dialog_player);
-    SAME(Info_square);
-    SAME(Deck1);
-    SAME(Deck2);
-    SAME(Computer);
-    SAME(Level);
-    SAME(Offer_buyer);
-    SAME(Offer_seller);
-    SAME(Offer_square);
-    SAME(Offer_amount);
-    SAME(Offers_made);
-    SAME(Offers_to_people);
-    SAME(Declined);
-    SAME(Round);
-    SAME(timer_interval);
-    SAME(chosen_square);
-    SAME(selected_option);
-    SAME(cifra_text);
-    SAME(name_field);
-    SAME(name);
-#undef SAME
+    for (const std::string& difference : state_differences(a.state(), b.state()))
+        ADD_FAILURE() << where << ": " << difference;
     EXPECT_EQ(a.standing_still(), b.standing_still()) << where;
     for (int c = 0; c < control_count; ++c)
         for (int i = 0; i <= square_count; ++i) {
@@ -80,7 +27,6 @@ void expect_same(const Game& a, const Game& b, const std::string& where) {
             EXPECT_EQ(a.enabled(control, i), b.enabled(control, i))
                 << where << ": " << control_name(control) << "(" << i << ") enabled";
         }
-    expect_same_record(x.record, y.record, where);
 }
 
 // A game taken up from a file as the window takes it up: a game of its own that takes the
