@@ -31,8 +31,17 @@ class Hash {
                 },
                 v);
         } else if constexpr (IsArray<T>::value) {
-            for (const auto& item : v)
-                add(item);
+            if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+                // Most of the state: its numbers are mixed in here, without a call for each
+                // (the soak hashes the state twice an event, in builds that inline nothing).
+                std::uint64_t h = h_;
+                for (const auto item : v)
+                    h = (h ^ static_cast<std::uint64_t>(item)) * prime;
+                h_ = h;
+            } else {
+                for (const auto& item : v)
+                    add(item);
+            }
         } else if constexpr (IsVector<T>::value) {
             mix(v.size());
             for (const auto& item : v)
@@ -41,9 +50,10 @@ class Hash {
             mix(v.size());
             if (!v.empty()) add(v.back());
         } else if constexpr (is_text<T>) {
-            mix(v.size());
+            std::uint64_t h = (h_ ^ v.size()) * prime;
             for (const unsigned char c : v)
-                mix(c);
+                h = (h ^ c) * prime;
+            h_ = h;
         } else {
             static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "a field of no known kind");
             mix(static_cast<std::uint64_t>(v));
@@ -52,7 +62,8 @@ class Hash {
     std::uint64_t value() const { return h_; }
 
   private:
-    void mix(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ULL; }
+    static constexpr std::uint64_t prime = 0x100000001b3ULL;
+    void mix(std::uint64_t v) { h_ = (h_ ^ v) * prime; }
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
