@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <exception>
+#include <new>
 
 #include "invariants.h"
 
@@ -60,6 +61,14 @@ std::string name_fault(std::string_view name) {
         if (c < 0x20 || c == 0x7f) return "a name with a control character in it";
     if (utf8_length(name) > 8) return "a name too long (more than 8 characters)";
     return {};
+}
+
+// A count as a player reads it: 2,000,000.
+std::string with_commas(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
 }
 
 struct SeatLine {
@@ -155,102 +164,136 @@ RandomPlace OpenedGame::place() const {
 }
 
 std::optional<OpenError> OpenedGame::open(std::string_view text) {
+    // Whatever goes wrong inside, the game in progress goes on: a file is refused, never the
+    // program ended. The unwinding has let go of what the reading took, so the few bytes of a
+    // reason can still be had.
+    int number = 0;
+    try {
+        return read(text, number);
+    } catch (const std::bad_alloc&) {
+        return OpenError{number, "too large to open in the memory at hand"};
+    } catch (const std::exception& ex) {
+        return OpenError{number, std::string("the game cannot be replayed: ") + ex.what()};
+    } catch (...) {
+        return OpenError{number, "the game cannot be replayed"};
+    }
+}
+
+std::optional<OpenError> OpenedGame::read(std::string_view text, int& number) {
     if (text.size() > saved_game_max_bytes) return OpenError{0, "larger than 64 MiB"};
     if (text.empty()) return OpenError{0, "the file is empty"};
 
     // One pass: each event is replayed as it is read, on a fresh game loaded as the window loads
-    // it; the game in progress is not touched. The log is made once at its full length: a long
-    // game has hundreds of thousands of events, and growing it step by step cost more than the
-    // replay.
+    // it; the game in progress is not touched. The log is made once at the longest it can grow:
+    // a long game has hundreds of thousands of events, and growing it step by step cost more
+    // than the replay. No event line is shorter than 9 bytes ("Timer1 0"), and no file holds
+    // more events than the budget, so a file of empty lines asks for little.
     GameLog log;
-    log.events.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    log.events.reserve(std::min(text.size() / 9, saved_game_max_events));
     auto rng = std::make_unique<ReplayRandom>();
     auto game = std::make_unique<Game>(view_, *rng);
     std::vector<SeatLine> seats;
     bool ended = false;
-    int number = 0;
+    std::size_t new_games = 0;
+    std::uint64_t drawn = 0;
     std::size_t at = 0;
-    try {
-        game->Form_Load();
-        while (at < text.size()) {
-            const auto newline = text.find('\n', at);
-            if (newline == std::string_view::npos) {
-                // The last line has no end: the file stops in the middle of it.
-                return OpenError{number + 1, "the file is cut short in the middle of this line"};
-            }
-            const std::string_view line = text.substr(at, newline - at);
-            at = newline + 1;
-            ++number;
-            if (number == 1) {
-                const auto [word, version] = split_word(line);
-                int v = 0;
-                if (word != magic || !read_number(version, v) || v < 1)
-                    return OpenError{1, "not a saved Velkaran game"};
-                if (v > saved_game_version)
-                    return OpenError{1, "saved by a newer Velkaran (format " + std::to_string(v) +
-                                            "; this one reads format " +
-                                            std::to_string(saved_game_version) + ")"};
-                continue;
-            }
-            if (ended) return OpenError{number, "more after the end line"};
-            const auto [word, rest] = split_word(line);
-            if (word == "seed") {
-                const auto [seed_text, drawn_text] = split_word(rest);
-                RandomPlace place;
-                if (!read_number(seed_text, place.seed) || !read_number(drawn_text, place.drawn))
-                    return OpenError{number, "not a seed of the dice" + quoted(line)};
-                if (place.drawn > saved_game_max_drawn)
-                    return OpenError{number, "a seed of the dice no game reaches"};
-                if (!rng->waiting())
-                    return OpenError{number, "a seed of the dice where no new game begins"};
-                rng->seed(place);
-                log.seeded(place);
-            } else if (word == "seat") {
-                const auto [seat_text, after] = split_word(rest);
-                const auto [level, name] = split_word(after);
-                int seat = 0;
-                if (!read_number(seat_text, seat) || seat < 1 || seat > max_players)
-                    return OpenError{number, "no seat of the table" + quoted(line)};
-                bool known = false;
-                for (auto w : level_words)
-                    known = known || w == level;
-                if (!known) return OpenError{number, "no level of play" + quoted(line)};
-                if (auto fault = name_fault(name); !fault.empty()) return OpenError{number, fault};
-                seats.push_back({number, seat, level, name});
-            } else if (word == "pace") {
-                bool known = false;
-                for (auto w : pace_words)
-                    known = known || w == rest;
-                if (!known) return OpenError{number, "no pace of the computers" + quoted(line)};
-                log.pace = std::string(rest);
-            } else if (word == "end") {
-                std::size_t count = 0;
-                if (!read_number(rest, count) || count != log.events.size())
-                    return OpenError{number, "the game does not end as it was saved: " +
-                                                 std::to_string(log.events.size()) +
-                                                 " events were read" + quoted(line)};
-                ended = true;
-            } else {
-                auto e = parse_event(line);
-                if (!e) return OpenError{number, "not an event of the game" + quoted(line)};
-                if (e->kind == EventKind::Ime_ID)
-                    if (auto fault = name_fault(e->text); !fault.empty())
-                        return OpenError{number, fault};
-                // A new game takes its seed before anything else happens in it.
-                if (rng->waiting())
-                    return OpenError{number, log.seeds.empty()
-                                                 ? "no seed of the dice before the first event"
-                                                 : "a new game without a seed of the dice"};
-                if (!game->apply(*e))
-                    return OpenError{number,
-                                     "an event the game refuses at that point (the file was "
-                                     "changed after it was saved)" +
-                                         quoted(line)};
-                log.took(*e);
-            }
+    game->Form_Load();
+    while (at < text.size()) {
+        // The end of the line is looked for no further than the longest line may reach.
+        const std::string_view rest_of_file = text.substr(at, saved_game_max_line + 1);
+        const auto length = rest_of_file.find('\n');
+        if (length == std::string_view::npos) {
+            if (rest_of_file.size() > saved_game_max_line)
+                return OpenError{number + 1, "a line longer than any saved game has (more than " +
+                                                 with_commas(saved_game_max_line) + " characters)"};
+            // The last line has no end: the file stops in the middle of it.
+            return OpenError{number + 1, "the file is cut short in the middle of this line"};
         }
-    } catch (const std::exception& ex) {
-        return OpenError{number, std::string("the game cannot be replayed: ") + ex.what()};
+        const std::string_view line = text.substr(at, length);
+        at += length + 1;
+        ++number;
+        if (line.empty()) return OpenError{number, "an empty line, which no saved game has"};
+        if (number == 1) {
+            const auto [word, version] = split_word(line);
+            int v = 0;
+            if (word != magic || !read_number(version, v) || v < 1)
+                return OpenError{1, "not a saved Velkaran game"};
+            if (v > saved_game_version)
+                return OpenError{1, "saved by a newer Velkaran (format " + std::to_string(v) +
+                                        "; this one reads format " +
+                                        std::to_string(saved_game_version) + ")"};
+            continue;
+        }
+        if (ended) return OpenError{number, "more after the end line"};
+        const auto [word, rest] = split_word(line);
+        if (word == "seed") {
+            const auto [seed_text, drawn_text] = split_word(rest);
+            RandomPlace place;
+            if (!read_number(seed_text, place.seed) || !read_number(drawn_text, place.drawn))
+                return OpenError{number, "not a seed of the dice" + quoted(line)};
+            // Winding the generator on costs time by the number: the whole file has a budget.
+            if (place.drawn > saved_game_max_drawn - drawn)
+                return OpenError{number, "dice wound on further than any game winds them (more "
+                                         "than " +
+                                             with_commas(saved_game_max_drawn) +
+                                             " numbers drawn in all)"};
+            if (!rng->waiting())
+                return OpenError{number, "a seed of the dice where no new game begins"};
+            drawn += place.drawn;
+            rng->seed(place);
+            log.seeded(place);
+        } else if (word == "seat") {
+            const auto [seat_text, after] = split_word(rest);
+            const auto [level, name] = split_word(after);
+            int seat = 0;
+            if (!read_number(seat_text, seat) || seat < 1 || seat > max_players)
+                return OpenError{number, "no seat of the table" + quoted(line)};
+            if (seats.size() >= static_cast<std::size_t>(max_players))
+                return OpenError{number, "more seats than the table has"};
+            bool known = false;
+            for (auto w : level_words)
+                known = known || w == level;
+            if (!known) return OpenError{number, "no level of play" + quoted(line)};
+            if (auto fault = name_fault(name); !fault.empty()) return OpenError{number, fault};
+            seats.push_back({number, seat, level, name});
+        } else if (word == "pace") {
+            bool known = false;
+            for (auto w : pace_words)
+                known = known || w == rest;
+            if (!known) return OpenError{number, "no pace of the computers" + quoted(line)};
+            log.pace = std::string(rest);
+        } else if (word == "end") {
+            std::size_t count = 0;
+            if (!read_number(rest, count) || count != log.events.size())
+                return OpenError{number, "the game does not end as it was saved: " +
+                                             std::to_string(log.events.size()) +
+                                             " events were read" + quoted(line)};
+            ended = true;
+        } else {
+            auto e = parse_event(line);
+            if (!e) return OpenError{number, "not an event of the game" + quoted(line)};
+            if (e->kind == EventKind::Ime_ID)
+                if (auto fault = name_fault(e->text); !fault.empty())
+                    return OpenError{number, fault};
+            // Each event costs its replay, a new game its board besides: the whole file has a
+            // budget of each.
+            if (log.events.size() >= saved_game_max_events)
+                return OpenError{number, "more events than any game holds (more than " +
+                                             with_commas(saved_game_max_events) + ")"};
+            if (e->kind == EventKind::Nova_igra && ++new_games > saved_game_max_new_games)
+                return OpenError{number, "more new games than any game holds (more than " +
+                                             with_commas(saved_game_max_new_games) + ")"};
+            // A new game takes its seed before anything else happens in it.
+            if (rng->waiting())
+                return OpenError{number, log.seeds.empty()
+                                             ? "no seed of the dice before the first event"
+                                             : "a new game without a seed of the dice"};
+            if (!game->apply(*e))
+                return OpenError{number, "an event the game refuses at that point (the file was "
+                                         "changed after it was saved)" +
+                                             quoted(line)};
+            log.took(*e);
+        }
     }
     if (number == 0) return OpenError{0, "the file is empty"};
     if (!ended) return OpenError{number, "the file is cut short after this line"};

@@ -22,9 +22,20 @@ constexpr int saved_game_version = 1;
 // A file larger than this is refused before it is read: no real game comes near it (a game of
 // 1,000 rounds takes a few MiB).
 constexpr std::size_t saved_game_max_bytes = std::size_t{64} << 20;
-// The numbers a generator may have given before a new game, as a file says: bounded so that a
-// made-up count cannot keep the reader winding the generator on for minutes.
-constexpr std::uint64_t saved_game_max_drawn = std::uint64_t{1} << 26;
+// What a whole file may cost to replay. Each bound is far above any game a window logs (a
+// game of 1,000 rounds at a table of four is some 210,000 events in 1.9 MiB; a new board's seed
+// has drawn nothing yet), and together they let any file up to the size limit be opened or
+// refused in a fraction of a second, in memory a small multiple of its size.
+//
+// The longest line a game writes is some 80 bytes (an amount typed, a name of 8 characters).
+constexpr std::size_t saved_game_max_line = 1000;
+// Events of all the games in the file together.
+constexpr std::size_t saved_game_max_events = 1'000'000;
+// New games (each takes a seed of its own).
+constexpr std::size_t saved_game_max_new_games = 10'000;
+// The numbers the seeds say were drawn before them, added up over the file: the reader winds
+// the generator on that far, some 5 ns a number.
+constexpr std::uint64_t saved_game_max_drawn = std::uint64_t{1} << 24;
 
 // Everything a game took since the window was loaded: where the generator stood at each new
 // game (the load and every "New game") and each event the game took, in order. The window keeps
@@ -96,16 +107,21 @@ class OpenedGame {
     OpenedGame& operator=(const OpenedGame&) = delete;
 
     // Reads the whole text of a file and replays it; nullopt when the game stands as saved.
+    // Nothing is thrown: a file too large for the memory at hand is refused like any other.
     std::optional<OpenError> open(std::string_view text);
 
-    Game& game() { return *game_; }
-    const Game& game() const { return *game_; }
+    // The game as saved; none until a file has opened.
+    Game* game() { return game_.get(); }
+    const Game* game() const { return game_.get(); }
     // The log as read: a window that takes the game over keeps adding to it.
     const GameLog& log() const { return log_; }
     // Where the generator stands after the last event: the window's own goes on from there.
     RandomPlace place() const;
 
   private:
+    // open() without the net for exceptions; `number` follows the line being read.
+    std::optional<OpenError> read(std::string_view text, int& number);
+
     View& view_;
     std::unique_ptr<ReplayRandom> rng_;
     std::unique_ptr<Game> game_;

@@ -33,7 +33,7 @@ void expect_same(const Game& a, const Game& b, const std::string& where) {
 // opened one over, and a generator sent to where the saved one stood.
 struct TakenUp {
     explicit TakenUp(const OpenedGame& opened) : game(view, rng), log(opened.log()) {
-        game.take_over(opened.game());
+        game.take_over(*opened.game());
         rng.go_to(opened.place());
     }
     bool send(const Event& e) {
@@ -108,7 +108,7 @@ TEST(SavedGame, OpensAsSavedAtAnyMomentAndPlaysOnAlike) {
             OpenedGame opened(view);
             const auto error = opened.open(text);
             ASSERT_FALSE(error) << where << ": line " << error->line << " " << error->reason;
-            expect_same(g, opened.game(), where);
+            expect_same(g, *opened.game(), where);
             EXPECT_EQ(opened.place(), *original.rng.place()) << where;
             auto f = std::make_unique<TakenUp>(opened);
             f->where = where;
@@ -154,7 +154,7 @@ TEST(SavedGame, CarriesTheSeedOfEveryNewGame) {
     OpenedGame opened(other);
     const auto error = opened.open(text);
     ASSERT_FALSE(error) << error->line << " " << error->reason;
-    expect_same(game, opened.game(), "after three new games");
+    expect_same(game, *opened.game(), "after three new games");
 }
 
 } // namespace

@@ -152,7 +152,7 @@ void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString
     // The computers and the story belong to the game that ends here.
     make_computer_seats();
     story_->start_again();
-    game_.take_over(opened.game());
+    game_.take_over(*opened.game());
     rng_.go_to(opened.place());
     window_->show_taken_up(shown);
     // Each part shows the game as it now stands, as after an event; what the game told before
