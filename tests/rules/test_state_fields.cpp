@@ -24,6 +24,14 @@ std::string joined(const std::string& outer, const std::string& inner) {
     return outer + "." + inner;
 }
 
+// A field read through a function is a record line's words, which it sets through another.
+void longer_words(RecordLine& line, std::string_view words) {
+    line.set_message(std::string(words) + "!");
+}
+template <class T> void longer_words(T&, std::string_view words) {
+    ADD_FAILURE() << "no way to change \"" << words << "\"";
+}
+
 // Walks every leaf of the state in the order of the list, and changes the leaf numbered
 // `target`: a number one more, a text one character longer. An array's every element is a leaf,
 // and so is a vector's or a log's growing by an item; of a log's items the last one's fields
@@ -48,7 +56,7 @@ struct Changer {
                                                  std::string_view>) {
                         // Read through a function: a record line's words.
                         if (is_target()) {
-                            x.set_message(std::string(field) + "!");
+                            longer_words(x, field);
                             done = true;
                         }
                     } else {
