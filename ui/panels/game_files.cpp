@@ -82,11 +82,18 @@ bool GameFiles::save_as() {
         start += QStringLiteral("/Velkaran") + suffix;
     else
         start = file_;
-    QString path =
-        QFileDialog::getSaveFileName(&window_, QStringLiteral("Save the game"), start, filter);
-    if (path.isEmpty()) return false;
-    if (!path.endsWith(suffix)) path += suffix;
-    return save_to(path);
+    QFileDialog dialog(&window_, QStringLiteral("Save the game"), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix to a name typed without one before it looks for the file, so
+    // that "Friday" where Friday.velkaran lies asks before writing over it; a name typed with
+    // another suffix is kept as typed. Qt's own dialog: with a desktop's own, Qt adds the suffix
+    // once the dialog has closed, after its question was asked about another file.
+    dialog.setDefaultSuffix(suffix.mid(1));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
+    return save_to(chosen.first());
 }
 
 bool GameFiles::save_to(const QString& path) {

@@ -132,9 +132,12 @@ void Session::add_shortcuts() {
 
 void Session::new_game() {
     if (game_.state().Game_on != 1) return; // the setup is already there
+    // The question asked before closing or opening another game: Save (cancelled, the game
+    // stays), leave without saving, or Cancel. A game over leaves nothing to lose.
     if (window_->game_in_progress() &&
-        !window_->confirm(
-            QStringLiteral("Quit this game and set up a new one with the same players?")))
+        !files_->may_leave(
+            QStringLiteral("Quit this game and set up a new one with the same players?"),
+            QStringLiteral("&Leave without saving")))
         return;
     // The computer players and the story belong to the game that ends here.
     make_computer_seats();

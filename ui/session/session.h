@@ -54,7 +54,7 @@ class Session final : public QObject {
     HelpWindow* help() const { return help_; }
 
     // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
-    // it asks first.
+    // it asks first, as closing does: Save, leave without saving, or Cancel.
     void new_game();
     // Opens a saved game (the command line's file); false, with the reason told, when it cannot.
     bool open_file(const QString& path);

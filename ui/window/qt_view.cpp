@@ -176,6 +176,13 @@ void QtView::redraw_pictures() {
         draw_picture(w, shown.control, shown.index, shown.picture, shown.level);
 }
 
+void QtView::redraw_picture(QWidget* w) {
+    const auto shown = shown_pictures_.find(w);
+    if (shown != shown_pictures_.end())
+        draw_picture(w, shown->second.control, shown->second.index, shown->second.picture,
+                     shown->second.level);
+}
+
 // Under a window manager the place the game asks for is the frame's, title bar included. The
 // frame is known only once the manager has taken the window in, after the load has moved it:
 // the window is moved once more then, and never again, so that a player may drag it elsewhere.

@@ -59,6 +59,9 @@ class QtView final : public View {
     // picture the game shows drawn afresh for its target's new size.
     void follow_zoom();
     void redraw_pictures();
+    // Draws again on `w` the picture the game last set there, if any: the window drew its own
+    // picture over it.
+    void redraw_picture(QWidget* w);
     void place_window(int left, int top) override;
     void set_timer_interval(int ms) override;
     void beep() override;

@@ -53,12 +53,17 @@ void MainWindow::draw_first_art() {
     draw_shown_art();
 }
 
+// The layout's own picture of a control is what it shows until the game shows another there. A
+// picture the game set before the layout's was first drawn (a computer's robot on a seat, set as
+// a game opened from a file is taken up before the window's first frame) is drawn again over it,
+// as after a change of scale.
 void MainWindow::draw_shown_art() {
     for (Art& art : art_) {
         if (art.drawn) continue;
         if (art.shows->isVisible()) {
             art.paint();
             art.drawn = true;
+            view_.redraw_picture(art.shows);
         } else {
             art.shows->installEventFilter(this);
         }
@@ -71,6 +76,7 @@ bool MainWindow::draw_art_of(QObject* w) {
         if (art.shows == w && !art.drawn) {
             art.paint();
             art.drawn = true;
+            view_.redraw_picture(art.shows);
             found = true;
         }
     if (found) w->removeEventFilter(this);
