@@ -12,6 +12,7 @@
 
 #include "computer_player.h"
 #include "game.h"
+#include "player_names.h"
 #include "policy.h"
 
 namespace velkaran::arena {
@@ -64,7 +65,7 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
         if (!policy) return result;
         if (auto* computer = dynamic_cast<ai::ComputerPlayer*>(policy.get()))
             computer->business_on_own_turn_only(own_turn_only);
-        if (time_decisions && policies[p - 1] == "computer")
+        if (time_decisions && ai::computer_level(policies[p - 1]) == level_hard)
             policy = std::make_unique<Timed>(std::move(policy), result);
         seats[p] = policy.get();
         owned.push_back(std::move(policy));
@@ -75,8 +76,8 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     // player's seats at their level.
     for (int p = 1; p <= n; ++p) {
         if (seats[p]->plays_a_person()) continue;
-        const std::string& name = policies[p - 1];
-        const int clicks = name == "computer" ? 3 : name == "computer-easy" ? 1 : 0;
+        const int level = ai::computer_level(policies[p - 1]);
+        const int clicks = level == level_hard ? 3 : level == level_easy ? 1 : 0;
         if (clicks == 0) game.apply({EventKind::Slicica, p});
         for (int i = 0; i < clicks; ++i)
             game.apply({EventKind::Razina, p});

@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "arena.h"
-#include "policy.h"
+#include "player_names.h"
 
 namespace {
 
 int usage() {
     std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--from G] "
-               "[--jobs J] [--max-rounds R] [--own-turn]\n  policies: computer (hard), "
-               "computer-normal, computer-easy, keeper, taker, asker, haggler, haggler-easy, "
-               "haggler-short, haggler-steps, haggler-restart, flooder, bench, greedy, random\n"
-               "  --from G: plays the seed's games G to G + N - 1 (0 the first), so that a run "
+               "[--jobs J] [--max-rounds R] [--own-turn]\n  players:\n",
+               stderr);
+    for (const auto& player : velkaran::ai::player_names())
+        std::fprintf(stderr, "    %-16.*s %.*s\n", static_cast<int>(player.name.size()),
+                     player.name.data(), static_cast<int>(player.what.size()), player.what.data());
+    std::fputs("  --from G: plays the seed's games G to G + N - 1 (0 the first), so that a run "
                "goes on from where another of the same seed stopped\n"
                "  --own-turn: the computer builds, redeems and offers only on its own turn\n",
                stderr);

@@ -2,7 +2,7 @@
 # is; the build refuses a library that links, or a file that includes, anything above it:
 #   rules  plain C++, nothing but the standard library
 #   art    Qt GUI only: the pictures know nothing of the game and nothing of widgets
-#   ai     on rules, no Qt
+#   ai     on rules, no Qt (the arena's players on rules and the computer player)
 #   ui     on rules, ai and art, with Qt Widgets
 include_guard(GLOBAL)
 
@@ -15,7 +15,7 @@ set(velkaran_layer_rules_links "")
 set(velkaran_layer_rules_above ai art ui)
 set(velkaran_layer_art_links Qt6::Gui)
 set(velkaran_layer_art_above rules ai ui)
-set(velkaran_layer_ai_links velkaran_rules)
+set(velkaran_layer_ai_links velkaran_rules velkaran_ai)
 set(velkaran_layer_ai_above art ui)
 set(velkaran_layer_ui_links velkaran_rules velkaran_ai velkaran_art Qt6::Widgets)
 set(velkaran_layer_ui_above "")

@@ -332,7 +332,7 @@ TEST_F(Between, AHagglerAsksATenthMoreAfterEachRefusalWhile100OfItsCashRemains) 
     lay(38, 1); // Zadar its own, Zagreb (400) the keeper's: Croatia one purchase away
     lay(40, 2);
     set_cash(1, 1000);
-    HagglerPolicy haggler;
+    RestartingHaggler haggler;
     KeeperPolicy keeper;
     Seats seats{};
     seats[1] = &haggler;
@@ -783,7 +783,7 @@ TEST(Honesty, TheDecksAndTheGeneratorNeverChangeADecision) {
         SeededGame table(c.seed);
         Game& game = table.game;
         // Hard beside a haggler and a greedy player, so that it answers and makes offers.
-        HagglerPolicy haggler;
+        RestartingHaggler haggler;
         GreedyPolicy greedy;
         std::vector<ComputerPlayer> players(5, ComputerPlayer(c.level));
         std::vector<ComputerPlayer> twins(5, ComputerPlayer(c.level));

@@ -16,6 +16,7 @@
 #include "art.h"
 #include "computer_player.h"
 #include "computer_seats.h"
+#include "player_names.h"
 #include "invariants.h"
 #include "window_harness.h"
 

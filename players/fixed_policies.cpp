@@ -197,7 +197,7 @@ std::optional<Event> KeeperPolicy::next(const Table& table, int seat) {
     return greedy_turn(table, seat);
 }
 
-std::optional<Event> HagglerPolicy::next(const Table& table, int seat) {
+std::optional<Event> RestartingHaggler::next(const Table& table, int seat) {
     const TableState& s = table.state();
     // The answer to its last offer: bought, or a tenth of the price more next time.
     if (pending_ != 0 && !table.offer_waiting()) {

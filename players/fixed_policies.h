@@ -49,7 +49,7 @@ class KeeperPolicy final : public Policy {
 // Plays like greedy and refuses every offer. On its turn, for each city that would complete a
 // country of its own, it offers the printed price, then a tenth of the price more after each
 // refusal, while 100 of its cash remains.
-class HagglerPolicy final : public Policy {
+class RestartingHaggler final : public Policy {
   public:
     std::optional<Event> next(const Table& table, int seat) override;
 

@@ -1,0 +1,125 @@
+// The arena's players by name: one table of the words, what each seats and how it is made.
+#include "player_names.h"
+
+#include <array>
+#include <iterator>
+
+#include "computer_player.h"
+#include "fixed_policies.h"
+#include "people_policies.h"
+
+namespace velkaran::ai {
+
+namespace {
+
+struct Entry {
+    PlayerName name;
+    int level; // the computer's level, 0 for the other players
+    std::unique_ptr<Policy> (*make)(std::uint64_t seed);
+};
+
+template <class P, auto... Args> std::unique_ptr<Policy> plain(std::uint64_t) {
+    return std::make_unique<P>(Args...);
+}
+
+std::unique_ptr<Policy> haggler_in(HaggleStyle style) {
+    return std::make_unique<PatientHaggler>(style);
+}
+
+constexpr Entry entries[] = {
+    {{"computer", "the computer player at its hard level"},
+     level_hard,
+     plain<ComputerPlayer, level_hard>},
+    {{"computer-hard", "the same as computer"}, level_hard, plain<ComputerPlayer, level_hard>},
+    {{"computer-normal", "the computer player at its normal level"},
+     level_normal,
+     plain<ComputerPlayer, level_normal>},
+    {{"computer-easy", "the computer player at its easy level"},
+     level_easy,
+     plain<ComputerPlayer, level_easy>},
+    {{"keeper", "buys and builds as greedy does, never sells"}, 0, plain<KeeperPolicy>},
+    {{"taker", "a keeper as a person: asks the computer the price of its last city, pays its"
+               " named price"},
+     0,
+     plain<TakerPolicy>},
+    {{"asker", "a keeper as a person: asks twice what the computer offers for a contract"},
+     0,
+     plain<AskerPolicy>},
+    {{"haggler", "the patient haggler: a tenth more each turn for its last city, builds as hard"},
+     0,
+     [](std::uint64_t) { return haggler_in({}); }},
+    {{"haggler-easy", "the patient haggler, building as easy does"},
+     0,
+     [](std::uint64_t) {
+         return haggler_in({{10, 10, 10, 10}, false, level_easy});
+     }},
+    {{"haggler-short", "the patient haggler, asking only while the seller is short or owes"},
+     0,
+     [](std::uint64_t) {
+         return haggler_in({{10, 10, 10, 10}, true});
+     }},
+    {{"haggler-steps", "the patient haggler, climbing in uneven steps"},
+     0,
+     [](std::uint64_t) {
+         return haggler_in({{5, 20, 10, 15}, false});
+     }},
+    {{"haggler-restart", "the first haggler: a tenth more within a turn, the price again the next"},
+     0,
+     plain<RestartingHaggler>},
+    {{"flooder", "offers 1 for every contract of the others once a turn, never sells"},
+     0,
+     plain<FlooderPolicy>},
+    {{"bench", "the benchmark's player: buys with 150 to spare, one house a roll"},
+     0,
+     plain<BenchPolicy>},
+    {{"greedy", "buys every contract it can afford, builds whenever it can"},
+     0,
+     plain<GreedyPolicy>},
+    {{"random", "random legal business and answers, by its own seeded generator"},
+     0,
+     [](std::uint64_t seed) -> std::unique_ptr<Policy> {
+         return std::make_unique<RandomPolicy>(seed);
+     }},
+};
+
+constexpr std::array<PlayerName, std::size(entries)> names = [] {
+    std::array<PlayerName, std::size(entries)> n{};
+    for (std::size_t i = 0; i < std::size(entries); ++i)
+        n[i] = entries[i].name;
+    return n;
+}();
+
+const Entry* find(std::string_view name) {
+    for (const Entry& e : entries)
+        if (e.name.name == name) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const PlayerName> player_names() {
+    return names;
+}
+
+std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
+    const Entry* e = find(name);
+    return e ? e->make(seed) : nullptr;
+}
+
+int computer_level(std::string_view name) {
+    const Entry* e = find(name);
+    return e ? e->level : 0;
+}
+
+std::string_view level_policy(int level) {
+    switch (level) {
+    case level_easy:
+        return "computer-easy";
+    case level_hard:
+        return "computer";
+    default:
+        return "computer-normal";
+    }
+}
+
+} // namespace velkaran::ai
