@@ -186,44 +186,6 @@ void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
 
 } // namespace
 
-std::uint64_t hash_mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h * 0x100000001b3ULL;
-}
-
-std::uint64_t public_digest(const TableState& s) {
-    std::uint64_t h = 0x5eedULL;
-    for (int q = 1; q <= square_count; ++q) {
-        h = hash_mix(h, static_cast<std::uint64_t>(s.Owner[q]));
-        h = hash_mix(h, static_cast<std::uint64_t>(s.Mortgage[q] * 8 + s.Buildings[q]));
-    }
-    for (int p = 1; p <= max_players; ++p) {
-        h = hash_mix(h, static_cast<std::uint64_t>(s.Position[p]));
-        h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Cash[p])));
-        h = hash_mix(h, static_cast<std::uint64_t>(s.Jail_count[p] * 4 + s.Exit_card[p] * 2 +
-                                                   s.Bankrupt[p]));
-        for (int c = 0; c <= max_players; ++c)
-            h = hash_mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Debt[c][p])));
-    }
-    for (int v : {s.Players, s.Current, s.Rolls, s.Round})
-        h = hash_mix(h, static_cast<std::uint64_t>(v));
-    return h;
-}
-
-void transfer(GameState& s, int seller, int buyer, int q, Amount amount) {
-    const Amount half = s.t.Price[q] / 2;
-    const bool player = seller >= 1 && seller <= max_players;
-    if (player) {
-        s.Capital[seller] += amount;
-        s.Cash[seller] += amount;
-        if (s.Mortgage[q] == 0) s.Capital[seller] -= half;
-    }
-    s.Cash[buyer] -= amount;
-    s.Capital[buyer] -= amount;
-    if (s.Mortgage[q] == 0) s.Capital[buyer] += half;
-    s.Owner[q] = buyer;
-}
-
 void play_forward(Game& copy, int turns) {
     Model(copy).play(turns);
 }
@@ -304,30 +266,10 @@ std::vector<double> chances(const Table& table, int me, const std::vector<Choice
             NullView view;
             SeededRandom rng(future_seed);
             Game copy(table, deck1, deck2, view, rng);
-            GameState& cs = copy.state();
-            cs.record = Record{};
-            // An offer waiting is declined by whoever answers it (its seller, or its buyer once
-            // a price was named or asked): a choice that sells makes the sale itself.
-            if (copy.offer_waiting()) {
-                const int who = copy.offer_answerer();
-                copy.apply(Event{EventKind::Ponuda_ne}.by(cs.Computer[who] == 1 ? who : 0));
-            }
-            // Everybody plays as a person at the table: no purchase waits for an answer, and a
-            // choice is made with a person's clicks.
-            for (int p = 1; p <= max_players; ++p) {
-                cs.Computer[p] = 0;
-                cs.Level[p] = 0;
-            }
-            // A business panel left open is closed unused: the futures start from the board.
-            if (copy.visible(Control::Posao_podloga, 0) && cs.Dialog_player >= 1 &&
-                cs.Dialog_player <= cs.Players) {
-                cs.selected_option = 0;
-                cs.chosen_square = 0;
-                copy.apply(Event{EventKind::Prihvati_p});
-            }
+            copy.start_future();
             choices[c](copy);
             play_forward(copy, turns);
-            sum[c] += standing(cs, me);
+            sum[c] += standing(copy.state(), me);
         }
     }
     for (double& v : sum)

@@ -60,8 +60,4 @@ bool transact_now(Game& copy, int p, int q, int option);
 // objects a city).
 double standing(const TableState& s, int me);
 
-// A contract passes from `seller` (a player, or the bank's offer) to `buyer` for `amount`, as a
-// purchase does.
-void transfer(GameState& s, int seller, int buyer, int q, Amount amount);
-
 } // namespace velkaran::ai

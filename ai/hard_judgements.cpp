@@ -161,8 +161,8 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
                              2 * price + (is_city(q) ? country_worth(s, country_of(q)) : price)));
         // The offer waiting, if any, is declined in the futures: the sale is the choice's own.
         auto keep = [](Game&) {};
-        auto sell = [me, buyer, q](Amount a) {
-            return [me, buyer, q, a](Game& g) { transfer(g.state(), me, buyer, q, a); };
+        auto sell = [buyer, q](Amount a) {
+            return [buyer, q, a](Game& g) { g.transfer_contract(buyer, q, a); };
         };
         const auto v =
             futures_of(table, me, {keep, sell(to_amount(low)), sell(to_amount(high))}, key);
@@ -181,7 +181,7 @@ bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {
     key = hash_mix(key, static_cast<std::uint64_t>(me * 64 + q));
     return judged_.recall(key, [&] {
         auto none = [](Game&) {};
-        auto buy = [me, q](Game& g) { transfer(g.state(), offered, me, q, g.state().t.Price[q]); };
+        auto buy = [me, q](Game& g) { g.transfer_contract(me, q, g.state().t.Price[q]); };
         const auto v = futures_of(table, me, {none, buy}, key);
         return v[1] > v[0] ? 1 : 0;
     }) != 0;
@@ -189,7 +189,6 @@ bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {
 
 Amount ComputerPlayer::most_to_block(const Table& table, int me, int rival, int q) {
     const TableState& s = table.state();
-    const int seller = s.Owner[q];
     const double price = s.t.Price[q];
     const std::uint64_t key = country_key(s, 0xb10c, me, q);
     return judged_.recall(key, [&] {
@@ -199,11 +198,9 @@ Amount ComputerPlayer::most_to_block(const Table& table, int me, int rival, int 
         const double high = std::min<double>(s.Cash[me], 4 * price);
         Amount answer = 0;
         if (high > low && threat >= s.t.Price[q]) {
-            auto rivals = [rival, seller, q, threat](Game& g) {
-                transfer(g.state(), seller, rival, q, threat);
-            };
-            auto mine = [me, seller, q](Amount a) {
-                return [me, seller, q, a](Game& g) { transfer(g.state(), seller, me, q, a); };
+            auto rivals = [rival, q, threat](Game& g) { g.transfer_contract(rival, q, threat); };
+            auto mine = [me, q](Amount a) {
+                return [me, q, a](Game& g) { g.transfer_contract(me, q, a); };
             };
             const auto v =
                 futures_of(table, me, {rivals, mine(to_amount(low)), mine(to_amount(high))},
@@ -217,7 +214,6 @@ Amount ComputerPlayer::most_to_block(const Table& table, int me, int rival, int 
 
 Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
     const TableState& s = table.state();
-    const int seller = s.Owner[q];
     const double price = s.t.Price[q];
     const std::uint64_t key = country_key(s, 0xb0b, me, q);
     return judged_.recall(key, [&] {
@@ -239,11 +235,11 @@ Amount ComputerPlayer::most_to_pay(const Table& table, int me, int q) {
         Amount answer = 0;
         if (high >= low) {
             auto none = [](Game&) {};
-            auto buy = [me, seller, q, rest](Amount a) {
-                return [me, seller, q, a, rest](Game& g) {
+            auto buy = [me, q, rest](Amount a) {
+                return [me, q, a, rest](Game& g) {
                     for (auto [c, cost] : rest)
-                        transfer(g.state(), g.state().Owner[c], me, c, cost);
-                    transfer(g.state(), seller, me, q, a);
+                        g.transfer_contract(me, c, cost);
+                    g.transfer_contract(me, q, a);
                 };
             };
             const auto v = futures_of(table, me, {none, buy(to_amount(low)), buy(to_amount(high))},

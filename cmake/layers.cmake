@@ -7,7 +7,6 @@
 include_guard(GLOBAL)
 
 set(VELKARAN_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_layer.cmake)
-set(VELKARAN_GATE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_gate.cmake)
 get_filename_component(VELKARAN_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
 # The libraries each layer may link, and the layers whose headers it may not include.
@@ -20,44 +19,6 @@ set(velkaran_layer_ai_above art ui)
 set(velkaran_layer_ui_links velkaran_rules velkaran_ai velkaran_art Qt6::Widgets)
 set(velkaran_layer_ui_above "")
 
-# The game's handlers and procedures (rules/game.h): only the rules and their tests call them.
-# Everybody else, the window, the keys, the computer players and their futures, the soak, the
-# arena and the bench, sends events through Game::apply, which asks `may_act` and `can_click`
-# first. Building a game (Form_Load) is no event, and the amount field's key filter
-# (Cifra_KeyPress) is a question.
-set(velkaran_game_handlers
-    Pocet Odabir_Click Ime_ID_Change Pocetak_Click Nova_igra Baci_kocke_Click Slijedeci_Click
-    Timer1_Timer Land Deck1_card Deck2_card crtaj Credit Pay_or_owe Settle_debts Slika_ID_Click
-    Business_options Zastava_Click Nezastava_Click Posao_op_Click Cifra_Change Prihvati_p_Click
-    Slicica_Click Razina_Click Ponuda_da_Click Ponuda_ne_Click Show_owners Show_buildings
-    Vlasnik_Click)
-# The folders whose files go through the gate.
-set(velkaran_gated_folders ai ui app soak arena bench)
-set(VELKARAN_GATE_RULES ${CMAKE_BINARY_DIR}/velkaran_gate.cmake)
-file(WRITE ${VELKARAN_GATE_RULES} "set(HANDLERS \"${velkaran_game_handlers}\")\n")
-
-# At configure time: every name above is still a handler of the game, and no file of the gated
-# folders calls one. (The layered libraries are checked again at every build.)
-function(velkaran_check_gate)
-  file(READ ${VELKARAN_ROOT}/rules/game.h game_h)
-  foreach(name ${velkaran_game_handlers})
-    if(NOT game_h MATCHES "void ${name}\\(")
-      message(FATAL_ERROR "${name} is no longer a handler of rules/game.h: update "
-                          "velkaran_game_handlers in cmake/layers.cmake")
-    endif()
-  endforeach()
-  set(files "")
-  foreach(folder ${velkaran_gated_folders})
-    file(GLOB_RECURSE found ${VELKARAN_ROOT}/${folder}/*.h ${VELKARAN_ROOT}/${folder}/*.cpp)
-    list(APPEND files ${found})
-  endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DRULES=${VELKARAN_GATE_RULES} "-DFILES=${files}"
-                          -P ${VELKARAN_GATE_CHECK}
-                  RESULT_VARIABLE result ERROR_VARIABLE err)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${err}")
-  endif()
-endfunction()
 
 # velkaran_layer(<target> <layer> [LINKS libraries...])
 # Links the target to what its layer allows and checks, at every build where one of its files
@@ -116,18 +77,11 @@ function(velkaran_layer target layer)
        "set(LAYER ${layer})\nset(FORBIDDEN_HEADERS \"${forbidden}\")\n"
        "set(QT_RULE ${qt_rule})\nset(WIDGET_HEADERS \"${widget_headers}\")\n")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.stamp)
-  set(gate "")
-  if(NOT layer STREQUAL "rules")
-    set(gate COMMAND ${CMAKE_COMMAND} -DRULES=${VELKARAN_GATE_RULES} "-DFILES=${files}"
-             -P ${VELKARAN_GATE_CHECK})
-  endif()
   add_custom_command(OUTPUT ${stamp}
                      COMMAND ${CMAKE_COMMAND} -DRULES=${rules_file} "-DFILES=${files}"
                              -P ${VELKARAN_LAYER_CHECK}
-                     ${gate}
                      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-                     DEPENDS ${files} ${rules_file} ${VELKARAN_LAYER_CHECK} ${VELKARAN_GATE_CHECK}
-                             ${VELKARAN_GATE_RULES}
+                     DEPENDS ${files} ${rules_file} ${VELKARAN_LAYER_CHECK}
                      COMMENT "Checking that ${target} includes nothing above the ${layer} layer"
                      VERBATIM)
   add_custom_target(${target}_layer DEPENDS ${stamp})

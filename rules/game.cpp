@@ -68,12 +68,6 @@ Game::Game(View& view, Random& rng) : view_(view), rng_(rng) {
         s_.name_field[p] = "Player " + std::to_string(p);
 }
 
-Game::Game(const Table& table, const Deck& deck1, const Deck& deck2, View& view, Random& rng)
-    : Game(table.game_, view, rng) {
-    s_.Deck1 = deck1;
-    s_.Deck2 = deck2;
-}
-
 Table Game::table() const {
     return Table(*this);
 }

@@ -30,6 +30,10 @@ std::string offer_stakes(const TableState& s, int buyer, int seller, int q);
 int card_destination(int deck, int k, int from);
 
 class Table;
+namespace testing {
+class TestGame;
+class GameAccess;
+} // namespace testing
 
 class Game {
   public:
@@ -58,7 +62,6 @@ class Game {
         standing_still_ = other.standing_still_;
     }
 
-    GameState& state() { return s_; }
     const GameState& state() const { return s_; }
 
     // The one entry point for events: the window, its keys, the computer players, their futures,
@@ -84,56 +87,15 @@ class Game {
     // The game stands still: a winner is left, or fewer than two players can play on.
     bool standing_still() const { return standing_still_; }
 
-    // Start-up and setup
+    // Loads the window: the setup panel for a new table. Building a game is no event; everything
+    // after it comes through `apply`.
     void Form_Load();
-    void Pocet();
-    void Odabir_Click(int index);
-    void Ime_ID_Change(int p, const std::string& text);
-    void Pocetak_Click();
-    // A new game at the same table: the setup panel again with the same number of players, names
-    // and seats; the board cleared, the generator seeded afresh, the decks shuffled at OK.
-    void Nova_igra();
 
-    // Turns, walks, landing, cards
-    void Baci_kocke_Click();
-    void Slijedeci_Click();
-    void Timer1_Timer();
-    void Land();
-    void Deck1_card();
-    void Deck2_card();
-    // Inline: a walk calls it at every tick.
-    void crtaj(int i, int x, int y) {
-        if (i >= 1 && i <= max_players) view_.move_token(i, x, y);
-    }
-
-    // Money ledger
-    void Credit(int p, Amount a);
-    void Pay_or_owe(int p, int c, Amount a);
-    void Settle_debts(int d);
+    // Questions anybody may ask. Whether a key typed in the amount field passes its filter.
+    static bool Cifra_KeyPress(int key);
+    // What player d owes in all, and what all players owe.
     Amount Debt_total(int d) const;
     Amount Debts_outstanding() const;
-
-    // Business panel
-    void Slika_ID_Click(int p);
-    void Business_options();
-    void Zastava_Click(int s);
-    void Nezastava_Click(int s);
-    void Posao_op_Click(int i);
-    // Whether a key typed in the amount field passes its filter: a question, not an event.
-    static bool Cifra_KeyPress(int key);
-    void Cifra_Change(const std::string& text);
-    void Prihvati_p_Click();
-
-    // Computer seats and offers
-    void Slicica_Click(int p);
-    void Razina_Click(int p);
-    void Ponuda_da_Click();
-    void Ponuda_ne_Click();
-    // The computer seller's price, named to the person whose offer it refuses (0: it sells at
-    // none, and the offer closes); a person seller's price, asked of the computer buyer. A price
-    // waits for the buyer's yes or no.
-    void Ponuda_cijena_Click(Amount price);
-    void Ponuda_trazi_Click(Amount price);
     // Who answers the offer waiting: its seller, or its buyer once a price was named or asked.
     int offer_answerer() const {
         return s_.Offer_named != 0 || s_.Offer_asked != 0 ? s_.Offer_buyer : s_.Offer_seller;
@@ -160,18 +122,84 @@ class Game {
         return s >= 1 && s <= square_count && s_.Owner[s] == offered && any_computer();
     }
 
-    // Markers and info panels
-    void Show_owners();
-    void Show_buildings(int s);
-    void Vlasnik_Click(int s);
+    // A future: a game made from a table (the constructor above) that a computer plays forward
+    // to judge a choice, never the game at the table. Only such a game takes these.
+    bool is_future() const { return future_; }
+    // The future starts from the board: no record of the past, the offer waiting declined by
+    // whoever answers it, every seat played by the model's clicks as a person's (so that no
+    // purchase waits for an answer), and a business panel left open closed unused.
+    void start_future();
+    // The contract on square q passes from its owner (the bank for one offered) to `buyer` for
+    // `amount`, as an agreed sale does: the record's line, the seller's debts paid from the
+    // money, then the buyer's. False, and nothing done, outside a future or for no contract.
+    bool transfer_contract(int buyer, int q, Amount amount);
 
     // Fix(Price x 0.55) in whole numbers.
     static int redemption_price(int price) { return price * 55 / 100; }
 
   private:
+    // The handlers and procedures under the game's own names: only the rules call them, and the
+    // rules' tests through their own access (tests/access/game_access.h). Everybody else sends
+    // events through `apply`.
+    friend class testing::TestGame;
+    friend class testing::GameAccess;
+    GameState& writable_state() { return s_; }
+
+    // Start-up and setup
+    void Pocet();
+    void Odabir_Click(int index);
+    void Ime_ID_Change(int p, const std::string& text);
+    void Pocetak_Click();
+    // A new game at the same table: the setup panel again with the same number of players, names
+    // and seats; the board cleared, the generator seeded afresh, the decks shuffled at OK.
+    void Nova_igra();
+
+    // Turns, walks, landing, cards
+    void Baci_kocke_Click();
+    void Slijedeci_Click();
+    void Timer1_Timer();
+    void Land();
+    void Deck1_card();
+    void Deck2_card();
+    // Inline: a walk calls it at every tick.
+    void crtaj(int i, int x, int y) {
+        if (i >= 1 && i <= max_players) view_.move_token(i, x, y);
+    }
+
+    // Money ledger
+    void Credit(int p, Amount a);
+    void Pay_or_owe(int p, int c, Amount a);
+    void Settle_debts(int d);
+
+    // Business panel
+    void Slika_ID_Click(int p);
+    void Business_options();
+    void Zastava_Click(int s);
+    void Nezastava_Click(int s);
+    void Posao_op_Click(int i);
+    void Cifra_Change(const std::string& text);
+    void Prihvati_p_Click();
+
+    // Computer seats and offers
+    void Slicica_Click(int p);
+    void Razina_Click(int p);
+    void Ponuda_da_Click();
+    void Ponuda_ne_Click();
+    // The computer seller's price, named to the person whose offer it refuses (0: it sells at
+    // none, and the offer closes); a person seller's price, asked of the computer buyer. A price
+    // waits for the buyer's yes or no.
+    void Ponuda_cijena_Click(Amount price);
+    void Ponuda_trazi_Click(Amount price);
+
+    // Markers and info panels
+    void Show_owners();
+    void Show_buildings(int s);
+    void Vlasnik_Click(int s);
+
     Game(const Game& other, View& view, Random& rng)
         : s_(other.s_), view_(view), rng_(rng), shown_(other.shown_), enabled_(other.enabled_),
-          panels_on_(other.panels_on_), standing_still_(other.standing_still_) {}
+          panels_on_(other.panels_on_), standing_still_(other.standing_still_),
+          future_(other.future_) {}
 
     static constexpr int max_index = 41;
     static int slot(Control c, int index) { return static_cast<int>(c) * max_index + index; }
@@ -234,6 +262,7 @@ class Game {
     // there is nothing to do.
     int panels_on_ = 1 + max_players;
     bool standing_still_ = false;
+    bool future_ = false;
 };
 
 } // namespace velkaran

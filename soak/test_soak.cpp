@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "game_access.h"
 #include "invariants.h"
 #include "soak.h"
 
@@ -58,7 +59,7 @@ TEST(Soak, AReplayFileThatNamesNewGameIsReplayedSoundly) {
 TEST(Soak, TheFingerprintSeesSeatsLevelsOffersAndTheRound) {
     NullView view;
     SeededRandom rng(4);
-    Game game(view, rng);
+    testing::TestGame game(view, rng);
     game.Form_Load();
     const GameState start = game.state();
     const std::uint64_t base = fingerprint(start);
@@ -145,7 +146,7 @@ void start_two(Game& game) {
 TEST(Soak, AGameWhoseDebtsNobodyCanSettleIsStuck) {
     NullView view;
     SeededRandom rng(5);
-    Game game(view, rng);
+    testing::TestGame game(view, rng);
     start_two(game);
     EXPECT_TRUE(turn_can_pass(game, rng));
     // A debt of a player who can open no panel blocks "Roll" and "Next" for good.
@@ -159,7 +160,7 @@ TEST(Soak, AGameWhoseDebtsNobodyCanSettleIsStuck) {
 TEST(Soak, AComputerInDebtSettlesByItsOwnSeatsClicks) {
     NullView view;
     SeededRandom rng(9);
-    Game game(view, rng);
+    testing::TestGame game(view, rng);
     start_two(game);
     GameState& s = game.state();
     s.Computer[1] = 1;
@@ -172,7 +173,7 @@ TEST(Soak, AComputerInDebtSettlesByItsOwnSeatsClicks) {
 TEST(Soak, TheSearchForAWayOnLeavesTheGameAndItsGeneratorAsTheyWere) {
     NullView view;
     SeededRandom rng(9);
-    Game game(view, rng);
+    testing::TestGame game(view, rng);
     start_two(game);
     const int c = game.state().Current;
     game.state().Debt[0][c] = 5000; // more than his cash: he must sell or go bankrupt

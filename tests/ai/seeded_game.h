@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "game_access.h"
 #include "game.h"
 
 namespace velkaran::ai {
@@ -17,7 +18,7 @@ struct SeededGame {
     }
     NullView view;
     SeededRandom rng;
-    Game game{view, rng};
+    testing::TestGame game{view, rng};
 };
 
 } // namespace velkaran::ai

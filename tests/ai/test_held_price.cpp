@@ -50,7 +50,8 @@ struct ModelTurn {
     SeededRandom rng{1};
     Game game;
     explicit ModelTurn(Game& from) : game(from.fork(view, rng)) {
-        game.state().Computer[1] = game.state().Computer[2] = 0;
+        GameState& s = testing::GameAccess::state(game);
+        s.Computer[1] = s.Computer[2] = 0;
         play_forward(game, 1);
     }
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "game_access.h"
 #include "fixed_policies.h"
 #include "policy.h"
 #include "seeded_game.h"
@@ -126,7 +127,7 @@ TEST(SeenCards, TheCardLinesAloneTellTheCardsDrawn) {
 TEST(SeenCards, AFreshRecordShowsNothingAndAnyOrderWillDo) {
     NullView view;
     SeededRandom rng(1);
-    Game game(view, rng);
+    testing::TestGame game(view, rng);
     game.Form_Load();
     game.apply({EventKind::Odabir, 2});
     game.apply({EventKind::Pocetak});

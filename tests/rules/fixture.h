@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game.h"
+#include "game_access.h"
 #include "invariants.h"
 #include "recording_view.h"
 
@@ -13,7 +14,7 @@ class GameTest : public ::testing::Test {
   protected:
     RecordingView view;
     ScriptedRandom rng;
-    Game game{view, rng};
+    TestGame game{view, rng};
     GameState& s = game.state();
 
     // Loads the window and starts a game of n players with both decks in order 1..14.

@@ -231,7 +231,7 @@ class AmountWrites : public ::testing::Test {
   protected:
     CountingView view;
     ScriptedRandom rng;
-    Game game{view, rng};
+    TestGame game{view, rng};
     GameState& s = game.state();
 
     // A game of three in which player 2 has selected "Buy a contract" on the offered Milano.

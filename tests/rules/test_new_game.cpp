@@ -7,7 +7,7 @@ namespace velkaran::testing {
 class NewGame : public GameTest {
   protected:
     // Three players, "Ann" in seat 1, the computer in seat 2, OK.
-    static void set_up_table(Game& g, ScriptedRandom& r) {
+    static void set_up_table(TestGame& g, ScriptedRandom& r) {
         g.Form_Load();
         g.Odabir_Click(3);
         g.Slicica_Click(2);
@@ -79,7 +79,7 @@ TEST_F(NewGame, ShowsTheSetupAgainWithTheSamePlayersNamesAndSeats) {
 TEST_F(NewGame, StartsAsTheFirstGameOfTheSameTable) {
     RecordingView fresh_view;
     ScriptedRandom fresh_rng;
-    Game fresh(fresh_view, fresh_rng);
+    TestGame fresh(fresh_view, fresh_rng);
     set_up_table(fresh, fresh_rng);
 
     set_up_table(game, rng);

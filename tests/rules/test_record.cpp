@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_access.h"
 #include "play.h"
 #include "record.h"
 
@@ -315,7 +316,7 @@ TEST_F(RecordTest, ACopyForLookAheadCarriesTheRecordAndWritesOnlyItsOwn) {
         Game copy = game.fork(quiet, dice);
         ASSERT_TRUE(copy.state().record.extends(s.record));
         dice.dice(3, 4);
-        copy.state().Position[2] = 32; // onto the luxury tax
+        GameAccess::state(copy).Position[2] = 32; // onto the luxury tax
         ASSERT_TRUE(copy.apply({EventKind::Baci_kocke}));
         while (copy.state().timer_interval != 0)
             copy.apply({EventKind::Timer1});
@@ -338,7 +339,7 @@ TEST_F(RecordTest, TheSameSeedAndEventsGiveTheSameRecord) {
     auto play = [](std::uint64_t seed) {
         NullView view;
         SeededRandom rng(seed);
-        Game g(view, rng);
+        TestGame g(view, rng);
         g.Form_Load();
         g.apply({EventKind::Odabir, 3});
         g.apply({EventKind::Pocetak});

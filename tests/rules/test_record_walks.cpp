@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_access.h"
 #include "play.h"
 #include "record.h"
 
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WalkLines, EveryRollOfASeededGameHasItsLine) {
     NullView view;
     SeededRandom rng(11);
-    Game g(view, rng);
+    TestGame g(view, rng);
     g.Form_Load();
     g.apply({EventKind::Odabir, 4});
     g.apply({EventKind::Pocetak});

@@ -141,7 +141,7 @@ TEST(SeatLevels, AGamesLevelsReplayFromItsLines) {
     for (int run = 0; run < 2; ++run) {
         NullView view;
         SeededRandom rng(7);
-        Game game(view, rng);
+        TestGame game(view, rng);
         game.Form_Load();
         for (const std::string& line : lines) {
             const auto e =

@@ -1,6 +1,7 @@
 // Start-up and a new game: the load, the number of players, the names, the money and the shuffle.
 #include <algorithm>
 
+#include "game_access.h"
 #include "play.h"
 
 namespace velkaran::testing {
@@ -231,7 +232,7 @@ TEST_F(SetupTest, DecksFromAnyGeneratorArePermutations) {
         SCOPED_TRACE(seed);
         SeededRandom random(seed);
         RecordingView v;
-        Game g(v, random);
+        TestGame g(v, random);
         g.Form_Load();
         g.Odabir_Click(4);
         g.Pocetak_Click();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "game_access.h"
 #include "invariants.h"
 #include "logged_game.h"
 #include "soak.h"
@@ -129,7 +130,7 @@ TEST(SavedGame, OpensAsSavedAtAnyMomentAndPlaysOnAlike) {
 TEST(SavedGame, CarriesTheSeedOfEveryNewGame) {
     NullView view;
     TimeRandom rng;
-    Game game(view, rng);
+    TestGame game(view, rng);
     GameLog log;
     auto send = [&](const Event& e) {
         const bool taken = game.apply(e);

@@ -186,7 +186,7 @@ class TestAccessibility : public QObject, public WindowHarness {
     // bar's message after it as well.
     void the_policeman_is_told_once() {
         start_game(2);
-        w_->game().state().Position[1] = 27;
+        velkaran::testing::GameAccess::state(w_->game()).Position[1] = 27;
         const int before = w_.session().accessibility().told();
         rng_.dice(1, 3);
         click(QStringLiteral("Baci_kocke"));
@@ -271,7 +271,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         click(QStringLiteral("Pocetak"));
         // The computer answers only when a test lets it.
         w_.session().computer_seats().set_pace_ms(24 * 3600 * 1000);
-        auto& s = w_->game().state();
+        auto& s = velkaran::testing::GameAccess::state(w_->game());
         s.Owner[38] = 2;
         s.Capital[2] = velkaran::expected_capital(s, 2);
         rng_.dice(1, 2);
@@ -356,7 +356,7 @@ class TestAccessibility : public QObject, public WindowHarness {
         start_game(2);
         // Four squares from 38 the walk passes the start: the bar shows its message again at
         // every tick after it, and a reader hears it once.
-        w_->game().state().Position[1] = 38;
+        velkaran::testing::GameAccess::state(w_->game()).Position[1] = 38;
         const int before = w_.session().accessibility().told();
         roll(1, 3);
         const QStringList said = told_since(before);
@@ -484,12 +484,12 @@ class TestAccessibility : public QObject, public WindowHarness {
         start_game(2);
         roll(1, 2);
         click(QStringLiteral("Slijedeci"));
-        velkaran::GameState& st = w_->game().state();
+        velkaran::GameState& st = velkaran::testing::GameAccess::state(w_->game());
         const int squares[] = {2, 4, 7, 9, 10, 12, 14, 15, 17, 19, 20, 22};
         for (int q : squares)
             st.Owner[q] = 2;
         st.Capital[2] = velkaran::expected_capital(st, 2);
-        w_->game().Show_owners();
+        velkaran::testing::GameAccess::Show_owners(w_->game());
         const int before = w_.session().accessibility().told();
         click(at("Slika_ID", 2));
         click(at("Posao_op", 5));

@@ -135,9 +135,10 @@ class TestAmountEdits : public QObject, public WindowHarness {
         expect_paid(60);
 
         // Short of a price: the option stays off, whatever the field would have said.
-        w_->game().state().Owner[2] = velkaran::offered;
-        w_->game().state().Cash[1] = 59;
-        w_->game().state().Capital[1] = velkaran::expected_capital(w_->game().state(), 1);
+        velkaran::testing::GameAccess::state(w_->game()).Owner[2] = velkaran::offered;
+        velkaran::testing::GameAccess::state(w_->game()).Cash[1] = 59;
+        velkaran::testing::GameAccess::state(w_->game()).Capital[1] =
+            velkaran::expected_capital(w_->game().state(), 1);
         click(at("Slika_ID", 1));
         click(at("Zastava", 2));
         QVERIFY(!ctl(at("Posao_op", 1))->isEnabled());

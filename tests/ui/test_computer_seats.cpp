@@ -332,7 +332,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         // The computer opens its panel; a person's click on its options or its amount is refused
         // and shows nothing the game did not take.
         // Player 1 holds Roma, which the computer will ask for.
-        GameState& s = w_->game().state();
+        GameState& s = velkaran::testing::GameAccess::state(w_->game());
         s.Owner[4] = 1;
         s.Capital[1] = velkaran::expected_capital(s, 1);
         QVERIFY(w_->game().apply(Event{EventKind::Slika_ID, 2}.by(2)));
@@ -563,7 +563,7 @@ class TestComputerSeats : public QObject, public WindowControls {
 
     void a_persons_offer_to_a_computer_waits_for_the_computers_answer() {
         set_up(2, {2});
-        GameState& s = w_->game().state();
+        GameState& s = velkaran::testing::GameAccess::state(w_->game());
         s.Owner[38] = 2;
         s.Capital[2] = velkaran::expected_capital(s, 2);
         click(QStringLiteral("Baci_kocke"));

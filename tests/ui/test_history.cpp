@@ -121,7 +121,7 @@ class TestHistory : public QObject, public WindowHarness {
 
     void a_long_history_scrolls_with_the_newest_line_in_view() {
         start_game(2);
-        auto& s = w_->game().state();
+        auto& s = velkaran::testing::GameAccess::state(w_->game());
         for (int turn = 0; turn < 40; ++turn) {
             s.Position[s.Current] = 36;
             roll(1, 2); // onto the luxury tax: one line of the history
@@ -215,7 +215,7 @@ class TestHistory : public QObject, public WindowHarness {
     // the event in one line once the money comes.
     void passing_the_start_is_one_line_of_the_history() {
         start_game(2);
-        auto& s = w_->game().state();
+        auto& s = velkaran::testing::GameAccess::state(w_->game());
         s.Position[1] = 38;
         click(QStringLiteral("Tekst_poruke"));
         const auto before = s.record.lines.size();

@@ -215,7 +215,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         QCOMPARE(w_.session().pace().speed(), Pace::Fast);
         // Player 1 (the person) and player 2 give up: only the computer is left.
         for (int p : {1, 2}) {
-            velkaran::GameState& s = w_->game().state();
+            velkaran::GameState& s = velkaran::testing::GameAccess::state(w_->game());
             s.Bankrupt[p] = 1;
         }
         QVERIFY(w_.session().pace().instant_allowed());

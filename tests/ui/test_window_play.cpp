@@ -222,7 +222,7 @@ class TestWindowPlay : public QObject, public WindowHarness {
         start_game(2);
         roll(1, 2);
         // Setup only: player 1 holds the whole country with four houses on every city.
-        auto& st = w_->game().state();
+        auto& st = velkaran::testing::GameAccess::state(w_->game());
         const int first = (square - 1) / 5 * 5 + 1;
         for (int t = first; t < first + 5; ++t)
             if (st.Group[t] == st.Group[square]) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "computer_seats.h"
+#include "game_access.h"
 #include "invariants.h"
 #include "main_window.h"
 #include "random.h"
@@ -143,18 +144,18 @@ class WindowControls {
     // Croatia one purchase from seat `computer`'s: it holds Zadar (38) and 2500 in cash, the
     // person in seat `person` holds Zagreb (40).
     void croatia_one_purchase_away(int computer, int person) {
-        w_->game().state().Cash[computer] = 2500;
+        velkaran::testing::GameAccess::state(w_->game()).Cash[computer] = 2500;
         give_contracts({{38, computer}, {40, person}});
     }
     // Each {square, player}: the player holds the square's contract, the capitals follow and the
     // board shows the owners.
     void give_contracts(std::initializer_list<std::pair<int, int>> contracts) {
-        velkaran::GameState& s = w_->game().state();
+        velkaran::GameState& s = velkaran::testing::GameAccess::state(w_->game());
         for (const auto& [q, p] : contracts)
             s.Owner[q] = p;
         for (int p = 1; p <= s.Players; ++p)
             s.Capital[p] = velkaran::expected_capital(s, p);
-        w_->game().Show_owners();
+        velkaran::testing::GameAccess::Show_owners(w_->game());
         QVERIFY(velkaran::check_invariants(w_->game()).empty());
     }
     // Player 1 clicks an offer of `amount` for the city on square `q` up to OK, without pressing
