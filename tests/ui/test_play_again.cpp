@@ -1,5 +1,6 @@
 // Playing again and closing: the result's "New game" and Ctrl+N set the same table up again, in
-// the middle of a game only after a question; closing the window mid-game asks "Quit this game?".
+// the middle of a game only after a question (Save, leave without saving, Cancel); closing the
+// window mid-game asks "Quit this game?".
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -134,12 +135,13 @@ class TestPlayAgain : public QObject, public WindowHarness {
         QVERIFY(!w_->game().standing_still());
     }
 
-    // Ctrl+N in the middle of a game asks; No plays on, Yes sets the table up again.
+    // Ctrl+N in the middle of a game asks; Cancel plays on, leaving without saving sets the
+    // table up again. (Its Save: test_game_files, whose games have a seed to save.)
     void ctrl_n_asks_in_the_middle_of_a_game() {
         start_game(2);
         roll(1, 2);
         Answer no;
-        no.give(QMessageBox::No);
+        no.give(QMessageBox::Cancel);
         QTest::keyClick(w_.get(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY2(!no.asked.isEmpty(), "a question is asked");
         QCOMPARE(state().Game_on, 1);
@@ -150,7 +152,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
         w_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
         Answer yes;
-        yes.give(QMessageBox::Yes);
+        yes.give(QMessageBox::Discard);
         QTest::keyClick(w_.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(yes.asked, no.asked);
         QVERIFY(ctl(QStringLiteral("Picture3"))->isVisible());
