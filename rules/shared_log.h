@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -14,6 +15,20 @@ namespace velkaran {
 // would cost more than the look-ahead itself, so the log is a chain of chunks shared by every
 // copy (a copy costs two pointers). Full chunks never change again. The last chunk is shared
 // until one of the copies appends to it, which then takes a private copy of its few items.
+//
+// Copies are read on other threads: the window thinks on a copy of its game beside the window,
+// and destroys it there, while the window goes on appending. Whether the last chunk may be
+// written in place is therefore never judged by how many logs hold it now (a count that drops to
+// one tells nothing of what the other thread read before letting go), but by whether any other
+// log ever held it: copying a log marks its last chunk shared, and a chunk once marked is never
+// written again. A log is copied only by a thread that may use it, so the mark is set before the
+// copy can reach another thread, and whatever hands the copy over (starting a thread, a queue's
+// lock) makes every later user of the chunk see it; a copy of that copy finds it already set. An
+// unmarked chunk has only ever been reached through one log, which one thread at a time uses, so
+// writing it races with nothing. The mark is atomic only because two threads may each set it on
+// a chunk they both hold; it carries no order of its own, so every access to it is relaxed. The
+// cost is a chunk's copy at the first append after the log was copied, even when the copy is
+// already gone.
 template <class T, std::size_t chunk_size = 16> class SharedLog {
   public:
     std::size_t size() const { return frozen_count_ + (open_ ? open_->count : 0); }
@@ -32,7 +47,7 @@ template <class T, std::size_t chunk_size = 16> class SharedLog {
     // A new item at the end, default-constructed, for the caller to fill in at once: an item is
     // written where it stays, never built elsewhere and copied.
     T& append() {
-        if (open_ && open_->count < chunk_size && open_.use_count() == 1) [[likely]]
+        if (open_ && open_->count < chunk_size && !open_->shared()) [[likely]]
             return open_->items[open_->count++];
         return append_to_new_chunk();
     }
@@ -73,13 +88,22 @@ template <class T, std::size_t chunk_size = 16> class SharedLog {
     }
 
     SharedLog() = default;
-    SharedLog(const SharedLog&) = default;
-    SharedLog& operator=(const SharedLog&) = default;
+    SharedLog(const SharedLog& other)
+        : frozen_(other.frozen_), frozen_count_(other.frozen_count_), open_(other.share_open()) {}
+    SharedLog& operator=(const SharedLog& other) {
+        if (this != &other) {
+            open_ = other.share_open();
+            frozen_ = other.frozen_;
+            frozen_count_ = other.frozen_count_;
+        }
+        return *this;
+    }
     SharedLog(SharedLog&&) noexcept = default;
     SharedLog& operator=(SharedLog&&) noexcept = default;
     ~SharedLog() {
         // Chunks are released one by one: a long game's chain would otherwise be freed by as
-        // many nested destructor calls.
+        // many nested destructor calls. The count only chooses how the chain is freed (a stale
+        // count frees the rest by nesting), and `previous` is written only when a chunk is made.
         open_.reset();
         std::shared_ptr<const Chunk> c = std::move(frozen_);
         while (c && c.use_count() == 1) {
@@ -97,7 +121,7 @@ template <class T, std::size_t chunk_size = 16> class SharedLog {
         }
         if (!open_)
             open_ = std::make_shared<Chunk>(frozen_, frozen_count_);
-        else if (open_.use_count() > 1)
+        else if (open_->shared())
             open_ = std::make_shared<Chunk>(*open_);
         return open_->items[open_->count++];
     }
@@ -105,11 +129,30 @@ template <class T, std::size_t chunk_size = 16> class SharedLog {
     struct Chunk {
         Chunk(std::shared_ptr<const Chunk> before, std::size_t first_index)
             : previous(std::move(before)), first(first_index) {}
+        // A private copy of a shared chunk, itself not shared yet.
+        Chunk(const Chunk& other)
+            : previous(other.previous), first(other.first), count(other.count), items(other.items) {
+        }
+        Chunk& operator=(const Chunk&) = delete;
+
+        bool shared() const { return shared_flag.load(std::memory_order_relaxed); }
+        // Loaded first: a chunk copied again and again is written once, not at every copy.
+        void mark_shared() {
+            if (!shared()) shared_flag.store(true, std::memory_order_relaxed);
+        }
+
         std::shared_ptr<const Chunk> previous;
         std::size_t first = 0; // index of items[0] in the log
         std::size_t count = 0; // items written; chunk_size once full
         std::array<T, chunk_size> items;
+        std::atomic<bool> shared_flag{false}; // another log holds or held it: never written again
     };
+
+    // The last chunk, for a copy of this log to hold too.
+    std::shared_ptr<Chunk> share_open() const {
+        if (open_) open_->mark_shared();
+        return open_;
+    }
 
     std::shared_ptr<const Chunk> frozen_; // the newest full chunk; it links to the older ones
     std::size_t frozen_count_ = 0;
