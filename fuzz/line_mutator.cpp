@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 4> level_words{"person", "easy", "normal"
 constexpr std::array<std::string_view, 4> pace_words{"slow", "normal", "fast", "instant"};
 // Numbers that sit on an edge somewhere: a seat, a square, a key, a budget, a type's limit.
 constexpr std::array<std::int64_t, 22> edge_numbers{
-    0,  1,  2,  3,    5,        6,        7,       8,  13,    14,    40,
-    41, 48, 57, 1000, 16777216, 16777217, 2000000, -1, 10000, 10001, 2147483647};
+    0,  1,  2,  3,    5,       6,       7,       8,  13,    14,    40,
+    41, 48, 57, 1000, 1048576, 1048577, 1000000, -1, 10000, 10001, 2147483647};
 
 Lines split_lines(const std::uint8_t* data, std::size_t size) {
     Lines lines;
@@ -176,7 +176,7 @@ class Mutator {
             lines.push_back(new_line());
             return;
         }
-        switch (below(11)) {
+        switch (below(12)) {
         case 0:
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(any()));
             break;
@@ -211,6 +211,13 @@ class Mutator {
             for (std::size_t k = 1 + below(4); k > 0; --k)
                 lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(from + count),
                              stretch.begin(), stretch.end());
+            break;
+        }
+        case 10: { // a line made long: a name or an amount of any length
+            std::string& line = lines[any()];
+            line += ' ';
+            for (std::size_t n = below(chance(50) ? 1100 : 64); n > 0; --n)
+                line += "41";
             break;
         }
         case 9: // the game cut at a line, and closed there

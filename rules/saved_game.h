@@ -14,6 +14,7 @@
 #include "event.h"
 #include "game.h"
 #include "random.h"
+#include "utf8.h"
 
 namespace velkaran {
 
@@ -34,8 +35,9 @@ constexpr std::size_t saved_game_max_events = 1'000'000;
 // New games (each takes a seed of its own).
 constexpr std::size_t saved_game_max_new_games = 10'000;
 // The numbers the seeds say were drawn before them, added up over the file: the reader winds
-// the generator on that far, some 5 ns a number.
-constexpr std::uint64_t saved_game_max_drawn = std::uint64_t{1} << 24;
+// the generator on that far, some 5 ns a number optimised and ten to twenty times that under the
+// sanitizers. A window's new board is seeded afresh, so its seeds have drawn nothing.
+constexpr std::uint64_t saved_game_max_drawn = std::uint64_t{1} << 20;
 
 // Everything a game took since the window was loaded: where the generator stood at each new
 // game (the load and every "New game") and each event the game took, in order. The window keeps
@@ -127,10 +129,5 @@ class OpenedGame {
     std::unique_ptr<Game> game_;
     GameLog log_;
 };
-
-// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates).
-bool valid_utf8(std::string_view text);
-// How many characters (code points) UTF-8 text holds.
-std::size_t utf8_length(std::string_view text);
 
 } // namespace velkaran

@@ -252,7 +252,7 @@ TEST(SavedGameFile, EachBudgetOfTheWholeFileIsWhereItSays) {
     const Budget budgets[] = {
         // Neither seed alone is beyond the budget: the two together are.
         {"numbers drawn", new_games(1, d - 1, 1), nullptr, new_games(1, d, 1), 6,
-         "dice wound on further than any game winds them (more than 16,777,216 numbers drawn in "
+         "dice wound on further than any game winds them (more than 1,048,576 numbers drawn in "
          "all)"},
         {"new games", new_games(g, 0, 0), nullptr, new_games(g + 1, 0, 0),
          static_cast<int>(4 + 4 * g + 1), "more new games than any game holds (more than 10,000)"},
@@ -298,7 +298,7 @@ TEST(SavedGameFile, FilesWrittenToHurtAreRefusedByTheirBudget) {
     one_line.resize(saved_game_max_bytes - 1, '3');
     one_line += '\n';
     const BadFile cases[] = {
-        {"max winding", [&](auto&) { return wound; }, 6, "more than 16,777,216 numbers drawn"},
+        {"max winding", [&](auto&) { return wound; }, 6, "more than 1,048,576 numbers drawn"},
         {"empty lines", [&](auto&) { return empty; }, 2, "an empty line, which no saved game has"},
         {"one long line", [&](auto&) { return one_line; }, 2, "more than 1,000 characters"},
         {"an empty first line", [](auto& t) { return "\n" + t; }, 1, "an empty line"},
