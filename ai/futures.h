@@ -9,15 +9,9 @@
 #include "panel.h"
 #include "seen_cards.h"
 #include "table.h"
+#include "table_digest.h"
 
 namespace velkaran::ai {
-
-// A digest of what everybody at the table sees: the board, the money, the tokens, the turn. It
-// leaves out the order of the decks and the generator, which nobody sees.
-std::uint64_t public_digest(const TableState& s);
-// One more value folded into a digest: the futures' seeds, the digest and the computer's memory
-// all mix this way.
-std::uint64_t hash_mix(std::uint64_t h, std::uint64_t v);
 
 // How far the futures look: how many of them, and how many rounds each plays.
 struct Horizon {

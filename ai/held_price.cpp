@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "board_knowledge.h"
-#include "futures.h"
+#include "table_digest.h"
 
 namespace velkaran::ai {
 
@@ -20,7 +20,7 @@ std::uint64_t table_of(const TableState& s, int q) {
                                      : !is_city(t) && s.Group[t] == s.Group[q];
         if (same)
             h = hash_mix(h, static_cast<std::uint64_t>(s.Owner[t] * 16 + s.Buildings[t] * 2 +
-                                                  s.Mortgage[t]));
+                                                       s.Mortgage[t]));
     }
     for (int p = 1; p <= s.Players; ++p)
         h = hash_mix(h, static_cast<std::uint64_t>(s.Bankrupt[p]));

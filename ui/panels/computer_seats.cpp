@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "computer_player.h"
-#include "futures.h"
 #include "random.h"
+#include "table_digest.h"
 
 namespace velkaran::ui {
 
