@@ -14,6 +14,7 @@
 #include "event.h"
 #include "game.h"
 #include "random.h"
+#include "utf8.h"
 
 namespace velkaran {
 
@@ -128,10 +129,5 @@ class OpenedGame {
     std::unique_ptr<Game> game_;
     GameLog log_;
 };
-
-// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates).
-bool valid_utf8(std::string_view text);
-// How many characters (code points) UTF-8 text holds.
-std::size_t utf8_length(std::string_view text);
 
 } // namespace velkaran

@@ -1,5 +1,6 @@
 // Start-up and a new game: the load, the board reset, the choice of players and the setup OK.
 #include "game.h"
+#include "utf8.h"
 
 namespace velkaran {
 
@@ -120,13 +121,7 @@ void Game::Odabir_Click(int index) {
 
 void Game::Ime_ID_Change(int p, const std::string& text) {
     // The field holds at most 8 characters; count characters, not the bytes of their UTF-8.
-    std::string kept;
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80 && ++characters > 8) break;
-        kept += text[i];
-    }
+    const std::string kept = text.substr(0, utf8_prefix(text, 8));
     s_.name_field[p] = kept;
     if (kept != text) caption(Control::Ime_ID, p, kept);
 }
