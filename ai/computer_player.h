@@ -68,9 +68,6 @@ class ComputerPlayer final : public Policy {
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
     // It makes no offers of its own (the players who do their own haggling and build by it).
     void makes_no_offers(bool on) { no_offers_ = on; }
-    // Hard: another draw of futures for its prices (0 the usual), to measure how much its
-    // judgement of one position varies with the futures alone.
-    void draw_other_futures(std::uint64_t salt) { salt_ = salt; }
 
   private:
     // What it has judged, by the position's key: each found, else worked out once and kept.
@@ -95,7 +92,6 @@ class ComputerPlayer final : public Policy {
     int level_;
     bool own_turn_only_ = false;
     bool no_offers_ = false;
-    std::uint64_t salt_ = 0;
     HeldPrices held_; // the least it asked each buyer, held while the table stays as it was
     CardWatch cards_; // what the table has seen of the decks, for the futures
     Memory judged_;

@@ -150,7 +150,7 @@ Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int 
     const TableState& s = table.state();
     const double price = s.t.Price[q];
     if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
-    std::uint64_t key = hash_mix(public_digest(s), 0x5e11 + salt_);
+    std::uint64_t key = hash_mix(public_digest(s), 0x5e11);
     key = hash_mix(key, static_cast<std::uint64_t>(buyer * 64 + q));
     // Judged once for the position, then held against the prices asked of this buyer before.
     const Amount fresh = judged_.recall(key, [&] {
