@@ -54,28 +54,4 @@ const std::array<double, 41>& landing_share() {
     return shares;
 }
 
-const std::array<Country, 9>& countries() {
-    static const std::array<Country, 9> all = [] {
-        std::array<Country, 9> c{};
-        for (int s = 1; s <= square_count; ++s) {
-            if (board_table[s].kind != SquareKind::City) continue;
-            const int g = country_of(s);
-            c[g].group = g;
-            c[g].squares[c[g].size++] = s;
-        }
-        return c;
-    }();
-    return all;
-}
-
-bool is_city(int q) {
-    return board_table[q].kind == SquareKind::City;
-}
-
-bool whole(const TableState& s, int group, int p) {
-    for (int q : countries()[group].squares)
-        if (q != 0 && s.Owner[q] != p) return false;
-    return true;
-}
-
 } // namespace velkaran::ai

@@ -1,5 +1,5 @@
-// What a player can know of the board before any game: how often each square is landed on, and
-// its countries. (The rents are the rules' own: rent.h.)
+// What a player can know of the board before any game: how often each square is landed on. (The
+// countries are the board's, board.h, and the rents the rules' own, rent.h.)
 #pragma once
 
 #include <array>
@@ -15,18 +15,5 @@ const std::array<double, 41>& landing_share();
 
 // Landings a turn: the doubles that roll again make a turn's walks a little more than one.
 constexpr double walks_per_turn = 1.18;
-
-// The countries: their squares (0 pads the two-city ones).
-struct Country {
-    int group;
-    std::array<int, 3> squares;
-    int size;
-};
-const std::array<Country, 9>& countries(); // index = group 1..8
-
-// Whether square q is a city.
-bool is_city(int q);
-// Whether player p holds every city of country group `group`.
-bool whole(const TableState& s, int group, int p);
 
 } // namespace velkaran::ai

@@ -43,7 +43,7 @@ std::optional<Intent> raise_money(const Seat& t) {
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] != t.me) continue;
         const bool city = is_city(q);
-        const bool in_whole = city && whole(s, country_of(q), t.me);
+        const bool in_whole = city && holds_country(s, q, t.me);
         if (s.Buildings[q] > 0) {
             // An object sold costs its share of the country's rent.
             const double drop =
@@ -78,7 +78,7 @@ double least_it_takes(const Seat& t) {
     const int q = s.Offer_square;
     if (t.level == level_easy) {
         // A fair price, for any contract outside its whole countries.
-        return is_city(q) && whole(s, country_of(q), t.me) ? never : 1.5 * s.t.Price[q];
+        return is_city(q) && holds_country(s, q, t.me) ? never : 1.5 * s.t.Price[q];
     }
     if (t.level == level_hard) {
         // Less than a mortgage and its margin bring is refused without looking further.
@@ -172,7 +172,7 @@ std::optional<Intent> redeem(const Seat& t) {
     for (int pass = 0; pass < 2; ++pass)
         for (int q = 1; q <= square_count; ++q) {
             if (s.Owner[q] != t.me || s.Mortgage[q] != 1) continue;
-            const bool key = is_city(q) && whole(s, country_of(q), t.me);
+            const bool key = is_city(q) && holds_country(s, q, t.me);
             if (key != (pass == 0)) continue;
             const Amount cost = Game::redemption_price(s.t.Price[q]);
             const Amount margin = key ? keep : keep + 400;
@@ -188,7 +188,7 @@ std::optional<Intent> mortgage_to_build(const Seat& t) {
     const Amount keep = reserve(s, t.me);
     Amount cost = 0;
     for (int g = 1; g <= 8 && cost == 0; ++g) {
-        if (!whole(s, g, t.me)) continue;
+        if (!holds_country(s, countries()[g].squares[0], t.me)) continue;
         for (int q : countries()[g].squares)
             if (q != 0 && s.Buildings[q] < 3) cost = s.t.House_price[q];
     }
@@ -220,7 +220,7 @@ std::optional<Intent> build(const Seat& t) {
     };
     std::vector<Want> wants;
     for (int g = 1; g <= 8; ++g) {
-        if (!whole(s, g, t.me)) continue;
+        if (!holds_country(s, countries()[g].squares[0], t.me)) continue;
         for (int q : countries()[g].squares) {
             if (q == 0 || s.Buildings[q] >= 5) continue;
             const int level = s.Buildings[q];

@@ -76,7 +76,7 @@ class Model : public PanelClicks {
                 on(p, q, option_buy);
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 1 && is_city(q) &&
-                whole(s_, country_of(q), p) &&
+                holds_country(s_, q, p) &&
                 s_.Cash[p] - Game::redemption_price(s_.t.Price[q]) >= 2 * model_reserve)
                 on(p, q, option_buy);
         mortgage_to_build(p);
@@ -93,7 +93,7 @@ class Model : public PanelClicks {
         Amount cost = 0;
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && is_city(q) && s_.Buildings[q] < 3 &&
-                whole(s_, country_of(q), p) && (cost == 0 || s_.t.House_price[q] < cost))
+                holds_country(s_, q, p) && (cost == 0 || s_.t.House_price[q] < cost))
                 cost = s_.t.House_price[q];
         if (cost == 0 || s_.Cash[p] - cost >= model_reserve) return;
         auto lone = [&](int q) {
@@ -118,7 +118,7 @@ class Model : public PanelClicks {
             for (int q = 1; q <= square_count; ++q) {
                 if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
                 const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
-                if (s_.Cash[p] - cost < floor || !whole(s_, country_of(q), p)) continue;
+                if (s_.Cash[p] - cost < floor || !holds_country(s_, q, p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
             if (pick == 0 || !on(p, pick, option_build)) break;
@@ -222,7 +222,7 @@ double standing(const TableState& s, int me) {
         const int o = s.Owner[q];
         if (o < 1 || o > max_players) continue;
         double rent = rent_now(s, q);
-        if (is_city(q) && s.Buildings[q] < 3 && whole(s, country_of(q), o))
+        if (is_city(q) && s.Buildings[q] < 3 && holds_country(s, q, o))
             rent = city_rent(q, 3, true);
         strength[o] += landing_share()[q] * walks_per_turn * rent;
     }

@@ -63,7 +63,7 @@ bool in_the_race(const TableState& s, int seller, int sold) {
     for (int g = 1; g <= 8; ++g) {
         if (g == country_of(sold)) continue;
         const Country& c = countries()[g];
-        if (whole(s, g, seller)) {
+        if (holds_country(s, c.squares[0], seller)) {
             for (int q : c.squares)
                 if (q != 0 && s.Buildings[q] < 5) return true;
             continue;
@@ -104,7 +104,7 @@ Amount builds_nothing(const TableState& s, int buyer, int q) {
     Amount means = s.Cash[buyer];
     for (int c = 1; c <= square_count; ++c)
         if (s.Owner[c] == buyer && s.Mortgage[c] == 0 && s.Buildings[c] == 0 &&
-            !(is_city(c) && whole(s, country_of(c), buyer)))
+            !(is_city(c) && holds_country(s, c, buyer)))
             means += s.t.Price[c] / 2;
     return std::max<Amount>(0, means - cheapest + 1);
 }
@@ -149,7 +149,7 @@ std::vector<double> ComputerPlayer::futures_of(const Table& table, int me,
 Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int q) {
     const TableState& s = table.state();
     const double price = s.t.Price[q];
-    if (is_city(q) && (whole(s, country_of(q), me) || s.Buildings[q] > 0)) return to_amount(never);
+    if (is_city(q) && (holds_country(s, q, me) || s.Buildings[q] > 0)) return to_amount(never);
     std::uint64_t key = hash_mix(public_digest(s), 0x5e11);
     key = hash_mix(key, static_cast<std::uint64_t>(buyer * 64 + q));
     // Judged once for the position, then held against the prices asked of this buyer before.
@@ -261,7 +261,7 @@ Amount ComputerPlayer::building_floor(const Table& table, int me) {
     Amount all = 0;
     Amount cheapest = 0;
     for (int g = 1; g <= 8; ++g) {
-        if (!whole(s, g, me)) continue;
+        if (!holds_country(s, countries()[g].squares[0], me)) continue;
         for (int q : countries()[g].squares) {
             if (q == 0 || s.Buildings[q] >= 5) continue;
             const Amount house = s.t.House_price[q];

@@ -63,7 +63,7 @@ Amount reserve(const TableState& s, int p) {
         Amount r = rent_now(s, q);
         // A whole country is built up soon: reckon with its next object already.
         if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < 5 &&
-            whole(s, country_of(q), s.Owner[q]))
+            holds_country(s, q, s.Owner[q]))
             r = city_rent(q, s.Buildings[q] + 1, true);
         worst = std::max(worst, r);
         expected += landing_share()[q] * r;
@@ -84,7 +84,7 @@ double asking_price(const TableState& s, int seller, int buyer, int q) {
         return price * (1.6 + 0.4 * buyer_has);
     }
     const int g = country_of(q);
-    if (whole(s, g, seller)) return never;
+    if (holds_country(s, q, seller)) return never;
     const int size = countries()[g].size;
     const int buyer_has = held_in(s, g, buyer);
     const int seller_has = held_in(s, g, seller);

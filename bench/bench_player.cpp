@@ -1,7 +1,11 @@
 // The benchmark's player: every move is a click the window could deliver, sent through apply.
 #include "bench_player.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+
+#include "rent.h"
 
 namespace velkaran::bench {
 
@@ -12,8 +16,6 @@ constexpr Amount reserve = 150;
 // No game needs this many actions for one turn; reaching it means the player cannot go on.
 constexpr int action_guard = 200;
 constexpr int tick_guard = 100000;
-
-bool is_city(int s) { return board_table[s].kind == SquareKind::City; }
 
 } // namespace
 
@@ -37,9 +39,11 @@ void BenchPlayer::walk() {
     const Event tick{EventKind::Timer1}; // built once: a walk is dozens of ticks
     int i = 0;
     if (tick_)
-        for (; s.timer_interval != 0 && i < tick_guard; ++i) tick_();
+        for (; s.timer_interval != 0 && i < tick_guard; ++i)
+            tick_();
     else
-        for (; s.timer_interval != 0 && i < tick_guard; ++i) game_.apply(tick);
+        for (; s.timer_interval != 0 && i < tick_guard; ++i)
+            game_.apply(tick);
     ticks_ += i;
 }
 
@@ -69,7 +73,8 @@ bool BenchPlayer::step() {
         return false; // only bankrupt players owe: nothing a player can do
     }
     const int p = s.Current;
-    if (s.Bankrupt[p] == 0 && s.Jail_count[p] == 1 && !game_.can_click(Control::Baci_kocke, 0))
+    if (s.Bankrupt[p] == 0 && s.Jail_count[p] == jail_tries_spent &&
+        !game_.can_click(Control::Baci_kocke, 0))
         return leave_jail(p);
     if (click(EventKind::Baci_kocke)) {
         walk();
@@ -120,16 +125,13 @@ void BenchPlayer::buy_offered(int p) {
 // One house on the first city of a whole country where the business panel allows it.
 void BenchPlayer::build_one(int p) {
     const GameState& s = game_.state();
-    for (int first = 1; first <= square_count; first += 5) {
-        bool whole = false;
-        for (int q = first; q < first + 5; ++q) {
-            if (!is_city(q)) continue;
-            whole = s.Owner[q] == p && s.Mortgage[q] == 0;
-            if (!whole) break;
-        }
-        if (!whole) continue;
-        for (int q = first; q < first + 5; ++q) {
-            if (!is_city(q) || s.Cash[p] < s.t.House_price[q] * 5 + reserve) continue;
+    for (const Country& c : countries()) {
+        if (c.size == 0 || !holds_country(s, c.squares[0], p)) continue;
+        const auto cities = std::span(c.squares).first(c.size);
+        if (std::any_of(cities.begin(), cities.end(), [&](int q) { return s.Mortgage[q] != 0; }))
+            continue;
+        for (int q : cities) {
+            if (s.Cash[p] < s.t.House_price[q] * 5 + reserve) continue;
             if (on(p, q, option_build)) return;
         }
     }
@@ -162,11 +164,12 @@ class Digest {
     }
     void add(const std::string& text) {
         add(static_cast<long long>(text.size()));
-        for (const char c : text) add(static_cast<long long>(c));
+        for (const char c : text)
+            add(static_cast<long long>(c));
     }
-    template <typename T, std::size_t N>
-    void add(const std::array<T, N>& values) {
-        for (const auto& v : values) add(v);
+    template <typename T, std::size_t N> void add(const std::array<T, N>& values) {
+        for (const auto& v : values)
+            add(v);
     }
     std::uint64_t value() const { return h_; }
 
@@ -200,12 +203,13 @@ std::uint64_t hash_state(const GameState& s) {
     d.add(s.Exit_card);
     d.add(s.Jail_count);
     d.add(s.Bankrupt);
-    for (long long v : {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis,
-                        s.Game_on, s.Dialog_player, s.Info_square})
+    for (long long v : {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
+                        s.Dialog_player, s.Info_square})
         d.add(v);
     d.add(s.Deck1);
     d.add(s.Deck2);
-    for (long long v : {s.timer_interval, s.chosen_square, s.selected_option}) d.add(v);
+    for (long long v : {s.timer_interval, s.chosen_square, s.selected_option})
+        d.add(v);
     d.add(s.cifra_text);
     d.add(s.name_field);
     d.add(s.name);

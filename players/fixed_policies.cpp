@@ -1,22 +1,20 @@
 // The yardstick policies of the arena: bench, greedy and random, and the players as people play
-// it: keeper, haggler and flooder.
+// it: keeper, the restarting haggler and flooder.
 #include "fixed_policies.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
-#include "board_knowledge.h"
 #include "panel.h"
+#include "rent.h"
+#include "valuation.h"
 
 namespace velkaran::ai {
 
 namespace {
 
 constexpr Amount bench_reserve = 150;
-
-bool whole_country(const TableState& s, int q, int p) {
-    return is_city(q) && holds_country(s, q, p);
-}
 
 std::optional<Event> first_step(const Table& table, int seat, const std::vector<Intent>& intents) {
     for (const Intent& i : intents)
@@ -108,7 +106,14 @@ std::optional<Event> roll_or_pass(const Table& table, int seat) {
 } // namespace
 
 bool fixed_accepts(const TableState& s, int seller, int q, Amount amount) {
-    return amount >= 2 * s.t.Price[q] && !whole_country(s, q, seller);
+    return amount >= 2 * s.t.Price[q] && !(is_city(q) && holds_country(s, q, seller));
+}
+
+int seller_of_last(const TableState& s, int p, int q) {
+    if (!is_city(q)) return 0;
+    const int o = s.Owner[q];
+    if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
+    return valuation::city_lacking(s, country_of(q), p) == q ? o : 0;
 }
 
 std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
@@ -123,16 +128,14 @@ std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q] + bench_reserve)
             intents.push_back({q, option_buy, s.t.Price[q]});
         if (auto step = first_step(table, seat, intents)) return step;
-        for (int first = 1; first <= square_count; first += 5) {
-            bool whole = false;
-            for (int t = first; t < first + 5; ++t) {
-                if (!is_city(t)) continue;
-                whole = s.Owner[t] == seat && s.Mortgage[t] == 0;
-                if (!whole) break;
-            }
-            if (!whole) continue;
-            for (int t = first; t < first + 5; ++t)
-                if (is_city(t) && s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
+        for (const Country& c : countries()) {
+            if (c.size == 0 || !holds_country(s, c.squares[0], seat)) continue;
+            const auto cities = std::span(c.squares).first(c.size);
+            if (std::any_of(cities.begin(), cities.end(),
+                            [&](int t) { return s.Mortgage[t] != 0; }))
+                continue;
+            for (int t : cities)
+                if (s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
                     intents.push_back({t, option_build, 0});
         }
         // The house goes on the first city where the panel allows it; the roll's business ends.
@@ -170,17 +173,6 @@ int turn_number(const TableState& s) {
     return s.Round * (max_players + 1) + s.Current;
 }
 
-// The city that completes a country of `p` when bought from another player still in the game.
-bool completes_own(const TableState& s, int p, int q) {
-    if (!is_city(q) || s.Owner[q] < 1 || s.Owner[q] > s.Players || s.Owner[q] == p ||
-        s.Bankrupt[s.Owner[q]] == 1)
-        return false;
-    const int first = country_start(q);
-    for (int t = first; t < first + 5; ++t)
-        if (t != q && is_city(t) && s.Owner[t] != p) return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<Event> GreedyPolicy::next(const Table& table, int seat) {
@@ -213,7 +205,7 @@ std::optional<Event> RestartingHaggler::next(const Table& table, int seat) {
         ladder_.fill(0);
     }
     for (int q = 1; q <= square_count; ++q) {
-        if (!completes_own(s, seat, q)) continue;
+        if (seller_of_last(s, seat, q) == 0) continue;
         const Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
         if (s.Cash[seat] - amount < 100) continue;
         const Intent offer{q, option_buy, amount};

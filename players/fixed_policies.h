@@ -75,4 +75,8 @@ class FlooderPolicy final : public Policy {
 // held whole.
 bool fixed_accepts(const TableState& s, int seller, int q, Amount amount);
 
+// The seller of q when q is the one city that `p` lacks of a country and another player still in
+// the game holds it; 0 otherwise.
+int seller_of_last(const TableState& s, int p, int q);
+
 } // namespace velkaran::ai

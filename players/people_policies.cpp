@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "board_knowledge.h"
 #include "panel.h"
 
 namespace velkaran::ai {
@@ -15,17 +14,6 @@ namespace {
 // A number that changes whenever the turn passes: the round and the seat on turn.
 int turn_number(const TableState& s) {
     return s.Round * (max_players + 1) + s.Current + 1;
-}
-
-// The seller of the city that completes a country of `p`: a player still in the game; 0 when q
-// is no such city.
-int seller_of_last(const TableState& s, int p, int q) {
-    if (!is_city(q)) return 0;
-    const int o = s.Owner[q];
-    if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
-    for (int c : countries()[country_of(q)].squares)
-        if (c != 0 && c != q && s.Owner[c] != p) return 0;
-    return o;
 }
 
 } // namespace

@@ -110,6 +110,32 @@ constexpr bool has_contract(int s) {
     return k == SquareKind::City || k == SquareKind::Facility || k == SquareKind::Utility;
 }
 
+// Whether square s is a city.
+constexpr bool is_city(int s) {
+    return board_table[s].kind == SquareKind::City;
+}
+
+// A country: its cities in square order, 0 padding the two-city ones.
+struct Country {
+    int group;
+    std::array<int, 3> squares;
+    int size;
+};
+// The countries by group, 1..8 (entry 0 has no cities), read off the board table.
+constexpr std::array<Country, 9> country_table = [] {
+    std::array<Country, 9> c{};
+    for (int s = 1; s <= square_count; ++s) {
+        if (!is_city(s)) continue;
+        const int g = country_of(s);
+        c[g].group = g;
+        c[g].squares[c[g].size++] = s;
+    }
+    return c;
+}();
+constexpr const std::array<Country, 9>& countries() {
+    return country_table;
+}
+
 // The square n steps clockwise from s (backward for negative n), round the board.
 constexpr int square_after(int s, int n) {
     return ((s - 1 + n) % 40 + 40) % 40 + 1;
