@@ -1,8 +1,8 @@
 // A long game written as a saved file, and the time its opening takes.
 #include "long_game.h"
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 #include "latest_view.h"
 #include "saved_game.h"
@@ -35,17 +35,17 @@ std::string long_game_file(std::uint64_t seed, int players, int rounds) {
         if (debtor != 0) {
             // Nothing to sell: the debtor leaves the game.
             send({EventKind::Slika_ID, debtor});
-            send({EventKind::Posao_op, 5});
+            send({EventKind::Posao_op, option_bankruptcy});
             if (!send({EventKind::Prihvati_p})) break;
             continue;
         }
         if (send({EventKind::Baci_kocke})) continue;
         const int current = s.Current;
         if (!send({EventKind::Slijedeci})) break;
-        if (s.Current == current && s.Jail_count[current] > 0) {
+        if (s.Current == current && s.Jail_count[current] != jail_free) {
             // The tries are spent: the player pays to leave the jail.
             send({EventKind::Slika_ID, current});
-            send({EventKind::Posao_op, 6});
+            send({EventKind::Posao_op, option_leave_jail});
             if (!send({EventKind::Prihvati_p})) break;
         }
     }

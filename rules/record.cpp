@@ -41,7 +41,7 @@ std::string_view place_name(int q) {
     case SquareKind::Deck2:
         return "Possible";
     case SquareKind::Tax:
-        return q == 39 ? "the luxury tax" : "the property tax";
+        return q == luxury_tax_square ? "the luxury tax" : "the property tax";
     case SquareKind::Jail:
         return "the jail";
     case SquareKind::Parking:

@@ -99,7 +99,7 @@ void Game::Pocet() {
     }
     for (int s : facility_squares)
         s_.Group[s] = facility_group;
-    for (int s : {13, 29})
+    for (int s : utility_squares)
         s_.Group[s] = utility_group;
 
     Show_owners();

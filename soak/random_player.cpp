@@ -135,7 +135,7 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
     for (int p = 1; p <= max_players; ++p) {
         double w = p == s.Current ? style.builder / 2 : 0.5;
         if (debts && p <= s.Players && game.Debt_total(p) > 0) w = 12;
-        if (p == s.Current && s.Jail_count[p] == 1) w = 12;
+        if (p == s.Current && s.Jail_count[p] == jail_tries_spent) w = 12;
         offer(Control::Slika_ID, p, EventKind::Slika_ID, w);
     }
     for (int q = 1; q <= square_count; ++q) {
@@ -149,11 +149,11 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
         offer(Control::Vlasnik, q, EventKind::Vlasnik, 0.1);
     }
     const bool owes = P >= 1 && P <= s.Players && game.Debt_total(P) > 0;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = option_buy; i <= option_leave_jail; ++i) {
         double w = 3;
-        if (i == 1 || i == 2) w = style.builder;
-        if (i == 5) w = owes ? 1 : style.give_up;
-        if (i == 6) w = 5;
+        if (i == option_buy || i == option_build) w = style.builder;
+        if (i == option_bankruptcy) w = owes ? 1 : style.give_up;
+        if (i == option_leave_jail) w = 5;
         if (i == s.selected_option) w = 0.3;
         offer(Control::Posao_op, i, EventKind::Posao_op, w);
     }
@@ -195,15 +195,19 @@ std::deque<Event> errand(const Game& game, Chooser& chooser) {
         for (int q = 1; q <= square_count; ++q)
             if (s.Owner[q] == d && (s.Buildings[q] > 0 || s.Mortgage[q] == 0)) own.push_back(q);
         if (own.empty() || chooser.chance(0.1))
-            return {{EventKind::Slika_ID, d}, {EventKind::Posao_op, 5}, {EventKind::Prihvati_p}};
+            return {{EventKind::Slika_ID, d},
+                    {EventKind::Posao_op, option_bankruptcy},
+                    {EventKind::Prihvati_p}};
         const int q = own[chooser.below(static_cast<int>(own.size()))];
         return {{EventKind::Slika_ID, d},
                 square_click(q),
-                {EventKind::Posao_op, s.Buildings[q] > 0 ? 3 : 4},
+                {EventKind::Posao_op, s.Buildings[q] > 0 ? option_sell_object : option_mortgage},
                 {EventKind::Prihvati_p}};
     }
-    if (s.Jail_count[c] == 1)
-        return {{EventKind::Slika_ID, c}, {EventKind::Posao_op, 6}, {EventKind::Prihvati_p}};
+    if (s.Jail_count[c] == jail_tries_spent)
+        return {{EventKind::Slika_ID, c},
+                {EventKind::Posao_op, option_leave_jail},
+                {EventKind::Prihvati_p}};
     const int p = chooser.chance(0.6) ? c : 1 + chooser.below(std::max(1, s.Players));
     std::vector<int> wanted;
     for (int q = 1; q <= square_count; ++q) {
@@ -215,10 +219,11 @@ std::deque<Event> errand(const Game& game, Chooser& chooser) {
     }
     if (wanted.empty()) return {};
     const int q = wanted[chooser.below(static_cast<int>(wanted.size()))];
-    const int option = s.Owner[q] == p && s.Mortgage[q] == 0 ? 2 : 1;
+    const int option = s.Owner[q] == p && s.Mortgage[q] == 0 ? option_build : option_buy;
     std::deque<Event> clicks{
         {EventKind::Slika_ID, p}, square_click(q), {EventKind::Posao_op, option}};
-    if (option == 1 && chooser.chance(0.2)) clicks.push_back({EventKind::Cifra_key, chooser.key()});
+    if (option == option_buy && chooser.chance(0.2))
+        clicks.push_back({EventKind::Cifra_key, chooser.key()});
     clicks.push_back({EventKind::Prihvati_p});
     return clicks;
 }

@@ -47,7 +47,7 @@ bool try_strategy(const Game& start, const SeededRandom& rng, bool give_up) {
             continue;
         }
         const int c = s.Current;
-        if (s.Jail_count[c] == 1 && s.Bankrupt[c] == 0) {
+        if (s.Jail_count[c] == jail_tries_spent && s.Bankrupt[c] == 0) {
             if (!clicks.reopen(c)) return false;
             if (g.can_click(Control::Posao_op, option_leave_jail)) {
                 if (!clicks.transact(option_leave_jail)) return false;

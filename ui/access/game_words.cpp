@@ -43,7 +43,7 @@ static QString plain_square(int s) {
     case SquareKind::Deck2:
         return QStringLiteral("Possible, draw a card");
     case SquareKind::Tax:
-        return s == 39 ? QStringLiteral("Luxury Tax") : QStringLiteral("Property Tax");
+        return s == luxury_tax_square ? QStringLiteral("Luxury Tax") : QStringLiteral("Property Tax");
     case SquareKind::Jail:
         return QStringLiteral("Jail");
     case SquareKind::Parking:

@@ -106,7 +106,7 @@ int card_kind(int s) {
     case SquareKind::Deck2:
         return 2;
     case SquareKind::Tax:
-        return s == 39 ? 3 : 0;
+        return s == luxury_tax_square ? 3 : 0;
     default:
         return 0;
     }
@@ -146,14 +146,14 @@ void MainWindow::build_square(int s) {
     const SideLayout L = layout_of(side);
     const int turn = turn_of(side);
 
-    if (s == 5) {
+    if (s == property_tax_square) {
         QLabel* tax =
             make_image(square, indexed_name(names::tax_picture, s), tw(45, 720, 810, 300), false);
         draw_art(tax, [tax] {
             tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF()));
         });
     } else {
-        const QSize strip_size = along(side, 810, s == 39 ? 270 : 210);
+        const QSize strip_size = along(side, 810, s == luxury_tax_square ? 270 : 210);
         QLabel* strip =
             make_image(square, indexed_name(names::name_strip, s), at(L.strip, strip_size), false);
         draw_art(strip, [strip, s, turn] {
