@@ -77,10 +77,12 @@ TEST_F(HeldPrice, ALadderOfAsksOverManyTurnsMeetsNoLowerPriceUntilTheCountryChan
         held = now;
     }
     EXPECT_TRUE(a_fresh_judgement_was_lower) << "the futures alone would have let it fall";
-    // Another of its kind changes hands: the price is judged afresh.
+    // Another of its kind changes hands: the price is judged afresh. Only a fresh judgement
+    // below the held price shows that the held one was let go.
     lay(36, 3);
-    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 26),
-              ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26));
+    const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26);
+    ASSERT_LT(fresh, held) << "a fresh price above the held one hides whether it was let go";
+    EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 26), fresh);
 }
 
 TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
@@ -97,23 +99,27 @@ TEST_F(HeldPrice, ALargeChangeOfCashOrAPlayerGoneLetsThePriceBeJudgedAfresh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const GameState start = s;
+        // The ladder's table (above), on which the held price climbs above fresh judgements.
         begin(3, 2);
-        lay(7, 1);
-        lay(9, 2);
-        lay(10, 3);
+        lay(6, 1);
+        lay(16, 1);
+        lay(26, 2);
+        lay(12, 3);
         set_cash(1, 2500);
         set_cash(2, 1500);
         ComputerPlayer hard(level_hard);
-        hard.least_to_sell(game.table(), 2, 1, 9);
-        for (int turn = 1; turn <= 6; ++turn) {
+        Amount held = hard.least_to_sell(game.table(), 2, 1, 26);
+        for (int turn = 1; turn <= 12; ++turn) {
             next_turn(turn);
-            hard.least_to_sell(game.table(), 2, 1, 9);
+            held = hard.least_to_sell(game.table(), 2, 1, 26);
         }
         c.change(s);
         for (int p = 1; p <= 3; ++p)
             recount_capital(p);
-        EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 9),
-                  ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 9));
+        // Only a fresh judgement below the held price shows that the held one was let go.
+        const Amount fresh = ComputerPlayer(level_hard).least_to_sell(game.table(), 2, 1, 26);
+        EXPECT_LT(fresh, held) << "a fresh price above the held one hides whether it was let go";
+        EXPECT_EQ(hard.least_to_sell(game.table(), 2, 1, 26), fresh);
         s = start;
     }
 }
