@@ -117,9 +117,13 @@ class PersonBesideHard : public testing::GameTest {
             ASSERT_TRUE(game.apply(*e)) << to_line(*e);
             for (const auto& line : check_invariants(game))
                 ADD_FAILURE() << line;
+            if (e->kind == EventKind::Prihvati_p && game.offer_waiting() && s.Offer_square == 40)
+                offered.push_back(s.Offer_amount);
             if (e->kind == EventKind::Baci_kocke) break;
         }
     }
+    // The amounts of the offers made for Zagreb in play_turn, in order.
+    std::vector<Amount> offered;
     // The record's lines of a kind about Zagreb: the amounts, in order.
     std::vector<Amount> zagreb(LineKind kind) const {
         std::vector<Amount> amounts;
@@ -167,31 +171,44 @@ TEST_P(TakerBesideHard, TakesThePriceNamedForTheCityThatCompletesItsCountry) {
 INSTANTIATE_TEST_SUITE_P(Cash, TakerBesideHard, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "CanPay" : "CannotPay"; });
 
-// The asker (seat 1) holds Zagreb, which the hard computer (seat 2, on turn, with cash to spare)
-// lacks for its Croatia: offered for it, it asks twice the amount, and sells for that or not at
-// all.
-TEST_F(PersonBesideHard, TheAskerAsksTwiceTheAmountTheComputerOffers) {
+// The asker (seat 1) holds Zagreb, which the hard computer (seat 2, on turn) lacks for its
+// Croatia: offered for it, it asks exactly twice the amount (twice the printed price at the
+// least), and sells for that or not at all. With cash to spare the computer pays it; with cash
+// for its offer but not for twice that it cannot.
+class AskerBesideHard : public PersonBesideHard, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AskerBesideHard, TheAskerAsksTwiceTheAmountTheComputerOffers) {
+    const bool can_pay = GetParam();
+    const Amount cash = can_pay ? 4000 : 1500;
     ASSERT_NO_FATAL_FAILURE(begin());
     game.apply({EventKind::Slijedeci});
     ASSERT_EQ(s.Current, 2);
     lay(38, 2);
     lay(40, 1);
-    set_cash(2, 4000);
+    set_cash(2, cash);
     AskerPolicy asker;
     const Amount before = s.Cash[1];
     play_turn(asker, 2);
+    ASSERT_EQ(offered.size(), 1u) << "the computer offers for Zagreb once";
     const auto asked = zagreb(LineKind::PriceAsked);
-    ASSERT_EQ(asked.size(), 1u) << "the computer offers for Zagreb once, and hears a price";
+    ASSERT_EQ(asked, std::vector<Amount>{2 * std::max<Amount>(offered[0], 400)})
+        << "offered " << offered[0];
     EXPECT_EQ(zagreb(LineKind::OfferAccepted), std::vector<Amount>{}) << "never the offer itself";
-    const auto paid = zagreb(LineKind::AskPaid);
-    if (s.Owner[40] == 2) {
-        EXPECT_EQ(paid, asked);
+    if (can_pay) {
+        ASSERT_LE(asked[0], cash);
+        EXPECT_EQ(zagreb(LineKind::AskPaid), asked);
+        EXPECT_EQ(s.Owner[40], 2);
         EXPECT_EQ(s.Cash[1], before + asked[0]);
     } else {
+        ASSERT_GT(asked[0], cash) << "an ask beyond the computer's cash";
         EXPECT_EQ(zagreb(LineKind::WontPay), asked);
+        EXPECT_EQ(s.Owner[40], 1);
         EXPECT_EQ(s.Cash[1], before);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cash, AskerBesideHard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "CanPay" : "CannotPay"; });
 
 // The asked price is twice the amount offered, and never below twice the printed price.
 TEST_F(PersonBesideHard, TheAskerAsksTwiceTheOfferAndAtLeastTwiceThePrice) {
