@@ -16,11 +16,17 @@ TEST(Soak, AReplayOfAPlayedGameRetracesIt) {
         const Outcome played = play_random_game(game_seed(7, index), {1500, 1000});
         ASSERT_FALSE(played.failed()) << "game " << index;
         const Outcome again = replay_game(played.seed, played.events, false);
-        EXPECT_EQ(again.events, played.events);
-        EXPECT_EQ(again.ended, played.ended);
+        // A replay keeps the events it is given: the same count only says it went through all
+        // of them, stopped by no broken invariant.
+        ASSERT_EQ(again.events.size(), played.events.size()) << "game " << index;
         EXPECT_TRUE(again.violations.empty());
+        EXPECT_EQ(again.ended, played.ended);
         // The same seed and clicks give the game as it was played, down to the last field.
         EXPECT_EQ(again.fingerprint, played.fingerprint) << "game " << index;
+        // And the fingerprint tells games apart: the same clicks on other dice and decks play
+        // another game.
+        const Outcome other = replay_game(played.seed + 1, played.events, false);
+        EXPECT_NE(other.fingerprint, played.fingerprint) << "game " << index;
     }
 }
 
