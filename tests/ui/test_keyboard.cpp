@@ -13,6 +13,7 @@
 #include "keyboard.h"
 #include "policy.h"
 #include "square_focus.h"
+#include "state_fields.h"
 #include "window_harness.h"
 
 using namespace window_test;
@@ -20,24 +21,12 @@ using velkaran::GameState;
 
 namespace {
 
-// What a key could change: a refused key must leave every bit of it as it was.
+// What a key could change: a refused key must leave every bit of it as it was: every field of the
+// game's state, the business panel and the beeps.
 QString fingerprint(const GameState& s, const velkaran::Game& g, const QtView& v) {
-    QStringList parts;
-    for (int i = 1; i <= 40; ++i)
-        parts << QString::number(s.Owner[i]) + "/" + QString::number(s.Mortgage[i]) + "/" +
-                     QString::number(s.Buildings[i]);
-    for (int p = 1; p <= 6; ++p)
-        parts << QString::number(s.Cash[p]) + "/" + QString::number(s.Capital[p]) + "/" +
-                     QString::number(s.Position[p]);
-    for (int p = 1; p <= 6; ++p)
-        parts << QString::number(s.Computer[p]) + "/" + QString::fromStdString(s.name_field[p]);
-    parts << QString::number(g.offer_waiting()) << QString::number(s.Offer_seller);
-    parts << QString::number(s.Players) << QString::number(s.Current) << QString::number(s.Game_on)
-          << QString::number(s.Dialog_player) << QString::number(s.chosen_square)
-          << QString::number(s.selected_option) << QString::number(s.Info_square)
-          << QString::number(s.timer_interval) << QString::fromStdString(s.cifra_text)
-          << QString::number(g.visible(Control::Posao_podloga, 0)) << QString::number(v.beeps());
-    return parts.join(QLatin1Char(' '));
+    return QString::number(velkaran::state_fingerprint(s)) + QLatin1Char(' ') +
+           QString::number(g.visible(Control::Posao_podloga, 0)) + QLatin1Char(' ') +
+           QString::number(v.beeps());
 }
 
 // A computer seat that makes the moves it is given, one each time it is asked, and then nothing.
