@@ -540,7 +540,11 @@ class TestComputerSeats : public QObject, public WindowControls {
         // What Zagreb is worth to the hard computer, as its own futures reckon it.
         velkaran::ai::ComputerPlayer hard(level_hard);
         const velkaran::Amount worth = hard.most_to_pay(w_->game().table(), 2, 40);
-        if (paid && worth <= 500) QSKIP("Zagreb is worth no more than the offer to it here");
+        // Both rows ask above the computer's own offer of 500: the position (Croatia one purchase
+        // away, the seeded futures) makes Zagreb worth more than that to it, and a row that could
+        // not ask above the offer would show nothing, so it fails instead of passing unseen.
+        QVERIFY2(worth > 500, qPrintable(QStringLiteral("Zagreb is worth only %1 to the computer")
+                                             .arg(worth)));
         const velkaran::Amount asked = paid ? worth : worth + 1;
         auto* amount = ctl<QLineEdit>(QStringLiteral("Ponuda_cifra"));
         amount->setFocus();
