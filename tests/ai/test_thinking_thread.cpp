@@ -21,17 +21,13 @@
 #include "player_names.h"
 #include "policy.h"
 #include "random.h"
+#include "thinking_copy.h"
 
 namespace velkaran::ai {
 namespace {
 
-// What a think works on, as in the window: its own copy of the game, made on the game's thread.
-struct Copy {
-    explicit Copy(const Game& game) : game(game.fork(view, rng)) {}
-    NullView view;
-    SeededRandom rng{0};
-    Game game;
-};
+// What a think works on: the window's own copy of the game, made on the game's thread.
+using Copy = ThinkingCopy;
 
 // The window's pool of one thread: one think at a time, in the order started. A task is destroyed
 // on the thread after it has run, as the pool deletes its runnable, and with it the copy it holds.

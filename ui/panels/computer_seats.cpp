@@ -8,21 +8,11 @@
 #include "computer_player.h"
 #include "random.h"
 #include "table_digest.h"
+#include "thinking_copy.h"
 
 namespace velkaran::ui {
 
-namespace {
-
-// What a think works on: its own copy of the game, speaking to no window and drawing from a
-// generator of its own, which a computer player never reads anyway.
-struct Copy {
-    explicit Copy(const Game& game) : game(game.fork(view, rng)) {}
-    NullView view;
-    SeededRandom rng{0};
-    Game game;
-};
-
-} // namespace
+using Copy = ai::ThinkingCopy;
 
 ComputerSeats::ComputerSeats(Game& game, QtView& view, Send send, QObject* parent)
     : QObject(parent), game_(game), view_(view), send_(std::move(send)) {
