@@ -1,4 +1,5 @@
-# The static judge: clang-tidy with the root's .clang-tidy on every source of rules/ and ai/,
+# The static judge: clang-tidy with the root's .clang-tidy on every source of rules/, ai/ and the
+# arena's players (players/, which were part of ai/ until they left the game),
 # through the compile commands this build writes, each source once, several at once. Any finding
 # fails.
 find_program(VELKARAN_RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-# The test tidy_rules_ai: clang-tidy on every source of rules/ and ai/, each once, several at a time.
+# The test tidy_rules_ai: clang-tidy on every source of rules/, ai/ and players/, each once, several at
+# a time.
 # clang-tidy judges a file once for every command the compile database holds for it: the test
 # hands it a database of the libraries' commands alone, so that a second compile of a source (a
 # program of its own built from it) never doubles the work, and it judges the same code the game
@@ -13,8 +14,8 @@ import subprocess
 import sys
 
 build, source, jobs, run_clang_tidy, clang_tidy = sys.argv[1:6]
-sources = re.compile("^%s/(rules|ai)/[^/]*\\.cpp$" % re.escape(source))
-libraries = re.compile(r"(^|/)CMakeFiles/velkaran_(rules|ai)\.dir/")
+sources = re.compile("^%s/(rules|ai|players)/[^/]*\\.cpp$" % re.escape(source))
+libraries = re.compile(r"(^|/)CMakeFiles/velkaran_(rules|ai|players)\.dir/")
 
 
 def output(entry):
@@ -28,7 +29,7 @@ chosen = [e for e in database if sources.match(e["file"]) and libraries.search(o
 judged = {e["file"] for e in chosen}
 missed = sorted({e["file"] for e in database if sources.match(e["file"])} - judged)
 if missed or not chosen:
-    # A source of rules/ or ai/ outside their libraries would go unjudged: say so, and fail.
+    # A source of these folders outside their libraries would go unjudged: say so, and fail.
     print("no library command for: %s" % (" ".join(missed) or "any source"))
     sys.exit(1)
 own = os.path.join(build, "tidy")
