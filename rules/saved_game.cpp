@@ -40,16 +40,11 @@ std::pair<std::string_view, std::string_view> split_word(std::string_view text) 
 // A line quoted in a message: short, and only if it is readable text.
 std::string quoted(std::string_view line) {
     if (!valid_utf8(line)) return "";
+    const std::size_t shown = utf8_prefix(line, 40);
     std::string out = ": \"";
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if ((byte & 0xC0) != 0x80 && ++characters > 40) {
-            out += "...";
-            break;
-        }
-        out += byte < 0x20 ? '?' : line[i];
-    }
+    for (char c : line.substr(0, shown))
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    if (shown < line.size()) out += "...";
     return out + "\"";
 }
 
