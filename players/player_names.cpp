@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "careful_player.h"
 #include "computer_player.h"
 #include "fixed_policies.h"
 #include "people_policies.h"
@@ -38,6 +39,10 @@ constexpr Entry entries[] = {
      level_easy,
      plain<ComputerPlayer, level_easy>},
     {{"keeper", "buys and builds as greedy does, never sells"}, 0, plain<KeeperPolicy>},
+    {{"careful", "never trades; buys and builds keeping a reserve for the next throw and one for"
+                 " the lap"},
+     0,
+     plain<CarefulPlayer>},
     {{"taker", "a keeper as a person: asks the computer the price of its last city, pays its"
                " named price"},
      0,

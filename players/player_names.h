@@ -24,6 +24,7 @@ std::span<const PlayerName> player_names();
 // - "computer" (also "computer-hard"), "computer-normal", "computer-easy": the computer player at
 //   its levels (computer_player.h);
 // - "bench", "greedy", "random": the fixed yardsticks (fixed_policies.h);
+// - "careful": a person who never trades, buying and building by two reserves (careful_player.h);
 // - "keeper", "flooder", "haggler-restart": players as people play it: one who never sells, one
 //   who offers 1 for everything, and the first haggler, who climbed within a turn and started
 //   again at the price the next (fixed_policies.h);
