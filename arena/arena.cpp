@@ -51,7 +51,7 @@ int winner_by_capital(const GameState& s) {
 } // namespace
 
 GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,
-                     bool time_decisions, bool own_turn_only) {
+                     bool time_decisions, bool own_turn_only, Watch* watch) {
     GameResult result;
     NullView view;
     SeededRandom rng(seed);
@@ -99,16 +99,31 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
             break;
         }
         const int before = s.Current;
+        if (watch) watch->before(game, *e);
         if (!game.apply(*e)) ++result.refused;
         if (s.Current != before) {
             since_turn = 0;
             if (s.Current < before) ++rounds;
         }
     }
+    if (watch) watch->over(game);
     result.rounds = rounds;
     result.finished = game.standing_still();
     result.winner = winner_by_capital(s);
     return result;
+}
+
+std::uint64_t game_seed(std::uint64_t seed, int g) {
+    return seed + static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ULL;
+}
+
+std::vector<std::string> seating(const std::vector<std::string>& seats, int g) {
+    // The seats rotate, so that no policy keeps the first move.
+    const int n = static_cast<int>(seats.size());
+    std::vector<std::string> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = seats[(i + g) % n];
+    return order;
 }
 
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
@@ -130,12 +145,8 @@ Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed,
     auto worker = [&] {
         for (int k = next_game++; k < games; k = next_game++) {
             const int g = from + k;
-            // The seats rotate, so that no policy keeps the first move.
-            std::vector<std::string> order(n);
-            for (int i = 0; i < n; ++i)
-                order[i] = seats[(i + g) % n];
-            GameResult r = play_game(seed + static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15ULL,
-                                     order, max_rounds, true, own_turn_only);
+            const std::vector<std::string> order = seating(seats, g);
+            GameResult r = play_game(game_seed(seed, g), order, max_rounds, true, own_turn_only);
             std::lock_guard<std::mutex> hold(lock);
             ++totals.games;
             totals.unfinished += r.finished ? 0 : 1;

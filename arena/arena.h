@@ -5,7 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
+
 namespace velkaran::arena {
+
+// What looks on at a game as it is played (the trace's counts): each event the seats send, before
+// the game takes it, and the game once it is over or cut short.
+class Watch {
+  public:
+    virtual ~Watch() = default;
+    virtual void before(const Game& game, const Event& e) = 0;
+    virtual void over(const Game& game) = 0;
+};
 
 struct GameResult {
     int winner = 0;        // seat; by the highest capital when the game did not end
@@ -22,7 +33,12 @@ struct GameResult {
 // With `own_turn_only`, the computer player's seats build, redeem and offer only on their own
 // turn, as they do beside people in the window.
 GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policies, int max_rounds,
-                     bool time_decisions = true, bool own_turn_only = false);
+                     bool time_decisions = true, bool own_turn_only = false,
+                     Watch* watch = nullptr);
+
+// Game g of a run of `seed`: its own seed, and its seats, turned g times from `seats`.
+std::uint64_t game_seed(std::uint64_t seed, int g);
+std::vector<std::string> seating(const std::vector<std::string>& seats, int g);
 
 struct Totals {
     std::vector<std::string> names; // distinct policies, in the order first seated

@@ -1,0 +1,320 @@
+// velkaran-trace: where a seating's games are won and lost. Plays the arena's games of a seed (the
+// same games as velkaran-arena) and counts, seat by seat, what each player did: the bank's
+// contracts it left, its first whole country, its building and the cash it kept at it, the jail,
+// mortgages, debts and rents; a line per game, then the means of each policy in the games the
+// first seat's policy won and lost.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "arena.h"
+#include "rent.h"
+#include "valuation.h"
+
+namespace {
+
+using namespace velkaran;
+
+// What one seat did in one game.
+struct Counts {
+    int declined = 0;            // contracts from the bank it landed on and left
+    int declined_value = 0;      // their prices
+    int bought = 0;              // contracts bought from the bank
+    int whole_round = -1;        // the round it first held a whole country
+    int first_build_round = -1;  // the round of its first object
+    int objects = 0;             // objects built
+    long long cash_at_build = 0; // its cash after each object, summed
+    int mortgages = 0;
+    int redeemed = 0;
+    int sold_objects = 0;
+    int jailed = 0;
+    int tries = 0;       // throws in the jail without a double
+    int left_early = 0;  // left the jail by paying or the licence while 8 or more were unsold
+    int left_late = 0;   // ... later
+    int owes = 0;        // debts it could not pay at once
+    long long paid = 0;  // rents paid to players
+    long long taken = 0; // rents taken from players
+    int capital50 = -1;  // capital at the end of round 50
+};
+
+struct GameTrace {
+    std::vector<std::string> order;
+    std::vector<Counts> seats;
+    int winner = 0;
+    int rounds = 0;
+    bool finished = false;
+    int first_whole = 0; // the seat that first held a whole country, 0 none
+};
+
+class Tracer final : public arena::Watch {
+  public:
+    explicit Tracer(GameTrace& t, int n) : t_(t) { t_.seats.assign(n + 1, {}); }
+
+    void before(const Game& game, const Event& e) override {
+        const GameState& s = game.state();
+        read_lines(s);
+        if (e.kind == EventKind::Slijedeci) {
+            // The contracts still offered when the player on turn passes go back to the bank.
+            const int p = s.Current;
+            for (int q = 1; q <= square_count; ++q)
+                if (s.Owner[q] == offered) {
+                    ++t_.seats[p].declined;
+                    t_.seats[p].declined_value += s.t.Price[q];
+                }
+            for (int who = 1; who <= s.Players; ++who) {
+                if (t_.seats[who].whole_round >= 0) continue;
+                for (int g = 1; g <= 8; ++g)
+                    if (holds_country(s, countries()[g].squares[0], who)) {
+                        t_.seats[who].whole_round = s.Round;
+                        if (t_.first_whole == 0) t_.first_whole = who;
+                        break;
+                    }
+            }
+        }
+    }
+    void over(const Game& game) override {
+        const GameState& s = game.state();
+        read_lines(s);
+        if (s.record.capitals.size() > 50)
+            for (int p = 1; p <= s.Players; ++p)
+                t_.seats[p].capital50 = s.record.capitals[50][p];
+    }
+
+  private:
+    void read_lines(const GameState& s) {
+        const std::size_t n = s.record.lines.size();
+        for (; seen_ < n; ++seen_) {
+            const RecordLine& l = s.record.lines[seen_];
+            if (l.actor < 1 || l.actor >= static_cast<int>(t_.seats.size())) continue;
+            Counts& c = t_.seats[l.actor];
+            switch (l.kind) {
+            case LineKind::BoughtFromBank:
+                ++c.bought;
+                break;
+            case LineKind::BuiltHouse:
+            case LineKind::BuiltHotel:
+                if (c.first_build_round < 0) c.first_build_round = l.round;
+                ++c.objects;
+                c.cash_at_build += s.Cash[l.actor];
+                break;
+            case LineKind::Mortgaged:
+                ++c.mortgages;
+                break;
+            case LineKind::Redeemed:
+                ++c.redeemed;
+                break;
+            case LineKind::SoldHouse:
+            case LineKind::SoldHotel:
+                ++c.sold_objects;
+                break;
+            case LineKind::SentByPoliceman:
+            case LineKind::CardToJail:
+            case LineKind::ThirdDouble:
+                ++c.jailed;
+                break;
+            case LineKind::StaysInJail:
+                ++c.tries;
+                break;
+            case LineKind::LeftJailPaid:
+            case LineKind::LeftJailLicence:
+                ++(ai::valuation::contracts_unsold(s) >= 8 ? c.left_early : c.left_late);
+                break;
+            case LineKind::Owes:
+                ++c.owes;
+                break;
+            case LineKind::Paid:
+                if (l.other >= 1 && l.other < static_cast<int>(t_.seats.size())) {
+                    c.paid += l.amount;
+                    t_.seats[l.other].taken += l.amount;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    GameTrace& t_;
+    std::size_t seen_ = 0;
+};
+
+std::vector<std::string> split(std::string_view text) {
+    std::vector<std::string> parts;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        parts.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return parts;
+}
+
+// The means of a policy's counts over some games.
+struct Means {
+    int games = 0;
+    double declined = 0, declined_value = 0, bought = 0, whole = 0, whole_round = 0,
+           first_build = 0, objects = 0, cash_at_build = 0, build_n = 0, mortgages = 0,
+           redeemed = 0, sold_objects = 0, jailed = 0, tries = 0, left_early = 0, left_late = 0,
+           owes = 0, paid = 0, taken = 0, capital50 = 0, capital50_n = 0, first_build_n = 0,
+           first_whole = 0;
+    void add(const Counts& c, bool first) {
+        ++games;
+        declined += c.declined;
+        declined_value += c.declined_value;
+        bought += c.bought;
+        if (c.whole_round >= 0) {
+            ++whole;
+            whole_round += c.whole_round;
+        }
+        if (c.first_build_round >= 0) {
+            ++first_build_n;
+            first_build += c.first_build_round;
+        }
+        objects += c.objects;
+        cash_at_build += static_cast<double>(c.cash_at_build);
+        build_n += c.objects;
+        mortgages += c.mortgages;
+        redeemed += c.redeemed;
+        sold_objects += c.sold_objects;
+        jailed += c.jailed;
+        tries += c.tries;
+        left_early += c.left_early;
+        left_late += c.left_late;
+        owes += c.owes;
+        paid += static_cast<double>(c.paid);
+        taken += static_cast<double>(c.taken);
+        if (c.capital50 >= 0) {
+            ++capital50_n;
+            capital50 += c.capital50;
+        }
+        first_whole += first ? 1 : 0;
+    }
+    void print(const char* name) const {
+        const double g = std::max(1, games);
+        std::printf("  %-16s games %d: declined %.2f (price %.0f), bought %.2f, whole country in "
+                    "%.0f%% (first in %.0f%%, round %.1f), first object round %.1f, objects %.1f, "
+                    "cash after an object %.0f, mortgages %.2f, redeemed %.2f, objects sold %.2f, "
+                    "jailed %.2f, tries %.2f, left early %.2f late %.2f, debts %.2f, rent paid "
+                    "%.0f taken %.0f, capital at round 50 %.0f\n",
+                    name, games, declined / g, declined_value / g, bought / g, 100 * whole / g,
+                    100 * first_whole / g, whole > 0 ? whole_round / whole : -1,
+                    first_build_n > 0 ? first_build / first_build_n : -1, objects / g,
+                    build_n > 0 ? cash_at_build / build_n : 0, mortgages / g, redeemed / g,
+                    sold_objects / g, jailed / g, tries / g, left_early / g, left_late / g,
+                    owes / g, paid / g, taken / g, capital50_n > 0 ? capital50 / capital50_n : 0);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int games = 100, from = 0, jobs = 2, max_rounds = 1000;
+    unsigned long long seed = 1;
+    std::vector<std::string> seats;
+    bool lines = false;
+    for (int i = 1; i + 1 < argc || (i < argc && std::string_view(argv[i]) == "--lines"); ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lines") {
+            lines = true;
+            continue;
+        }
+        const char* v = argv[++i];
+        if (arg == "--games")
+            games = std::atoi(v);
+        else if (arg == "--from")
+            from = std::atoi(v);
+        else if (arg == "--jobs")
+            jobs = std::atoi(v);
+        else if (arg == "--max-rounds")
+            max_rounds = std::atoi(v);
+        else if (arg == "--seed")
+            seed = std::strtoull(v, nullptr, 10);
+        else if (arg == "--seats")
+            seats = split(v);
+    }
+    if (seats.size() < 2 || games < 1) {
+        std::fputs("usage: velkaran-trace --games N --seats P1,P2[,...] [--seed S] [--from G] "
+                   "[--jobs J] [--max-rounds R] [--lines]\n",
+                   stderr);
+        return 2;
+    }
+    std::vector<GameTrace> traces(static_cast<std::size_t>(games));
+    std::vector<arena::GameResult> results(static_cast<std::size_t>(games));
+    std::mutex lock;
+    int next = 0;
+    auto worker = [&] {
+        for (;;) {
+            int k = 0;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (next >= games) return;
+                k = next++;
+            }
+            const int g = from + k;
+            GameTrace& t = traces[k];
+            t.order = arena::seating(seats, g);
+            Tracer tracer(t, static_cast<int>(seats.size()));
+            results[k] = arena::play_game(arena::game_seed(seed, g), t.order, max_rounds, false,
+                                          false, &tracer);
+            t.winner = results[k].winner;
+            t.rounds = results[k].rounds;
+            t.finished = results[k].finished;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < std::max(1, jobs); ++j)
+        threads.emplace_back(worker);
+    for (auto& th : threads)
+        th.join();
+
+    // Means by policy, in the games the first seat's policy won and in those it lost.
+    const std::string& lead = seats[0];
+    std::vector<std::string> names;
+    for (const auto& n : seats)
+        if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    std::vector<Means> won(names.size()), lost(names.size());
+    long long refused = 0;
+    int lead_won = 0;
+    for (int k = 0; k < games; ++k) {
+        const GameTrace& t = traces[k];
+        refused += results[k].refused;
+        const bool lead_wins = t.winner >= 1 && t.order[t.winner - 1] == lead;
+        lead_won += lead_wins ? 1 : 0;
+        for (std::size_t i = 0; i < t.order.size(); ++i) {
+            const int seat = static_cast<int>(i) + 1;
+            const auto idx = std::find(names.begin(), names.end(), t.order[i]) - names.begin();
+            (lead_wins ? won : lost)[idx].add(t.seats[seat], t.first_whole == seat);
+        }
+        if (lines) {
+            std::printf("game %d: winner %s, %d rounds%s, first whole %s\n", from + k,
+                        t.winner >= 1 ? t.order[t.winner - 1].c_str() : "-", t.rounds,
+                        t.finished ? "" : " (unfinished)",
+                        t.first_whole >= 1 ? t.order[t.first_whole - 1].c_str() : "nobody");
+            for (std::size_t i = 0; i < t.order.size(); ++i) {
+                const Counts& c = t.seats[i + 1];
+                std::printf("  %-16s declined %d (%d), bought %d, whole %d, first object %d, "
+                            "objects %d, cash/object %lld, mortgages %d, jail %d/%d/%d/%d, debts "
+                            "%d, rent paid %lld taken %lld, capital50 %d\n",
+                            t.order[i].c_str(), c.declined, c.declined_value, c.bought,
+                            c.whole_round, c.first_build_round, c.objects,
+                            c.objects > 0 ? c.cash_at_build / c.objects : 0, c.mortgages, c.jailed,
+                            c.tries, c.left_early, c.left_late, c.owes, c.paid, c.taken,
+                            c.capital50);
+            }
+        }
+    }
+    std::printf("trace: %d games (from %d, seed %llu), %s won %d, %lld refused\n", games, from,
+                seed, lead.c_str(), lead_won, refused);
+    std::printf("games %s won:\n", lead.c_str());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        won[i].print(names[i].c_str());
+    std::printf("games %s lost:\n", lead.c_str());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        lost[i].print(names[i].c_str());
+    return 0;
+}
