@@ -389,6 +389,22 @@ std::optional<Event> carry_out(const Seat& t, const std::optional<Intent>& inten
 
 } // namespace
 
+std::optional<Event> ComputerPlayer::next_purchase(const Table& table, int seat) {
+    const Seat t{table, table.state(), seat, level_, this};
+    return carry_out(t, buy_offered(t, table.state().Current == seat));
+}
+
+std::optional<Event> ComputerPlayer::next_building(const Table& table, int seat) {
+    const Seat t{table, table.state(), seat, level_, this};
+    if (auto e = carry_out(t, redeem(t))) return e;
+    return carry_out(t, build(t));
+}
+
+std::optional<Event> ComputerPlayer::next_jail_exit(const Table& table, int seat) {
+    const Seat t{table, table.state(), seat, level_, this};
+    return carry_out(t, leave_jail(t, false));
+}
+
 std::optional<Event> ComputerPlayer::next(const Table& table, int seat) {
     const TableState& s = table.state();
     if (s.Game_on != 1 || table.standing_still() || seat < 1 || seat > s.Players ||

@@ -68,6 +68,16 @@ class ComputerPlayer final : public Policy {
     void business_on_own_turn_only(bool on) { own_turn_only_ = on; }
     // It makes no offers of its own (the players who do their own haggling and build by it).
     void makes_no_offers(bool on) { no_offers_ = on; }
+    // One kind of its business alone, for the arena's players that borrow it: the next click of
+    // a purchase from the bank, of redeeming or building (mortgaging to build included), or of
+    // leaving the jail before a throw; nullopt when it wants none now. Each as next() would
+    // choose it when it comes to that kind.
+    std::optional<Event> next_purchase(const Table& table, int seat);
+    std::optional<Event> next_building(const Table& table, int seat);
+    std::optional<Event> next_jail_exit(const Table& table, int seat);
+    // Hard: how many futures it plays for each judgement, and how far (the game's are Horizon's
+    // own; the arena looks further to measure what more search is worth).
+    void looks_ahead(Horizon horizon) { horizon_ = horizon; }
 
   private:
     // What it has judged, by the position's key: each found, else worked out once and kept.
@@ -92,8 +102,9 @@ class ComputerPlayer final : public Policy {
     int level_;
     bool own_turn_only_ = false;
     bool no_offers_ = false;
-    HeldPrices held_; // the least it asked each buyer, held while the table stays as it was
-    CardWatch cards_; // what the table has seen of the decks, for the futures
+    Horizon horizon_{}; // futures of every decision: how many, how far
+    HeldPrices held_;   // the least it asked each buyer, held while the table stays as it was
+    CardWatch cards_;   // what the table has seen of the decks, for the futures
     Memory judged_;
 };
 

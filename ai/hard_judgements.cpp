@@ -109,9 +109,6 @@ Amount builds_nothing(const TableState& s, int buyer, int q) {
     return std::max<Amount>(0, means - cheapest + 1);
 }
 
-// Futures of every decision: how many, how far.
-constexpr Horizon horizon{};
-
 // The key of a purchase's worth: remembered for a few rounds while nobody else's contract of the
 // country changes hands.
 std::uint64_t country_key(const TableState& s, std::uint64_t salt, int me, int q) {
@@ -143,7 +140,7 @@ std::size_t first_best(const std::vector<double>& v) {
 std::vector<double> ComputerPlayer::futures_of(const Table& table, int me,
                                                const std::vector<Choice>& choices,
                                                std::uint64_t seed) {
-    return chances(table, me, choices, seed, horizon, &cards_.read(table.state()));
+    return chances(table, me, choices, seed, horizon_, &cards_.read(table.state()));
 }
 
 Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int q) {

@@ -4,6 +4,7 @@
 // mortgages, debts and rents; a line per game, then the means of each policy in the games the
 // first seat's policy won and lost.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -40,6 +41,8 @@ struct Counts {
     long long paid = 0;  // rents paid to players
     long long taken = 0; // rents taken from players
     int capital50 = -1;  // capital at the end of round 50
+    // Cities it left at the bank that later completed another player's country.
+    int gave_country = 0;
 };
 
 struct GameTrace {
@@ -65,6 +68,7 @@ class Tracer final : public arena::Watch {
                 if (s.Owner[q] == offered) {
                     ++t_.seats[p].declined;
                     t_.seats[p].declined_value += s.t.Price[q];
+                    left_[q] |= 1u << p;
                 }
             for (int who = 1; who <= s.Players; ++who) {
                 if (t_.seats[who].whole_round >= 0) continue;
@@ -95,6 +99,11 @@ class Tracer final : public arena::Watch {
             switch (l.kind) {
             case LineKind::BoughtFromBank:
                 ++c.bought;
+                // A city that completes the buyer's country, left at the bank by others before.
+                if (is_city(l.square) && holds_country(s, l.square, l.actor))
+                    for (int p = 1; p < static_cast<int>(t_.seats.size()); ++p)
+                        if (p != l.actor && (left_[l.square] & (1u << p)) != 0)
+                            ++t_.seats[p].gave_country;
                 break;
             case LineKind::BuiltHouse:
             case LineKind::BuiltHotel:
@@ -141,6 +150,7 @@ class Tracer final : public arena::Watch {
 
     GameTrace& t_;
     std::size_t seen_ = 0;
+    std::array<unsigned, 41> left_{}; // by square: the seats that left it at the bank
 };
 
 std::vector<std::string> split(std::string_view text) {
@@ -161,7 +171,7 @@ struct Means {
            first_build = 0, objects = 0, cash_at_build = 0, build_n = 0, mortgages = 0,
            redeemed = 0, sold_objects = 0, jailed = 0, tries = 0, left_early = 0, left_late = 0,
            owes = 0, paid = 0, taken = 0, capital50 = 0, capital50_n = 0, first_build_n = 0,
-           first_whole = 0;
+           first_whole = 0, gave_country = 0;
     void add(const Counts& c, bool first) {
         ++games;
         declined += c.declined;
@@ -193,6 +203,7 @@ struct Means {
             capital50 += c.capital50;
         }
         first_whole += first ? 1 : 0;
+        gave_country += c.gave_country;
     }
     void print(const char* name) const {
         const double g = std::max(1, games);
@@ -200,13 +211,14 @@ struct Means {
                     "%.0f%% (first in %.0f%%, round %.1f), first object round %.1f, objects %.1f, "
                     "cash after an object %.0f, mortgages %.2f, redeemed %.2f, objects sold %.2f, "
                     "jailed %.2f, tries %.2f, left early %.2f late %.2f, debts %.2f, rent paid "
-                    "%.0f taken %.0f, capital at round 50 %.0f\n",
+                    "%.0f taken %.0f, capital at round 50 %.0f, left a rival his country %.2f\n",
                     name, games, declined / g, declined_value / g, bought / g, 100 * whole / g,
                     100 * first_whole / g, whole > 0 ? whole_round / whole : -1,
                     first_build_n > 0 ? first_build / first_build_n : -1, objects / g,
                     build_n > 0 ? cash_at_build / build_n : 0, mortgages / g, redeemed / g,
                     sold_objects / g, jailed / g, tries / g, left_early / g, left_late / g,
-                    owes / g, paid / g, taken / g, capital50_n > 0 ? capital50 / capital50_n : 0);
+                    owes / g, paid / g, taken / g, capital50_n > 0 ? capital50 / capital50_n : 0,
+                    gave_country / g);
     }
 };
 
@@ -299,12 +311,12 @@ int main(int argc, char** argv) {
                 const Counts& c = t.seats[i + 1];
                 std::printf("  %-16s declined %d (%d), bought %d, whole %d, first object %d, "
                             "objects %d, cash/object %lld, mortgages %d, jail %d/%d/%d/%d, debts "
-                            "%d, rent paid %lld taken %lld, capital50 %d\n",
+                            "%d, rent paid %lld taken %lld, capital50 %d, gave country %d\n",
                             t.order[i].c_str(), c.declined, c.declined_value, c.bought,
                             c.whole_round, c.first_build_round, c.objects,
                             c.objects > 0 ? c.cash_at_build / c.objects : 0, c.mortgages, c.jailed,
                             c.tries, c.left_early, c.left_late, c.owes, c.paid, c.taken,
-                            c.capital50);
+                            c.capital50, c.gave_country);
             }
         }
     }

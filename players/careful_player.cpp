@@ -214,7 +214,8 @@ std::optional<Event> CarefulPlayer::next(const Table& table, int seat) {
         return Event{EventKind::Ponuda_ne}.by(seat); // it never sells, nor pays a price asked
     }
     if (s.timer_interval != 0) return std::nullopt;
-    if (table.Debt_total(seat) > 0) return debts_.next(table, seat);
+    if (table.Debt_total(seat) > 0)
+        return borrowed_.debts ? hard_.next(table, seat) : debts_.next(table, seat);
     if (table.Debts_outstanding() > 0) return std::nullopt;
     // A person at the business panel is not interrupted.
     if (table.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1 &&
@@ -224,13 +225,21 @@ std::optional<Event> CarefulPlayer::next(const Table& table, int seat) {
     if (on_turn && s.Jail_count[seat] == jail_tries_spent &&
         !table.can_click(Control::Baci_kocke, 0))
         return debts_.next(table, seat);
-    if (auto e = buy(table, seat)) return e;
-    if (auto e = redeem(table, seat)) return e;
-    if (auto e = build(table, seat)) return e;
+    if (auto e = borrowed_.purchases ? hard_.next_purchase(table, seat) : buy(table, seat))
+        return e;
+    if (borrowed_.building) {
+        if (auto e = hard_.next_building(table, seat)) return e;
+    } else {
+        if (auto e = redeem(table, seat)) return e;
+        if (auto e = build(table, seat)) return e;
+    }
     if (on_turn) {
         if (table.can_click(Control::Baci_kocke, 0)) {
-            if (leaves_jail(s, seat))
+            if (borrowed_.jail) {
+                if (auto e = hard_.next_jail_exit(table, seat)) return e;
+            } else if (leaves_jail(s, seat)) {
                 if (auto e = toward_first(table, seat, {{0, option_leave_jail, 0}})) return e;
+            }
             return Event{EventKind::Baci_kocke}.by(seat);
         }
         if (table.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);

@@ -39,15 +39,31 @@ bool buys(const TableState& s, int p, int q);
 // mortgages first when the reserves allow; leaves the jail at once while many contracts are still
 // for sale, stays in once another player has built, and otherwise leaves; pays its debts as the
 // normal computer does. It never offers for another player's contract and refuses every offer.
+//
+// To measure the hard computer's own decisions one kind at a time, the careful player can borrow
+// its purchases, its building (and redeeming), its jail or its debts (`Borrowed`); the rest stays
+// careful.
 class CarefulPlayer final : public Policy {
   public:
-    CarefulPlayer() : debts_(level_normal) {}
+    struct Borrowed {
+        bool purchases = false;
+        bool building = false;
+        bool jail = false;
+        bool debts = false;
+    };
+    CarefulPlayer() : CarefulPlayer(Borrowed{false, false, false, false}) {}
+    explicit CarefulPlayer(Borrowed hard) : borrowed_(hard), debts_(level_normal) {
+        hard_.makes_no_offers(true);
+    }
     std::optional<Event> next(const Table& table, int seat) override;
 
   private:
+    Borrowed borrowed_;
     // The normal computer, for its way of paying debts and leaving the jail when the tries are
     // spent.
     ComputerPlayer debts_;
+    // The hard computer, for what it borrows.
+    ComputerPlayer hard_{level_hard};
 };
 
 } // namespace velkaran::ai

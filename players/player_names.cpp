@@ -23,6 +23,17 @@ template <class P, auto... Args> std::unique_ptr<Policy> plain(std::uint64_t) {
     return std::make_unique<P>(Args...);
 }
 
+// Hard looking four times as many futures twice as far: what more search is worth.
+std::unique_ptr<Policy> deep_computer(std::uint64_t) {
+    auto hard = std::make_unique<ComputerPlayer>(level_hard);
+    hard->looks_ahead(Horizon{96, 20});
+    return hard;
+}
+
+std::unique_ptr<Policy> careful_with(CarefulPlayer::Borrowed hard) {
+    return std::make_unique<CarefulPlayer>(hard);
+}
+
 std::unique_ptr<Policy> haggler_in(HaggleStyle style) {
     return std::make_unique<PatientHaggler>(style);
 }
@@ -32,6 +43,9 @@ constexpr Entry entries[] = {
      level_hard,
      plain<ComputerPlayer, level_hard>},
     {{"computer-hard", "the same as computer"}, level_hard, plain<ComputerPlayer, level_hard>},
+    {{"computer-deep", "the hard computer on 96 futures of 20 rounds (24 of 10): slow"},
+     level_hard,
+     deep_computer},
     {{"computer-normal", "the computer player at its normal level"},
      level_normal,
      plain<ComputerPlayer, level_normal>},
@@ -43,6 +57,32 @@ constexpr Entry entries[] = {
                  " the lap"},
      0,
      plain<CarefulPlayer>},
+    {{"careful-buys-hard", "the careful player buying from the bank as the hard computer does"},
+     0,
+     [](std::uint64_t) {
+         return careful_with({true, false, false, false});
+     }},
+    {{"careful-builds-hard", "the careful player building and redeeming as the hard computer"},
+     0,
+     [](std::uint64_t) {
+         return careful_with({false, true, false, false});
+     }},
+    {{"careful-jail-hard", "the careful player leaving the jail as the hard computer does"},
+     0,
+     [](std::uint64_t) {
+         return careful_with({false, false, true, false});
+     }},
+    {{"careful-debts-hard", "the careful player paying its debts as the hard computer does"},
+     0,
+     [](std::uint64_t) {
+         return careful_with({false, false, false, true});
+     }},
+    {{"careful-all-hard",
+      "the careful player borrowing all four: the hard computer without offers"},
+     0,
+     [](std::uint64_t) {
+         return careful_with({true, true, true, true});
+     }},
     {{"taker", "a keeper as a person: asks the computer the price of its last city, pays its"
                " named price"},
      0,
