@@ -1,8 +1,8 @@
 // What helps a newcomer: "How to play" on F1, the tooltips of the terse captions, the setup's
 // word on computer seats, and the computers' pace with its key and control.
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "computer_seats.h"
@@ -52,22 +52,22 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         HelpWindow* help = w_.session().help();
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
-        QPlainTextEdit* text = help->text();
+        QTextBrowser* text = help->text();
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->accessibleName(), QStringLiteral("How to play"));
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         const QString guide = text->toPlainText();
-        for (const char* part : {"THE GOAL",
-                                 "A TURN",
-                                 "BUYING",
-                                 "COUNTRIES AND BUILDING",
-                                 "RENT",
-                                 "CARDS",
-                                 "THE JAIL AND ITS EXIT",
-                                 "MORTGAGES",
-                                 "DEBTS AND BANKRUPTCY",
-                                 "PLAYING WITH THE COMPUTER",
-                                 "KEYS",
+        for (const char* part : {"The goal",
+                                 "A turn",
+                                 "Buying",
+                                 "Countries and building",
+                                 "Rent",
+                                 "Cards",
+                                 "The jail",
+                                 "Mortgages",
+                                 "Debts and bankruptcy",
+                                 "Trading with the computer",
+                                 "Keys",
                                  "F1",
                                  "Ctrl+N",
                                  "Ctrl+P",
@@ -150,7 +150,7 @@ class TestNewcomerHelp : public QObject, public WindowHarness {
         // "How to play" tells the same round, in the same order.
         w_.session().show_help();
         const QString guide = w_.session().help()->text()->toPlainText();
-        const qsizetype paragraph = guide.indexOf(QStringLiteral("PLAYING WITH THE COMPUTER"));
+        const qsizetype paragraph = guide.indexOf(QStringLiteral("Starting a game"));
         QVERIFY(paragraph >= 0);
         said_at = paragraph;
         for (const auto& step : steps) {

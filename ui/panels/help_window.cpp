@@ -1,121 +1,302 @@
-// "How to play": the goal, a turn, buying, countries and building, rent, cards, the jail,
-// mortgages, debts and bankruptcy, offers with the computer, and the keys, in plain words.
+// "How to play": the sections of guide_words.cpp in Qt's rich text browser, the pictures of
+// guide_pictures.cpp as the document's resources, the contents as links, and a find bar.
 #include "help_window.h"
 
 #include <QDialogButtonBox>
-#include <QPlainTextEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "guide_pictures.h"
+#include "guide_words.h"
 #include "object_names.h"
 
 namespace velkaran::ui {
 
+namespace {
+
+constexpr int text_pixels = 15; // the guide's words at zoom 1
+constexpr double zoom_steps[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+QUrl figure_url(guide::Figure f) {
+    return QUrl(QStringLiteral("guide-figure:%1").arg(static_cast<int>(f)));
+}
+
+// Rich text folds a run of spaces into one; a caption that has two keeps them.
+QString keep_spaces(QString html) {
+    return html.replace(QStringLiteral("\"Exit from the  jail\""),
+                        QStringLiteral("\"<span style=\"white-space: pre\">Exit from the  "
+                                       "jail</span>\""));
+}
+
+// A section's words with each "{figure:N}" replaced by its picture and, under it, its caption.
+QString with_figures(QString body, const std::map<guide::Figure, QImage>& pictures) {
+    for (const auto& [f, image] : pictures) {
+        const QString mark = QStringLiteral("{figure:%1}").arg(static_cast<int>(f));
+        if (!body.contains(mark)) continue;
+        const QSizeF size = image.isNull() ? QSizeF() : image.size() / image.devicePixelRatio();
+        const QString picture =
+            image.isNull()
+                ? QString()
+                : QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">")
+                      .arg(figure_url(f).toString())
+                      .arg(qRound(size.width()))
+                      .arg(qRound(size.height()))
+                      .arg(guide::caption(f).toHtmlEscaped());
+        body.replace(mark, QStringLiteral("<p class=\"figure\">%1</p><p class=\"caption\">%2</p>")
+                               .arg(picture, guide::caption(f).toHtmlEscaped()));
+    }
+    return body;
+}
+
+QString style_sheet() {
+    return QStringLiteral("h1 { color: #1f3a68; } h2 { color: #1f3a68; margin-top: 18px; }"
+                          "p.figure { margin-top: 10px; margin-bottom: 2px; }"
+                          "p.caption { color: #404040; font-style: italic; margin-bottom: 12px; }"
+                          "table.keys { border-color: #a0a0a0; border-style: solid; }"
+                          "table.keys th { background-color: #dde4f0; text-align: left; }"
+                          "table.keys td { border-color: #c8c8c8; }"
+                          "a { color: #1f3a68; }");
+}
+
+} // namespace
+
 QString HelpWindow::guide() {
-    return QStringLiteral(
-        "HOW TO PLAY VELKARAN\n"
-        "\n"
-        "THE GOAL\n"
-        "Buy cities, build on them and collect rent, until you are the last player with any "
-        "capital left. Everybody starts with the same cash.\n"
-        "\n"
-        "A TURN\n"
-        "Press \"Roll\". Your token walks clockwise round the board by the sum of the two dice, "
-        "and the square it stops on does something: a city to buy, rent to pay, a card, a tax. "
-        "Passing or reaching the start pays you 200. After a double you roll again. When you "
-        "are done, press \"Next\" to pass the turn.\n"
-        "\n"
-        "BUYING\n"
-        "A city, facility or utility that nobody owns is offered when a token stops on it, to "
-        "any player, until the next roll. To buy it, click your picture in your player card: "
-        "your business panel opens. Click the city's flag (or the facility's picture) on the "
-        "board, choose \"Buy a contract\", check the amount and press OK. Between people the "
-        "amount is yours to type, and another player's contract can be bought the same way for "
-        "any amount: the seller is not asked.\n"
-        "\n"
-        "COUNTRIES AND BUILDING\n"
-        "The cities of one country share a flag and a row of the board. Own every city of a "
-        "country, with none of them mortgaged, and you may build on them: choose a city and "
-        "\"Buy an object from the bank\", which builds a house. Build evenly, one house on each "
-        "city before a second on any. After four houses comes the hotel, which costs as much "
-        "as five houses. \"Sell an object to the bank\" sells a house or the hotel back for "
-        "half of what it cost.\n"
-        "\n"
-        "RENT\n"
-        "A player who stops on your contract pays you rent. A bare city's rent doubles when you "
-        "own its whole country, and grows with every house and with the hotel. A facility's "
-        "rent grows with the number of facilities you own; a utility's is 20, or 100 when you "
-        "own both. Nobody pays rent for a mortgaged contract. Click a flag to see a city's "
-        "rents.\n"
-        "\n"
-        "CARDS\n"
-        "The squares \"Luck\" and \"Possible\" draw a card: money to you or from you, a walk to "
-        "another square, the jail, or a licence to leave the jail for free.\n"
-        "\n"
-        "THE JAIL AND ITS EXIT\n"
-        "The policeman's corner, a jail card or a third double in one turn sends you to jail. "
-        "In jail you get one roll a turn; a double frees you. After three tries you must leave: "
-        "\"Exit from the  jail\" in your business panel costs 50, or your licence if you hold "
-        "one. You may leave that way at any time.\n"
-        "\n"
-        "MORTGAGES\n"
-        "\"Mortgage\" gives you half a contract's price in cash; a mortgaged contract earns no "
-        "rent, and its square shows an H. To take it back, choose it and \"Buy a contract\": "
-        "the redemption costs 55 in every 100 of the price.\n"
-        "\n"
-        "DEBTS AND BANKRUPTCY\n"
-        "What you must pay is paid at once when your cash covers it; otherwise it becomes a "
-        "debt, and nobody can roll until every debt is paid. Sell objects or mortgage contracts "
-        "to pay. When nothing is left, \"Bankrupt\" puts you out of the game: your creditors "
-        "get what you owed, and your contracts are offered to anybody. The number on your "
-        "player card is your capital: your cash plus what you own.\n"
-        "\n"
-        "PLAYING WITH THE COMPUTER\n"
-        "In the setup, each click on a seat's picture is the next step round the levels: the "
-        "computer Easy, Normal, Hard, then a person again. With a computer at the table the "
-        "bank sells an "
-        "offered contract at its printed price. When a computer wants to buy your contract, "
-        "or you want to buy a computer's, the offer waits on the board for the seller's "
-        "answer: \"Sell\" or \"Keep\". Ctrl+P sets how fast the computers play: slow, normal, "
-        "fast, and instant once no person is left in the game.\n"
-        "\n"
-        "SAVED GAMES\n"
-        "Ctrl+S puts the game aside in a file (the first time you choose where), Ctrl+O takes "
-        "a saved game up again exactly where it was left; the \"Game file\" button on the "
-        "board does the same. Closing the window in the middle of a game offers to save it.\n"
-        "\n"
-        "KEYS\n"
-        "F1: this guide. Ctrl+N: a new game with the same players. Ctrl+P: the computers' "
-        "pace. Ctrl+S: save the game. Ctrl+Shift+S: save it in another file. Ctrl+O: open a "
-        "saved game.\n"
-        "In the setup: 2 to 6 choose the number of players, Tab goes to each seat's picture "
-        "and name, Space on a picture is a step round the levels as a click is, Enter starts.\n"
-        "In play: Space or Enter presses \"Roll\" or \"Next\". 1 to 6 open that player's "
-        "business panel; the arrow keys (or a name's first letters) move the ring round the "
-        "board, Enter chooses the square, Tab goes on to the options and the amount, Enter is "
-        "OK, Escape closes the panel. Ctrl+H opens the history, or the result after the end.\n");
+    QString text;
+    for (const guide::Section& s : guide::sections()) {
+        QTextDocument body;
+        body.setHtml(keep_spaces(with_figures(s.body, {})));
+        QString words = body.toPlainText();
+        for (int f = 0; f <= static_cast<int>(guide::Figure::Chart); ++f)
+            if (s.body.contains(QStringLiteral("{figure:%1}").arg(f)))
+                words += QLatin1Char('\n') + guide::caption(static_cast<guide::Figure>(f));
+        text += s.title + QLatin1Char('\n') + words + QLatin1String("\n\n");
+    }
+    return text;
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(names::help));
-    setWindowTitle(QStringLiteral("How to play"));
+    setWindowTitle(guide::window_title());
     setModal(false);
-    resize(560, 600);
     auto* column = new QVBoxLayout(this);
-    text_ = new QPlainTextEdit(this);
+
+    find_bar_ = new QWidget(this);
+    auto* find_row = new QHBoxLayout(find_bar_);
+    find_row->setContentsMargins(0, 0, 0, 0);
+    auto* find_label = new QLabel(guide::find_label(), find_bar_);
+    find_ = new QLineEdit(find_bar_);
+    find_->setObjectName(QStringLiteral("Pomoc_trazi"));
+    find_->setAccessibleName(QStringLiteral("Find in the guide"));
+    find_label->setBuddy(find_);
+    find_status_ = new QLabel(find_bar_);
+    find_row->addWidget(find_label);
+    find_row->addWidget(find_, 1);
+    find_row->addWidget(find_status_);
+    find_bar_->hide();
+    find_->installEventFilter(this);
+    connect(find_, &QLineEdit::textEdited, this, [this] {
+        // Each letter looks again from the start of the section the caret was in.
+        QTextCursor at = text_->textCursor();
+        at.setPosition(std::min(at.selectionStart(), at.selectionEnd()));
+        text_->setTextCursor(at);
+        find_next();
+    });
+    connect(find_, &QLineEdit::returnPressed, this, [this] { find_next(); });
+    column->addWidget(find_bar_);
+
+    auto* pages = new QHBoxLayout;
+    contents_ = new QTextBrowser(this);
+    contents_->setObjectName(QStringLiteral("Pomoc_sadrzaj"));
+    contents_->setAccessibleName(guide::contents_title());
+    contents_->setOpenLinks(false);
+    contents_->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    connect(contents_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { go_to(url.fragment()); });
+    pages->addWidget(contents_);
+    text_ = new QTextBrowser(this);
     text_->setObjectName(QLatin1String(names::help_text));
-    text_->setReadOnly(true);
+    text_->setAccessibleName(guide::window_title());
+    text_->setOpenLinks(false);
     // A reader (or a player) moves through the lines with the keys as in any text.
-    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text_->setAccessibleName(QStringLiteral("How to play"));
-    text_->setPlainText(guide());
-    QFont font = text_->font();
-    font.setPixelSize(15);
-    text_->setFont(font);
-    column->addWidget(text_);
+    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
+                                   Qt::LinksAccessibleByMouse);
+    pages->addWidget(text_, 1);
+    column->addLayout(pages, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Enter belongs to the find bar and the links; only a click or Escape closes the guide.
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     column->addWidget(buttons);
+
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence::Find, [this] { show_find(); }},
+        {QKeySequence::FindNext, [this] { find_next(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { step_section(1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { step_section(-1); }},
+        {QKeySequence::ZoomIn, [this] { zoom_by(1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom_by(1); }},
+        {QKeySequence::ZoomOut, [this] { zoom_by(-1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom_by(0); }},
+    };
+    for (const auto& [sequence, act] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, act);
+    }
+}
+
+void HelpWindow::build_pages() {
+    const qreal dpr = devicePixelRatioF();
+    if (built_zoom_ == zoom_ && built_dpr_ == dpr) return;
+    const QString was = starts_.empty() ? QString() : current_section();
+    built_zoom_ = zoom_;
+    built_dpr_ = dpr;
+
+    QFont font = text_->font();
+    font.setPixelSize(qRound(text_pixels * zoom_));
+    text_->setFont(font);
+    contents_->setFont(font);
+    contents_->document()->setDefaultFont(font);
+    text_->document()->setDefaultFont(font);
+
+    const std::map<guide::Figure, QImage> pictures = guide::pictures(zoom_, dpr);
+    QTextDocument* doc = text_->document();
+    for (const auto& [f, image] : pictures)
+        if (!image.isNull()) doc->addResource(QTextDocument::ImageResource, figure_url(f), image);
+    doc->setDefaultStyleSheet(style_sheet());
+    contents_->document()->setDefaultStyleSheet(style_sheet());
+
+    QString page = QStringLiteral("<h1>%1</h1>").arg(guide::window_title());
+    QString links = QStringLiteral("<h3>%1</h3>").arg(guide::contents_title());
+    for (const guide::Section& s : guide::sections()) {
+        page += QStringLiteral("<h2><a name=\"%1\"></a>%2</h2>").arg(s.anchor, s.title) +
+                keep_spaces(with_figures(s.body, pictures));
+        links += QStringLiteral("<p><a href=\"#%1\">%2</a></p>").arg(s.anchor, s.title);
+    }
+    text_->setHtml(page);
+    contents_->setHtml(links);
+    contents_->setFixedWidth(qRound(220 * zoom_));
+
+    starts_.clear();
+    for (const guide::Section& s : guide::sections())
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() == 2 && b.text() == s.title) {
+                starts_.emplace_back(s.anchor, b.position());
+                break;
+            }
+    resize(qRound(820 * zoom_), qRound(640 * zoom_));
+    if (!was.isEmpty()) go_to(was);
+}
+
+void HelpWindow::open_at(const QString& anchor) {
+    build_pages();
+    show();
+    raise();
+    activateWindow();
+    go_to(anchor);
+}
+
+void HelpWindow::go_to(const QString& anchor) {
+    const auto at = std::find_if(starts_.begin(), starts_.end(),
+                                 [&](const auto& s) { return s.first == anchor; });
+    if (at == starts_.end()) return;
+    QTextCursor cursor(text_->document());
+    cursor.setPosition(at->second);
+    text_->setTextCursor(cursor);
+    text_->scrollToAnchor(anchor);
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+QString HelpWindow::current_section() const {
+    const int caret = text_->textCursor().position();
+    QString found = starts_.empty() ? QString() : starts_.front().first;
+    for (const auto& [anchor, start] : starts_)
+        if (start <= caret) found = anchor;
+    return found;
+}
+
+void HelpWindow::step_section(int step) {
+    const QString now = current_section();
+    for (std::size_t i = 0; i < starts_.size(); ++i)
+        if (starts_[i].first == now) {
+            const auto next = static_cast<std::ptrdiff_t>(i) + step;
+            if (next >= 0 && next < static_cast<std::ptrdiff_t>(starts_.size()))
+                go_to(starts_[static_cast<std::size_t>(next)].first);
+            return;
+        }
+}
+
+void HelpWindow::follow_zoom(double window_zoom) {
+    window_zoom_ = std::clamp(window_zoom, zoom_steps[0], zoom_steps[std::size(zoom_steps) - 1]);
+    zoom_ = window_zoom_;
+    if (isVisible()) build_pages();
+}
+
+void HelpWindow::zoom_by(int step) {
+    double wanted = window_zoom_;
+    if (step > 0) {
+        wanted = zoom_;
+        for (double s : zoom_steps)
+            if (s > zoom_ + 0.01) {
+                wanted = s;
+                break;
+            }
+    } else if (step < 0) {
+        wanted = zoom_;
+        for (double s : zoom_steps)
+            if (s < zoom_ - 0.01) wanted = s;
+    }
+    zoom_ = wanted;
+    build_pages();
+}
+
+void HelpWindow::show_find() {
+    find_bar_->show();
+    find_->setFocus(Qt::ShortcutFocusReason);
+    find_->selectAll();
+}
+
+bool HelpWindow::find_next() {
+    const QString words = find_->text();
+    find_status_->clear();
+    if (words.isEmpty()) return false;
+    bool found = text_->find(words);
+    if (!found) {
+        QTextCursor top(text_->document());
+        text_->setTextCursor(top);
+        found = text_->find(words);
+    }
+    find_status_->setText(found ? QString() : guide::not_found());
+    return found;
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Escape in the find bar closes the bar, and the caret stays on what was found.
+    if (watched == find_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        find_bar_->hide();
+        text_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Moved to a screen of another pixel density, the pictures are drawn afresh for it.
+    if (event->type() == QEvent::DevicePixelRatioChange && isVisible()) build_pages();
+#endif
 }
 
 } // namespace velkaran::ui

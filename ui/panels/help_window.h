@@ -1,25 +1,69 @@
-// "How to play": a short guide to the game for a newcomer, in a window of its own (F1).
+// "How to play": the guide to the game, with the game's own pictures, in a window of its own (F1).
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <utility>
+#include <vector>
 
-class QPlainTextEdit;
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+class QWidget;
 
 namespace velkaran::ui {
 
-// A read-only text a screen reader reads line by line, and a button that closes it. It does not
-// stop the game: the board stays in reach while the guide is open.
+// The guide's sections beside their contents, each section's pictures drawn at the guide's
+// zoom for the screen it is on. It does not stop the game: the board stays in reach while the
+// guide is open. A screen reader reads the sections as the caret moves through them, and the
+// contents' links by Tab; every picture has its words beside it.
 class HelpWindow final : public QDialog {
     Q_OBJECT
   public:
     explicit HelpWindow(QWidget* parent);
 
-    QPlainTextEdit* text() const { return text_; }
-    // The guide itself, for the window and its tests.
+    // Shows the guide at the section named by `anchor` (guide::sections()), the caret at its
+    // title and the focus on the text.
+    void open_at(const QString& anchor);
+    // The section the caret is in.
+    QString current_section() const;
+    // The window's zoom, which the guide follows; its own keys step from there. A new game
+    // starts from the window's zoom again.
+    void follow_zoom(double window_zoom);
+    double zoom() const { return zoom_; }
+    // One step of the guide's own zoom keys: +1 larger, -1 smaller, 0 the window's zoom.
+    void zoom_by(int step);
+
+    QTextBrowser* text() const { return text_; }
+    QTextBrowser* contents() const { return contents_; }
+    QLineEdit* find_field() const { return find_; }
+    // Finds the next place of the find field's words after the caret, from the top again after
+    // the last; false, and "Not found" beside the field, when there is none.
+    bool find_next();
+    // The guide's text as a reader reads it, for tests.
     static QString guide();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
   private:
-    QPlainTextEdit* text_ = nullptr;
+    void build_pages();
+    void go_to(const QString& anchor);
+    void step_section(int step);
+    void show_find();
+
+    QTextBrowser* contents_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+    QWidget* find_bar_ = nullptr;
+    QLineEdit* find_ = nullptr;
+    QLabel* find_status_ = nullptr;
+    double window_zoom_ = 1.0;
+    double zoom_ = 1.0;
+    double built_zoom_ = 0.0;
+    qreal built_dpr_ = 0.0;
+    // Each section's anchor and where its title begins in the text.
+    std::vector<std::pair<QString, int>> starts_;
 };
 
 } // namespace velkaran::ui

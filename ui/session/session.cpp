@@ -2,17 +2,21 @@
 // event told to each part in the order the parts depend on.
 #include "session.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "accessibility.h"
 #include "computer_seats.h"
 #include "game_files.h"
+#include "guide_words.h"
 #include "help_window.h"
 #include "keyboard.h"
 #include "main_window.h"
 #include "offer_panel.h"
 #include "pace.h"
+#include "result_panel.h"
 #include "square_focus.h"
 #include "story.h"
 
@@ -143,13 +147,17 @@ void Session::new_game() {
     make_computer_seats();
     story_->start_again();
     window_->start_again();
+    // The guide's own zoom belongs to the game that ends here too.
+    if (help_) help_->follow_zoom(window_->scale());
     send(Event{EventKind::Nova_igra});
     accessibility_->refresh();
     if (QWidget* number = view_.widget(Control::Odabir, game_.state().Players))
         number->setFocus(Qt::OtherFocusReason);
 }
 
-bool Session::open_file(const QString& path) { return files_->open_file(path); }
+bool Session::open_file(const QString& path) {
+    return files_->open_file(path);
+}
 
 void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString& pace) {
     // The computers and the story belong to the game that ends here.
@@ -167,20 +175,41 @@ void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString
     accessibility_->after_event(opened_event);
     offer_panel_->after_event();
     pace_->after_event();
-    static constexpr std::pair<const char*, Pace::Speed> paces[] = {
-        {"slow", Pace::Slow}, {"normal", Pace::Normal}, {"fast", Pace::Fast},
-        {"instant", Pace::Instant}};
+    static constexpr std::pair<const char*, Pace::Speed> paces[] = {{"slow", Pace::Slow},
+                                                                    {"normal", Pace::Normal},
+                                                                    {"fast", Pace::Fast},
+                                                                    {"instant", Pace::Instant}};
     for (const auto& [word, speed] : paces)
         if (pace == QLatin1String(word)) pace_->set(speed, false);
     // The computers go on thinking from where the game stood.
     computer_seats_->after_event(opened_event, true);
 }
 
+// The section for what the player is doing: the result, an offer, the business panel or the
+// setup; anywhere else the start.
+QString Session::guide_section() const {
+    if (story_->result() && story_->result()->isVisible()) return QLatin1String(guide::end_anchor);
+    if (game_.offer_waiting()) return QLatin1String(guide::trading_anchor);
+    if (game_.visible(Control::Posao_podloga, 0)) return QLatin1String(guide::business_anchor);
+    if (game_.visible(Control::Picture3, 0)) return QLatin1String(guide::setup_anchor);
+    return QLatin1String(guide::start_anchor);
+}
+
 void Session::show_help() {
-    if (!help_) help_ = new HelpWindow(window_.get());
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    if (!help_) {
+        help_ = new HelpWindow(window_.get());
+        help_->follow_zoom(window_->scale());
+        connect(window_.get(), &MainWindow::zoomed, help_,
+                [this] { help_->follow_zoom(window_->scale()); });
+        // Closed, the guide gives the focus back to where it was when F1 was pressed.
+        connect(help_, &QDialog::finished, this, [this] {
+            window_->activateWindow();
+            if (help_return_) help_return_->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    if (QWidget* focus = QApplication::focusWidget(); focus && !help_->isAncestorOf(focus))
+        help_return_ = focus;
+    help_->open_at(guide_section());
 }
 
 } // namespace velkaran::ui

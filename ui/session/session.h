@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "game.h"
@@ -58,8 +59,12 @@ class Session final : public QObject {
     void new_game();
     // Opens a saved game (the command line's file); false, with the reason told, when it cannot.
     bool open_file(const QString& path);
-    // Opens "How to play" (F1), or brings it to the front.
+    // Opens "How to play" (F1), or brings it to the front, at the section for what the player
+    // is doing; closed, it gives the focus back.
     void show_help();
+    // That section's anchor: the result's, an offer's, the business panel's, the setup's or
+    // the start.
+    QString guide_section() const;
 
   private:
     void make_computer_seats();
@@ -78,7 +83,8 @@ class Session final : public QObject {
     std::unique_ptr<ComputerSeats> computer_seats_;
     Story* story_ = nullptr; // a child of the window
     HelpWindow* help_ = nullptr;
-    GameFiles* files_ = nullptr; // a child of the window
+    QPointer<QWidget> help_return_; // where the focus was when the guide opened
+    GameFiles* files_ = nullptr;    // a child of the window
 };
 
 } // namespace velkaran::ui
