@@ -3,6 +3,7 @@
 // the offer and the story panels named, and the offer announced.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <algorithm>
 
@@ -369,6 +370,39 @@ class TestAccessibility : public QObject, public WindowHarness {
         QCOMPARE(count(QStringLiteral("Player 1: You've got 200 for the going through the start")),
                  1);
         QCOMPARE(count(QStringLiteral("Player 1: got 200 from the bank for the start")), 1);
+    }
+
+    // A card is the fun of the draw: its own words are heard once, with what it did, and the
+    // history shows them beside its money.
+    void a_drawn_card_is_heard_in_its_own_words_once_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("money from the bank")
+            << 6 << "Player 1: got 150 from the bank for a card: Profit of 150 from your shares.";
+        QTest::newRow("money to the bank")
+            << 1
+            << "Player 1: paid 15 to the bank for a card: Penalty: 15 for a driving without a "
+               "license.";
+    }
+    void a_drawn_card_is_heard_in_its_own_words_once() {
+        QFETCH(int, card);
+        QFETCH(QString, heard);
+        // Luck's deck laid with `card` on top, the rest in order; Possible's in order.
+        for (int c = 1; c <= 14; ++c)
+            rng_.push(ScriptedRandom::slot(c == card ? 1 : c < card ? c + 1 : c));
+        rng_.identity_deck();
+        start_game(2);
+        const int before = w_.session().accessibility().told();
+        roll(3, 4); // to Luck, square 8
+        QCOMPARE(w_->game().state().Position[1], 8);
+        const QStringList said = told_since(before);
+        const QString words = heard.mid(heard.lastIndexOf(QStringLiteral("card: ")) + 6);
+        QCOMPARE(said.filter(words), QStringList{heard});
+        click(QStringLiteral("Tekst_poruke"));
+        const auto* history = w_->findChild<QPlainTextEdit*>(QStringLiteral("Povijest_tekst"));
+        QVERIFY(history);
+        QCOMPARE(history->toPlainText().count(words), 1);
+        QVERIFY(history->toPlainText().contains(QStringLiteral("Round 1 · ") + heard));
     }
 
     void the_status_key_says_where_everyone_stands() {

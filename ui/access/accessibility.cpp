@@ -201,7 +201,7 @@ void Accessibility::after_event(const Event& e) {
     const std::vector<HistoryLines::Line>& lines = history_.lines();
     for (std::size_t i = history_.catch_up(st); i < lines.size(); ++i)
         if (lines[i].teller >= told_lines_)
-            news << spoken_line(st.record.lines[lines[i].teller], st);
+            news << with_card(spoken_line(st.record.lines[lines[i].teller], st), lines[i], st);
     told_lines_ = st.record.lines.size();
     news << pending_;
     pending_.clear();

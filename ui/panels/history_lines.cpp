@@ -20,6 +20,13 @@ bool names_amount(std::string_view message, long long amount) {
     return false;
 }
 
+QString with_card(const QString& words, const HistoryLines::Line& line, const GameState& s) {
+    if (line.card == HistoryLines::npos || line.card >= s.record.lines.size()) return words;
+    const QString card =
+        QString::fromStdString(std::string(s.record.lines[line.card].message())).trimmed();
+    return card.isEmpty() ? words : words + QStringLiteral(": ") + card;
+}
+
 namespace {
 
 // A walk to the jail whose message follows it and says the same: "Ana met the policeman and was
@@ -45,20 +52,28 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
             !lines_.empty() && s.record.lines[lines_.back().first].kind == LineKind::WontSell;
         if (message && beside && !last->message_after &&
             (last->told == Told::ToJail ||
-             (last->told == Told::Amount && (names_amount(l.message(), last->amount) || no_sale)))) {
+             (last->told == Told::Amount &&
+              (names_amount(l.message(), last->amount) || no_sale)))) {
             // The message that follows an amount's line, or a walk to the jail, tells its event
             // again.
             last->message_after = true;
             lines_.back().last = i;
+            if (l.card != 0) {
+                lines_.back().card = i;
+                lines_.back().text = with_card(lines_.back().text, lines_.back(), s);
+                changed = std::min(changed, lines_.size() - 1);
+            }
             return;
         }
         if (!message && l.amount != 0 && beside && last->told == Told::Message &&
             names_amount(s.record.lines[lines_.back().first].message(), l.amount)) {
             // A message that came just before the amount's line: the line tells both.
             *last = Fold{Told::Amount, l.round, l.actor, l.amount, false};
-            lines_.back().text = QString::fromStdString(line_text(l, s));
-            lines_.back().last = i;
-            lines_.back().teller = i;
+            Line& line = lines_.back();
+            if (s.record.lines[line.first].card != 0) line.card = line.first;
+            line.last = i;
+            line.teller = i;
+            line.text = with_card(QString::fromStdString(line_text(l, s)), line, s);
             changed = std::min(changed, lines_.size() - 1);
             return;
         }
@@ -67,7 +82,7 @@ std::size_t HistoryLines::catch_up(const GameState& s) {
                           : l.amount != 0   ? Told::Amount
                                             : Told::Other;
         folds_.push_back(Fold{told, l.round, l.actor, l.amount, false});
-        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i, i});
+        lines_.push_back(Line{QString::fromStdString(line_text(l, s)), i, i, i, npos});
         changed = std::min(changed, lines_.size() - 1);
     });
     read_ = index;

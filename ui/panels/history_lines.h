@@ -20,7 +20,9 @@ namespace velkaran::ui {
 // start" shown, and the history tells it once. Any kind of line with an amount folds so.
 // A walk to the jail by the policeman or by a third double takes the message that follows it
 // ("Ana met the policeman and was sent to the jail" and " A policeman put a player in a jail."):
-// the walk's line tells both. The record keeps every line; only the history folds them.
+// the walk's line tells both. A card's words that fold into the line of its money are told after
+// that line's words: the card is the fun of the draw. The record keeps every line; only the
+// history folds them.
 class HistoryLines {
   public:
     struct Line {
@@ -28,7 +30,11 @@ class HistoryLines {
         std::size_t first = 0; // the record's lines it tells, first to last
         std::size_t last = 0;
         std::size_t teller = 0; // the record's line whose words it shows
+        // The record's line of the card it tells, whose words it shows after the teller's:
+        // "got 150 from the bank for a card: Profit of 150 from your shares."; none: npos.
+        std::size_t card = npos;
     };
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Folds in the lines the record gained since the last call, and returns the index of the
     // first line of the history that is new or was told anew; lines().size() when none.
@@ -50,6 +56,9 @@ class HistoryLines {
     std::vector<Fold> folds_; // one per line of the history
     std::size_t read_ = 0;
 };
+
+// A line's words with the words of the card it tells, if any, after them.
+QString with_card(const QString& words, const HistoryLines::Line& line, const GameState& s);
 
 // Whether a message names `amount` as a whole number: " Pay a rent of 44." names 44, not 4.
 bool names_amount(std::string_view message, long long amount);
