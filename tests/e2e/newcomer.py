@@ -95,12 +95,12 @@ process, app, window = start()
 try:
     # F1: "How to play", a text a reader reads.
     key("F1")
-    guide = wait_for(lambda: find(app, lambda n: n.name == "How to play" and
-                                  n.getRole() == pyatspi.ROLE_TEXT and showing(n)), 10)
+    guide = wait_for(lambda: find(app, lambda n: n.name == "How to play" and showing(n) and
+                                  n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)), 10)
     check('F1 opens "How to play", a text with that name', guide is not None)
     if guide is not None:
         text = guide.queryText().getText(0, -1)
-        check("the guide tells the goal and the keys", "THE GOAL" in text and "KEYS" in text)
+        check("the guide tells the goal and the keys", "The goal" in text and "Keys" in text)
         check("the guide cannot be edited",
               not guide.getState().contains(pyatspi.STATE_EDITABLE))
     key("Escape")

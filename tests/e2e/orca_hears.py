@@ -8,6 +8,9 @@
 #   computers: two computers play a game to its end; its winner must be heard.
 #   files:     two persons; a roll, the game saved by Ctrl+S through the file dialog, one more
 #              turn, then Ctrl+O, the question, the dialog: the status heard again as it was saved.
+#   guide:     two persons; the first roll draws a card of money, whose own words must be heard
+#              once; then F1, "How to play": a section's title, by Ctrl+Page Down, and a picture's
+#              caption, by the arrow keys; Escape closes it.
 # Usage (inside a session bus and an X server): orca_hears.py VELKARAN MODE OUT_DIR
 import os
 import re
@@ -37,7 +40,8 @@ env = dict(os.environ, VELKARAN_SPEECH_LOG=log)
 for variable in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
     env.pop(variable, None)
 # The same game every time: the dice from a fixed seed (the computers' game ends in 13 turns).
-env["VELKARAN_SEED"] = {"play": "3", "computers": "2497", "files": "5"}[mode]
+# The guide's seed draws "Profit of 150 from your shares." at its first roll.
+env["VELKARAN_SEED"] = {"play": "3", "computers": "2497", "files": "5", "guide": "23"}[mode]
 # The file dialogs start in the documents folder of a home of the test's own.
 if mode == "files":
     env["HOME"] = os.path.join(work, "home")
@@ -504,8 +508,52 @@ def files():
     finish()
 
 
+def guide():
+    start()
+    key("2")
+    since = heard.mark()
+    turn = step("Return", r"^notification (.+)'s turn", "Enter starts the game")
+    first = turn.group(1) if turn else ""
+    check("the focus goes to Roll", heard.wait(r"^Roll push button", since, 10) is not None)
+    # The card's own words, once, with what it did.
+    since = heard.mark()
+    key("space")
+    card = heard.wait(r"^notification %s: got 150 from the bank for a card: Profit of 150 from "
+                      r"your shares\.$" % re.escape(first), since, 40)
+    check("a drawn card is heard in its own words: %s" % (card[1].group(0) if card else "no"),
+          card is not None)
+    heard.wait(r"^Next push button", since, 20)
+    time.sleep(2)
+    check("the card's words are heard once",
+          len([line for line in heard.spoken(since) if "Profit of 150" in line]) == 1)
+
+    # F1: the guide, at its start; Ctrl+Page Down to the next section's title.
+    # Orca speaks the dialog, then the focused text; the caret's moves are heard after that.
+    said(("F1",), r"^How to play label", "F1: the guide and its text are spoken")
+    # Orca 43 says nothing of the caret's first move in the text after the focus came to it
+    # (a known gap, left: the title is heard from the second move on).
+    press("ctrl+Next")
+    time.sleep(1)
+    said(("ctrl+Next",), r"^A turn", "Ctrl+Page Down: a section's title is spoken")
+    # Down through the section's lines to its picture's words.
+    caption = None
+    for _ in range(14):
+        since = heard.mark()
+        press("Down")
+        caption = heard.wait(r"The dice: a yellow 3 and a blue 4", since, 3)
+        if caption:
+            break
+    check("the arrows reach a picture's caption: %s" % (caption[1].group(0) if caption else
+                                                         "not heard"), caption is not None)
+    since = heard.mark()
+    press("Escape")
+    check("Escape closes the guide, and the focus is back on the game's button",
+          heard.wait(r"^Next push button", since, 10) is not None)
+    finish()
+
+
 try:
-    {"play": play, "computers": computers, "files": files}[mode]()
+    {"play": play, "computers": computers, "files": files, "guide": guide}[mode]()
 finally:
     if orca.poll() is None:
         orca.terminate()

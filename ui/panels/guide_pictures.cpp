@@ -108,7 +108,7 @@ QImage chart(double zoom, qreal dpr) {
                     {QString(), QStringLiteral("Ana"), QStringLiteral("Robot 2"),
                      QStringLiteral("Boris"), QStringLiteral("Vesna")});
     widget.set_scale(zoom);
-    widget.resize(scaled(420, 230, zoom));
+    widget.resize(scaled(340, 200, zoom));
     QImage image = blank(widget.size(), dpr);
     image.fill(Qt::white);
     widget.render(&image);

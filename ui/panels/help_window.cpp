@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -194,7 +195,13 @@ void HelpWindow::build_pages() {
                 starts_.emplace_back(s.anchor, b.position());
                 break;
             }
-    resize(qRound(820 * zoom_), qRound(640 * zoom_));
+    // As large as the zoom asks, but within the screen: the words wrap to the width there is.
+    QSize size(qRound(820 * zoom_), qRound(640 * zoom_));
+    if (const QScreen* on = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(on->availableGeometry().size() - frame);
+    }
+    resize(size);
     if (!was.isEmpty()) go_to(was);
 }
 
