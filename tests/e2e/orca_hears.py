@@ -530,11 +530,11 @@ def guide():
     # F1: the guide, at its start; Ctrl+Page Down to the next section's title.
     # Orca speaks the dialog, then the focused text; the caret's moves are heard after that.
     said(("F1",), r"^How to play label", "F1: the guide and its text are spoken")
-    # Orca 43 says nothing of the caret's first move in the text after the focus came to it
-    # (a known gap, left: the title is heard from the second move on).
-    press("ctrl+Next")
-    time.sleep(1)
-    said(("ctrl+Next",), r"^A turn", "Ctrl+Page Down: a section's title is spoken")
+    # The first line, and back up to the title, by the arrows; then the sections' titles.
+    said(("Down",), r"^Buy cities, build on them", "Down: the guide's first line is spoken")
+    said(("Up",), r"^The goal$", "Up: the section's title is spoken")
+    said(("ctrl+Next",), r"^Starting a game$", "Ctrl+Page Down: the next section's title")
+    said(("ctrl+Next",), r"^A turn$", "Ctrl+Page Down: the section of a turn")
     # Down through the section's lines to its picture's words.
     caption = None
     for _ in range(14):
@@ -545,6 +545,15 @@ def guide():
             break
     check("the arrows reach a picture's caption: %s" % (caption[1].group(0) if caption else
                                                          "not heard"), caption is not None)
+    # The contents' links by Tab: Shift+Tab goes back to the last, Enter follows one.
+    said(("shift+Tab",), r"^Keys push button", "Shift+Tab: the contents' last link is spoken")
+    said(("shift+Tab",), r"^The end of the game push button", "Shift+Tab: the link before it")
+    # Enter follows the link: the caret on the section's title in the text, which Orca, back
+    # on the object it left, does not name again; the next line is the section's first.
+    press("Return")
+    time.sleep(1)
+    said(("Down",), r"^The last player with any capital wins",
+         "Enter on the link, then Down: the section's first line")
     since = heard.mark()
     press("Escape")
     check("Escape closes the guide, and the focus is back on the game's button",

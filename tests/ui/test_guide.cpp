@@ -2,6 +2,7 @@
 // the section F1 opens for what the player is doing, finding a word, the sections by keys, the
 // zoom, and the focus given back when it closes.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -96,10 +97,12 @@ class TestGuide : public QObject, public WindowHarness {
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
         const QString text = help->text()->toPlainText();
-        const QString contents = help->contents()->toHtml();
         for (const guide::Section& s : guide::sections()) {
             QVERIFY2(text.contains(s.title), qPrintable(s.title));
-            QVERIFY2(contents.contains(QStringLiteral("#") + s.anchor), qPrintable(s.anchor));
+            auto* link = help->contents()->findChild<QPushButton*>(
+                QStringLiteral("Pomoc_sadrzaj_") + s.anchor);
+            QVERIFY2(link && link->text() == s.title, qPrintable(s.anchor));
+            QVERIFY(link->focusPolicy() & Qt::TabFocus);
         }
         for (const guide::Figure f : all_figures) {
             QVERIFY2(text.contains(guide::caption(f)), qPrintable(guide::caption(f)));
@@ -222,7 +225,11 @@ class TestGuide : public QObject, public WindowHarness {
     void a_contents_link_leads_to_its_section() {
         HelpWindow* help = press_f1();
         QVERIFY(help);
-        emit help->contents()->anchorClicked(QUrl(QStringLiteral("#jail")));
+        auto* link =
+            help->contents()->findChild<QPushButton*>(QStringLiteral("Pomoc_sadrzaj_jail"));
+        QVERIFY(link);
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(help->current_section(), QStringLiteral("jail"));
         QCOMPARE(line_at_caret(help), QStringLiteral("The jail"));
         QVERIFY(help->text()->hasFocus());
@@ -265,6 +272,21 @@ class TestGuide : public QObject, public WindowHarness {
         QVERIFY(help->zoom() > window_zoom);
         QVERIFY(dice_width() > before);
         QVERIFY(help->text()->font().pixelSize() > font_before);
+        // Nothing of the contents is cut at any zoom: each title has the width it asks for.
+        const auto titles_fit = [help] {
+            for (QPushButton* link : help->contents()->findChildren<QPushButton*>())
+                if (link->width() < link->sizeHint().width()) {
+                    qWarning() << link->text() << link->width() << link->sizeHint();
+                    return false;
+                }
+            return true;
+        };
+        QVERIFY(titles_fit());
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(help->text(), Qt::Key_Plus, Qt::ControlModifier);
+            QApplication::processEvents();
+            QVERIFY2(titles_fit(), qPrintable(QString::number(help->zoom())));
+        }
         QTest::keyClick(help->text(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(help->zoom(), std::clamp(window_zoom, 0.75, 3.0));
         QTest::keyClick(help->text(), Qt::Key_Minus, Qt::ControlModifier);

@@ -58,13 +58,19 @@ QImage flag_row(double zoom, qreal dpr) {
                    size, zoom, dpr);
 }
 
-QImage building(int level, double zoom, qreal dpr) {
-    const QSize size = scaled(81, 20, zoom);
-    QImage image = blank(size, dpr);
+// Building strips as a city's square shows them, one under another: levels `from` to `to`.
+QImage buildings(int from, int to, double zoom, qreal dpr) {
+    const QSize size = scaled(132, 33, zoom);
+    const int gap = qRound(6 * zoom);
+    const int n = to - from + 1;
+    QImage image = blank(QSizeF(size.width(), n * size.height() + (n - 1) * gap), dpr);
     QPainter p(&image);
-    p.drawPixmap(QPoint(0, 0), art::buildings(level, false, size, dpr));
     p.setPen(QPen(Qt::black, 1));
-    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    for (int level = from; level <= to; ++level) {
+        const int y = (level - from) * (size.height() + gap);
+        p.drawPixmap(QPoint(0, y), art::buildings(level, false, size, dpr));
+        p.drawRect(QRectF(0.5, y + 0.5, size.width() - 1, size.height() - 1));
+    }
     return image;
 }
 
@@ -192,8 +198,8 @@ class Specimen {
 std::map<Figure, QImage> pictures(double zoom, qreal dpr) {
     std::map<Figure, QImage> all;
     all[Figure::FlagRow] = flag_row(zoom, dpr);
-    all[Figure::House] = building(1, zoom, dpr);
-    all[Figure::Hotel] = building(5, zoom, dpr);
+    all[Figure::House] = buildings(1, 4, zoom, dpr);
+    all[Figure::Hotel] = buildings(5, 5, zoom, dpr);
     all[Figure::Dice] = dice(zoom, dpr);
     all[Figure::Jail] = jail(zoom, dpr);
     all[Figure::CardSquares] = card_squares(zoom, dpr);

@@ -182,7 +182,7 @@ QString caption(Figure f) {
         return tr("Croatia's flag on its two cities, Zadar and Zagreb: one country, one row of "
                   "the board.");
     case Figure::House:
-        return tr("A house on a city: up to four of them.");
+        return tr("Houses on a city, one to four of them.");
     case Figure::Hotel:
         return tr("The hotel, in the place of the four houses.");
     case Figure::Dice:

@@ -1,9 +1,11 @@
 // "How to play": the sections of guide_words.cpp in Qt's rich text browser, the pictures of
-// guide_pictures.cpp as the document's resources, the contents as links, and a find bar.
+// guide_pictures.cpp as the document's resources, the contents as a column of links, and a find
+// bar.
 #include "help_window.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,22 +114,44 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
         text_->setTextCursor(at);
         find_next();
     });
-    connect(find_, &QLineEdit::returnPressed, this, [this] { find_next(); });
     column->addWidget(find_bar_);
 
     auto* pages = new QHBoxLayout;
-    contents_ = new QTextBrowser(this);
+    // The contents: a link to each section, one Tab stop each, read by its title.
+    contents_ = new QFrame(this);
     contents_->setObjectName(QStringLiteral("Pomoc_sadrzaj"));
     contents_->setAccessibleName(guide::contents_title());
-    contents_->setOpenLinks(false);
-    contents_->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
-    connect(contents_, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& url) { go_to(url.fragment()); });
+    contents_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    contents_->setAutoFillBackground(true);
+    QPalette paper = contents_->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    contents_->setPalette(paper);
+    auto* links = new QVBoxLayout(contents_);
+    contents_title_ = new QLabel(guide::contents_title(), contents_);
+    links->addWidget(contents_title_);
+    for (const guide::Section& section : guide::sections()) {
+        auto* link = new QPushButton(section.title, contents_);
+        link->setObjectName(QStringLiteral("Pomoc_sadrzaj_") + section.anchor);
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        // Enter follows the link under the focus, as Space does.
+        link->setAutoDefault(true);
+        link->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; color: #1f3a68; text-decoration: underline; "
+            "text-align: left; padding: 2px 4px; }"
+            "QPushButton:focus { background-color: #dde4f0; }"));
+        const QString anchor = section.anchor;
+        connect(link, &QPushButton::clicked, this, [this, anchor] { go_to(anchor); });
+        links->addWidget(link);
+    }
+    links->addStretch(1);
     pages->addWidget(contents_);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QLatin1String(names::help_text));
     text_->setAccessibleName(guide::window_title());
     text_->setOpenLinks(false);
+    // Tab leaves the text for the next control, as everywhere else in the game.
+    text_->setTabChangesFocus(true);
     // A reader (or a player) moves through the lines with the keys as in any text.
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
                                    Qt::LinksAccessibleByMouse);
@@ -167,7 +191,13 @@ void HelpWindow::build_pages() {
     font.setPixelSize(qRound(text_pixels * zoom_));
     text_->setFont(font);
     contents_->setFont(font);
-    contents_->document()->setDefaultFont(font);
+    // A link's style sheet keeps it from taking its parent's font: each is given it.
+    for (QPushButton* link : contents_->findChildren<QPushButton*>())
+        link->setFont(font);
+    QFont title = font;
+    title.setBold(true);
+    title.setPixelSize(qRound(text_pixels * 1.3 * zoom_));
+    contents_title_->setFont(title);
     text_->document()->setDefaultFont(font);
 
     const std::map<guide::Figure, QImage> pictures = guide::pictures(zoom_, dpr);
@@ -175,18 +205,16 @@ void HelpWindow::build_pages() {
     for (const auto& [f, image] : pictures)
         if (!image.isNull()) doc->addResource(QTextDocument::ImageResource, figure_url(f), image);
     doc->setDefaultStyleSheet(style_sheet());
-    contents_->document()->setDefaultStyleSheet(style_sheet());
 
     QString page = QStringLiteral("<h1>%1</h1>").arg(guide::window_title());
-    QString links = QStringLiteral("<h3>%1</h3>").arg(guide::contents_title());
     for (const guide::Section& s : guide::sections()) {
         page += QStringLiteral("<h2><a name=\"%1\"></a>%2</h2>").arg(s.anchor, s.title) +
                 keep_spaces(with_figures(s.body, pictures));
-        links += QStringLiteral("<p><a href=\"#%1\">%2</a></p>").arg(s.anchor, s.title);
     }
     text_->setHtml(page);
-    contents_->setHtml(links);
-    contents_->setFixedWidth(qRound(220 * zoom_));
+    // As wide as its longest title asks at this size: no title is cut.
+    contents_->layout()->invalidate();
+    contents_->setFixedWidth(contents_->sizeHint().width());
 
     starts_.clear();
     for (const guide::Section& s : guide::sections())
@@ -288,12 +316,19 @@ bool HelpWindow::find_next() {
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Escape in the find bar closes the bar, and the caret stays on what was found.
-    if (watched == find_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        find_bar_->hide();
-        text_->setFocus(Qt::OtherFocusReason);
-        return true;
+    // In the find bar Enter finds the next place (and follows no link), and Escape closes the
+    // bar, the caret staying on what was found.
+    if (watched == find_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            find_next();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            find_bar_->hide();
+            text_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
@@ -35,7 +36,8 @@ class HelpWindow final : public QDialog {
     void zoom_by(int step);
 
     QTextBrowser* text() const { return text_; }
-    QTextBrowser* contents() const { return contents_; }
+    // The contents: a link (a flat button) for each section, named "Pomoc_sadrzaj_" + anchor.
+    QFrame* contents() const { return contents_; }
     QLineEdit* find_field() const { return find_; }
     // Finds the next place of the find field's words after the caret, from the top again after
     // the last; false, and "Not found" beside the field, when there is none.
@@ -53,7 +55,8 @@ class HelpWindow final : public QDialog {
     void step_section(int step);
     void show_find();
 
-    QTextBrowser* contents_ = nullptr;
+    QFrame* contents_ = nullptr;
+    QLabel* contents_title_ = nullptr;
     QTextBrowser* text_ = nullptr;
     QWidget* find_bar_ = nullptr;
     QLineEdit* find_ = nullptr;
