@@ -5,7 +5,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "velkaran-bench --quick exited with ${rc}\n${out}\n${err}")
 endif()
 set(figures startup_ratio tick_ms idle_timer_events peak_rss_mib baseline_rss_mib game_us
-    computer_think_max_ms open_long_game_ms)
+    computer_think_max_ms open_long_game_ms guide_open_ms)
 find_program(VALGRIND valgrind)
 if(VALGRIND)
   list(APPEND figures game_instructions)

@@ -45,14 +45,13 @@ void signature(const Settings& set) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     int unfinished = 0;
     for (int i = 0; i < set.signature_games; ++i) {
-        const HeadlessResult r = play_headless(static_cast<std::uint64_t>(i) + 1, 2 + i % 5,
-                                               game_turns);
+        const HeadlessResult r =
+            play_headless(static_cast<std::uint64_t>(i) + 1, 2 + i % 5, game_turns);
         if (r.turns < game_turns && !r.standing_still) ++unfinished;
         h = (h ^ r.state_hash) * 0x100000001b3ULL;
     }
     if (unfinished > 0)
-        std::fprintf(stderr, "note: %d games stopped before their turns were played\n",
-                     unfinished);
+        std::fprintf(stderr, "note: %d games stopped before their turns were played\n", unfinished);
     std::printf("figure: signature %016llx over_%d_games\n", static_cast<unsigned long long>(h),
                 set.signature_games);
     std::fflush(stdout);
@@ -77,9 +76,9 @@ void headless_game(const Settings& set) {
     }
     // The whole process is counted; a run of 0 turns (load and setup only) is taken away.
     auto instructions = [](int n) -> double {
-        const ChildRun run = run_child({"valgrind", "--tool=callgrind",
-                                        "--callgrind-out-file=/dev/null", self_path(),
-                                        "--child-headless-game", std::to_string(n)});
+        const ChildRun run =
+            run_child({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                       self_path(), "--child-headless-game", std::to_string(n)});
         const auto at = run.err.find("Collected :");
         if (!run.ok || at == std::string::npos) return -1;
         return std::strtod(run.err.c_str() + at + std::strlen("Collected :"), nullptr);
@@ -184,6 +183,20 @@ void open_long_game(const Settings& set) {
     figure("open_long_game_kib", static_cast<double>(text.size()) / 1024.0, "KiB", 0);
 }
 
+// "How to play" opened by F1, and one step of its zoom: nothing the game pays for until F1.
+void guide(const Settings& set) {
+    const std::string self = self_path();
+    std::vector<double> open, zoom;
+    for (int i = 0; i < set.window_runs; ++i) {
+        const ChildRun run = run_child({self, "--child-guide"});
+        if (!run.ok) std::fprintf(stderr, "%s", run.err.c_str());
+        if (auto v = field(run.out, "guide_open_ms")) open.push_back(*v);
+        if (auto v = field(run.out, "guide_zoom_ms")) zoom.push_back(*v);
+    }
+    figure("guide_open_ms", median(open), "ms", 1);
+    figure("guide_zoom_ms", median(zoom), "ms", 1);
+}
+
 int number(char** argv, int i, int fallback) {
     return argv[i] ? std::atoi(argv[i]) : fallback;
 }
@@ -195,7 +208,8 @@ int main(int argc, char** argv) {
     if (argc >= 2) {
         int qt_argc = 1;
         const std::string mode = argv[1];
-        if (mode == "--child-headless-game") return child_headless_game(bench_seed, number(argv, 2, 0));
+        if (mode == "--child-headless-game")
+            return child_headless_game(bench_seed, number(argv, 2, 0));
         if (mode == "--child-game") return child_first_frame(qt_argc, argv, true, 0);
         if (mode == "--child-bare" && argc >= 5)
             return child_first_frame(qt_argc, argv, false, number(argv, 2, 0),
@@ -207,6 +221,7 @@ int main(int argc, char** argv) {
             return child_computers_window(qt_argc, argv,
                                           static_cast<std::uint64_t>(number(argv, 2, 1)),
                                           number(argv, 3, 20000));
+        if (mode == "--child-guide") return child_guide(qt_argc, argv);
         if (mode == "--child-screenshots" && argc >= 3)
             return child_screenshots(qt_argc, argv, argv[2]);
         if (mode == "--child-bare-window" && argc >= 5)
@@ -238,5 +253,6 @@ int main(int argc, char** argv) {
     startup(set, children, width, height);
     windows(set, children, width, height);
     computers(set);
+    guide(set);
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include "bench_player.h"
 #include "computer_seats.h"
+#include "help_window.h"
 #include "main_window.h"
 #include "session.h"
 
@@ -312,6 +313,23 @@ int child_bare_window(int argc, char** argv, int bare_children, QSize size) {
     QCoreApplication::processEvents();
     report("idle_timer_events", idle_timer_events(idle_seconds));
     report("peak_rss_kib", static_cast<double>(peak_rss_kib()));
+    return 0;
+}
+
+int child_guide(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SeededRandom rng(bench_seed);
+    ui::Session session(rng);
+    session.window().show();
+    session.load();
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    session.show_help();
+    report("guide_open_ms", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
+    session.help()->zoom_by(1);
+    report("guide_zoom_ms", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     return 0;
 }
 

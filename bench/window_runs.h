@@ -34,6 +34,11 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
 // The bare window shown, painted and left idle. Prints "idle_timer_events" and "peak_rss_kib".
 int child_bare_window(int argc, char** argv, int bare_children, QSize size);
 
+// The game's window, then "How to play" opened as F1 opens it, then one step of its zoom. Prints
+// "guide_open_ms" (the first opening: the pictures drawn, the panels' game played behind the
+// scenes, the sections laid out) and "guide_zoom_ms" (all of it again at the next size).
+int child_guide(int argc, char** argv);
+
 // A headless game of `turns` turns for callgrind; prints "turns" and "hash".
 int child_headless_game(std::uint64_t seed, int turns);
 
