@@ -212,6 +212,9 @@ QString contents_title() {
 QString find_label() {
     return tr("Find:");
 }
+QString find_name() {
+    return tr("Find in the guide");
+}
 QString not_found() {
     return tr("Not found");
 }

@@ -36,6 +36,7 @@ QString caption(Figure f);
 QString window_title();   // "How to play"
 QString contents_title(); // "Contents"
 QString find_label();     // "Find:"
+QString find_name();      // "Find in the guide", the find field's name for a reader
 QString not_found();      // "Not found"
 
 // Section anchors the window opens at by what the player is doing.

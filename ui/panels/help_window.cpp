@@ -73,20 +73,6 @@ QString style_sheet() {
 
 } // namespace
 
-QString HelpWindow::guide() {
-    QString text;
-    for (const guide::Section& s : guide::sections()) {
-        QTextDocument body;
-        body.setHtml(keep_spaces(with_figures(s.body, {})));
-        QString words = body.toPlainText();
-        for (int f = 0; f <= static_cast<int>(guide::Figure::Chart); ++f)
-            if (s.body.contains(QStringLiteral("{figure:%1}").arg(f)))
-                words += QLatin1Char('\n') + guide::caption(static_cast<guide::Figure>(f));
-        text += s.title + QLatin1Char('\n') + words + QLatin1String("\n\n");
-    }
-    return text;
-}
-
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QLatin1String(names::help));
     setWindowTitle(guide::window_title());
@@ -99,7 +85,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     auto* find_label = new QLabel(guide::find_label(), find_bar_);
     find_ = new QLineEdit(find_bar_);
     find_->setObjectName(QStringLiteral("Pomoc_trazi"));
-    find_->setAccessibleName(QStringLiteral("Find in the guide"));
+    find_->setAccessibleName(guide::find_name());
     find_label->setBuddy(find_);
     find_status_ = new QLabel(find_bar_);
     find_row->addWidget(find_label);
@@ -108,7 +94,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     find_bar_->hide();
     find_->installEventFilter(this);
     connect(find_, &QLineEdit::textEdited, this, [this] {
-        // Each letter looks again from the start of the section the caret was in.
+        // Each letter looks again from where the last place found begins, so that the words
+        // typed so far stay found as the next letter narrows them.
         QTextCursor at = text_->textCursor();
         at.setPosition(std::min(at.selectionStart(), at.selectionEnd()));
         text_->setTextCursor(at);

@@ -42,8 +42,6 @@ class HelpWindow final : public QDialog {
     // Finds the next place of the find field's words after the caret, from the top again after
     // the last; false, and "Not found" beside the field, when there is none.
     bool find_next();
-    // The guide's text as a reader reads it, for tests.
-    static QString guide();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
