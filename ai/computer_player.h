@@ -76,8 +76,10 @@ class ComputerPlayer final : public Policy {
     std::optional<Event> next_building(const Table& table, int seat);
     std::optional<Event> next_jail_exit(const Table& table, int seat);
     // Hard: how many futures it plays for each judgement, and how far (the game's are Horizon's
-    // own; the arena looks further to measure what more search is worth).
-    void looks_ahead(Horizon horizon) { horizon_ = horizon; }
+    // own; the arena looks further to measure what more search is worth): for every judgement,
+    // or for its play alone (purchases, building, debts, the jail), its prices as they are.
+    void looks_ahead(Horizon horizon) { horizon_ = play_horizon_ = horizon; }
+    void looks_ahead_in_play(Horizon horizon) { play_horizon_ = horizon; }
 
   private:
     // What it has judged, by the position's key: each found, else worked out once and kept.
@@ -96,15 +98,17 @@ class ComputerPlayer final : public Policy {
 
     // The chance of winning after each choice, on futures that lay the decks as the table has
     // seen them.
+    // `play`: a judgement of its play, not of a price.
     std::vector<double> futures_of(const Table& table, int me, const std::vector<Choice>& choices,
-                                   std::uint64_t seed);
+                                   std::uint64_t seed, bool play = false);
 
     int level_;
     bool own_turn_only_ = false;
     bool no_offers_ = false;
-    Horizon horizon_{}; // futures of every decision: how many, how far
-    HeldPrices held_;   // the least it asked each buyer, held while the table stays as it was
-    CardWatch cards_;   // what the table has seen of the decks, for the futures
+    Horizon horizon_{};      // futures of its prices: how many, how far
+    Horizon play_horizon_{}; // futures of its play
+    HeldPrices held_;        // the least it asked each buyer, held while the table stays as it was
+    CardWatch cards_;        // what the table has seen of the decks, for the futures
     Memory judged_;
 };
 

@@ -139,8 +139,9 @@ std::size_t first_best(const std::vector<double>& v) {
 
 std::vector<double> ComputerPlayer::futures_of(const Table& table, int me,
                                                const std::vector<Choice>& choices,
-                                               std::uint64_t seed) {
-    return chances(table, me, choices, seed, horizon_, &cards_.read(table.state()));
+                                               std::uint64_t seed, bool play) {
+    return chances(table, me, choices, seed, play ? play_horizon_ : horizon_,
+                   &cards_.read(table.state()));
 }
 
 Amount ComputerPlayer::least_to_sell(const Table& table, int me, int buyer, int q) {
@@ -179,7 +180,7 @@ bool ComputerPlayer::worth_buying(const Table& table, int me, int q) {
     return judged_.recall(key, [&] {
         auto none = [](Game&) {};
         auto buy = [me, q](Game& g) { g.transfer_contract(me, q, g.state().t.Price[q]); };
-        const auto v = futures_of(table, me, {none, buy}, key);
+        const auto v = futures_of(table, me, {none, buy}, key, true);
         return v[1] > v[0] ? 1 : 0;
     }) != 0;
 }
@@ -275,7 +276,8 @@ Amount ComputerPlayer::building_floor(const Table& table, int me) {
         for (Amount f : floors)
             choices.push_back([me, f](Game& g) { build_evenly(g, me, f); });
         // The highest floor among the best, so that the noise of the futures does not spend cash.
-        return floors[first_best(futures_of(table, me, choices, hash_mix(public_digest(s), key)))];
+        return floors[first_best(
+            futures_of(table, me, choices, hash_mix(public_digest(s), key), true))];
     });
 }
 
@@ -289,7 +291,7 @@ std::size_t ComputerPlayer::best_to_give_up(const Table& table, int me,
         std::vector<Choice> choices;
         for (const Intent& i : options)
             choices.push_back([me, i](Game& g) { transact_now(g, me, i.square, i.option); });
-        return static_cast<Amount>(first_best(futures_of(table, me, choices, key)));
+        return static_cast<Amount>(first_best(futures_of(table, me, choices, key, true)));
     }));
 }
 
@@ -299,7 +301,7 @@ bool ComputerPlayer::worth_leaving_jail(const Table& table, int me) {
     return judged_.recall(key, [&] {
         auto stay = [](Game&) {};
         auto leave = [me](Game& g) { leave_jail_now(g, me); };
-        const auto v = futures_of(table, me, {stay, leave}, hash_mix(public_digest(s), key));
+        const auto v = futures_of(table, me, {stay, leave}, hash_mix(public_digest(s), key), true);
         return v[1] > v[0] ? 1 : 0;
     }) != 0;
 }

@@ -30,6 +30,13 @@ std::unique_ptr<Policy> deep_computer(std::uint64_t) {
     return hard;
 }
 
+// Hard looking four times as many futures twice as far in its play alone, its prices as they are.
+std::unique_ptr<Policy> deep_in_play(std::uint64_t) {
+    auto hard = std::make_unique<ComputerPlayer>(level_hard);
+    hard->looks_ahead_in_play(Horizon{96, 20});
+    return hard;
+}
+
 std::unique_ptr<Policy> careful_with(CarefulPlayer::Borrowed hard) {
     return std::make_unique<CarefulPlayer>(hard);
 }
@@ -46,6 +53,9 @@ constexpr Entry entries[] = {
     {{"computer-deep", "the hard computer on 96 futures of 20 rounds (24 of 10): slow"},
      level_hard,
      deep_computer},
+    {{"computer-deep-play", "the hard computer on 96 futures of 20 rounds in its play alone"},
+     level_hard,
+     deep_in_play},
     {{"computer-normal", "the computer player at its normal level"},
      level_normal,
      plain<ComputerPlayer, level_normal>},
