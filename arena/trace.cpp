@@ -43,6 +43,10 @@ struct Counts {
     int capital50 = -1;  // capital at the end of round 50
     // Cities it left at the bank that later completed another player's country.
     int gave_country = 0;
+    // Contracts it left while its cash covered the price; cities among them that another player
+    // lacked alone of a country.
+    int left_affordable = 0;
+    int left_blocking = 0;
 };
 
 struct GameTrace {
@@ -69,6 +73,13 @@ class Tracer final : public arena::Watch {
                     ++t_.seats[p].declined;
                     t_.seats[p].declined_value += s.t.Price[q];
                     left_[q] |= 1u << p;
+                    if (s.Cash[p] >= s.t.Price[q]) {
+                        ++t_.seats[p].left_affordable;
+                        for (int r = 1; r <= s.Players; ++r)
+                            if (r != p && is_city(q) &&
+                                ai::valuation::city_lacking(s, country_of(q), r) == q)
+                                ++t_.seats[p].left_blocking;
+                    }
                 }
             for (int who = 1; who <= s.Players; ++who) {
                 if (t_.seats[who].whole_round >= 0) continue;
@@ -171,7 +182,7 @@ struct Means {
            first_build = 0, objects = 0, cash_at_build = 0, build_n = 0, mortgages = 0,
            redeemed = 0, sold_objects = 0, jailed = 0, tries = 0, left_early = 0, left_late = 0,
            owes = 0, paid = 0, taken = 0, capital50 = 0, capital50_n = 0, first_build_n = 0,
-           first_whole = 0, gave_country = 0;
+           first_whole = 0, gave_country = 0, left_affordable = 0, left_blocking = 0;
     void add(const Counts& c, bool first) {
         ++games;
         declined += c.declined;
@@ -204,21 +215,25 @@ struct Means {
         }
         first_whole += first ? 1 : 0;
         gave_country += c.gave_country;
+        left_affordable += c.left_affordable;
+        left_blocking += c.left_blocking;
     }
     void print(const char* name) const {
         const double g = std::max(1, games);
-        std::printf("  %-16s games %d: declined %.2f (price %.0f), bought %.2f, whole country in "
-                    "%.0f%% (first in %.0f%%, round %.1f), first object round %.1f, objects %.1f, "
-                    "cash after an object %.0f, mortgages %.2f, redeemed %.2f, objects sold %.2f, "
-                    "jailed %.2f, tries %.2f, left early %.2f late %.2f, debts %.2f, rent paid "
-                    "%.0f taken %.0f, capital at round 50 %.0f, left a rival his country %.2f\n",
-                    name, games, declined / g, declined_value / g, bought / g, 100 * whole / g,
-                    100 * first_whole / g, whole > 0 ? whole_round / whole : -1,
-                    first_build_n > 0 ? first_build / first_build_n : -1, objects / g,
-                    build_n > 0 ? cash_at_build / build_n : 0, mortgages / g, redeemed / g,
-                    sold_objects / g, jailed / g, tries / g, left_early / g, left_late / g,
-                    owes / g, paid / g, taken / g, capital50_n > 0 ? capital50 / capital50_n : 0,
-                    gave_country / g);
+        std::printf(
+            "  %-16s games %d: declined %.2f (price %.0f), bought %.2f, whole country in "
+            "%.0f%% (first in %.0f%%, round %.1f), first object round %.1f, objects %.1f, "
+            "cash after an object %.0f, mortgages %.2f, redeemed %.2f, objects sold %.2f, "
+            "jailed %.2f, tries %.2f, left early %.2f late %.2f, debts %.2f, rent paid "
+            "%.0f taken %.0f, capital at round 50 %.0f, left a rival his country %.2f, left "
+            "affordable %.2f (a rival's last city %.2f)\n",
+            name, games, declined / g, declined_value / g, bought / g, 100 * whole / g,
+            100 * first_whole / g, whole > 0 ? whole_round / whole : -1,
+            first_build_n > 0 ? first_build / first_build_n : -1, objects / g,
+            build_n > 0 ? cash_at_build / build_n : 0, mortgages / g, redeemed / g,
+            sold_objects / g, jailed / g, tries / g, left_early / g, left_late / g, owes / g,
+            paid / g, taken / g, capital50_n > 0 ? capital50 / capital50_n : 0, gave_country / g,
+            left_affordable / g, left_blocking / g);
     }
 };
 
@@ -309,14 +324,15 @@ int main(int argc, char** argv) {
                         t.first_whole >= 1 ? t.order[t.first_whole - 1].c_str() : "nobody");
             for (std::size_t i = 0; i < t.order.size(); ++i) {
                 const Counts& c = t.seats[i + 1];
-                std::printf("  %-16s declined %d (%d), bought %d, whole %d, first object %d, "
-                            "objects %d, cash/object %lld, mortgages %d, jail %d/%d/%d/%d, debts "
-                            "%d, rent paid %lld taken %lld, capital50 %d, gave country %d\n",
-                            t.order[i].c_str(), c.declined, c.declined_value, c.bought,
-                            c.whole_round, c.first_build_round, c.objects,
-                            c.objects > 0 ? c.cash_at_build / c.objects : 0, c.mortgages, c.jailed,
-                            c.tries, c.left_early, c.left_late, c.owes, c.paid, c.taken,
-                            c.capital50, c.gave_country);
+                std::printf(
+                    "  %-16s declined %d (%d), bought %d, whole %d, first object %d, "
+                    "objects %d, cash/object %lld, mortgages %d, jail %d/%d/%d/%d, debts "
+                    "%d, rent paid %lld taken %lld, capital50 %d, gave country %d, left affordable "
+                    "%d blocking %d\n",
+                    t.order[i].c_str(), c.declined, c.declined_value, c.bought, c.whole_round,
+                    c.first_build_round, c.objects, c.objects > 0 ? c.cash_at_build / c.objects : 0,
+                    c.mortgages, c.jailed, c.tries, c.left_early, c.left_late, c.owes, c.paid,
+                    c.taken, c.capital50, c.gave_country, c.left_affordable, c.left_blocking);
             }
         }
     }
