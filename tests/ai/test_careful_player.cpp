@@ -3,6 +3,7 @@
 // and sells nothing.
 #include <gtest/gtest.h>
 
+#include "arena.h"
 #include "careful_player.h"
 #include "fixture.h"
 #include "invariants.h"
@@ -152,6 +153,21 @@ TEST(CarefulGames, PlaysLegalBusinessAndNeverSells) {
         EXPECT_GT(held, 0) << "seed " << seed << ": the careful seats never bought";
     }
     EXPECT_GT(built, 0) << "the careful seats never built";
+}
+
+// Beside the hard computer, and borrowing its decisions one kind at a time: nothing any seat sends
+// is refused, nothing stalls.
+TEST(CarefulGames, PlaysBesideHardAndWithHardsDecisionsWithoutARefusedEvent) {
+    const std::vector<std::vector<std::string>> tables = {
+        {"computer", "careful", "careful-buys-hard", "careful-jail-hard"},
+        {"computer", "careful-builds-hard", "careful-debts-hard", "careful-all-hard"},
+    };
+    for (const auto& seats : tables) {
+        const auto r = arena::play_game(5, seats, 300, false);
+        EXPECT_EQ(r.refused, 0) << seats[1];
+        EXPECT_FALSE(r.stalled) << seats[1];
+        EXPECT_GT(r.rounds, 20) << seats[1];
+    }
 }
 
 } // namespace
