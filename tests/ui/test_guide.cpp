@@ -54,6 +54,15 @@ class TestGuide : public QObject, public WindowHarness {
             QTest::qWait(20);
         return QApplication::activeWindow() == help ? help : nullptr;
     }
+    // A game of two that ends at once: player 1 rolls, player 2 goes bankrupt.
+    void two_players_and_player_2_gives_up() {
+        start_game(2);
+        roll(1, 2);
+        click(at("Slika_ID", 2));
+        click(at("Posao_op", 5));
+        click(QStringLiteral("Prihvati_p"));
+        QVERIFY(w_->game().standing_still());
+    }
     QString line_at_caret(HelpWindow* help) const {
         return help->text()->textCursor().block().text();
     }
@@ -170,12 +179,7 @@ class TestGuide : public QObject, public WindowHarness {
     }
 
     void f1_at_the_end_opens_the_end_of_the_game() {
-        start_game(2);
-        roll(1, 2);
-        click(at("Slika_ID", 2));
-        click(at("Posao_op", 5));
-        click(QStringLiteral("Prihvati_p"));
-        QVERIFY(w_->game().standing_still());
+        two_players_and_player_2_gives_up();
         HelpWindow* help = press_f1();
         QVERIFY(help);
         QCOMPARE(help->current_section(), QStringLiteral("end"));
@@ -294,12 +298,7 @@ class TestGuide : public QObject, public WindowHarness {
 
         // A new game forgets the guide's own zoom (after a game that ended: nothing to ask).
         QTest::keyClick(help->text(), Qt::Key_Minus, Qt::ControlModifier);
-        start_game(2);
-        roll(1, 2);
-        click(at("Slika_ID", 2));
-        click(at("Posao_op", 5));
-        click(QStringLiteral("Prihvati_p"));
-        QVERIFY(w_->game().standing_still());
+        two_players_and_player_2_gives_up();
         w_.session().new_game();
         QCOMPARE(help->zoom(), std::clamp(w_->scale(), 0.75, 3.0));
     }

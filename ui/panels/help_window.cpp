@@ -22,6 +22,7 @@
 #include "guide_pictures.h"
 #include "guide_words.h"
 #include "object_names.h"
+#include "zoom_steps.h"
 
 namespace velkaran::ui {
 
@@ -265,20 +266,7 @@ void HelpWindow::follow_zoom(double window_zoom) {
 }
 
 void HelpWindow::zoom_by(int step) {
-    double wanted = window_zoom_;
-    if (step > 0) {
-        wanted = zoom_;
-        for (double s : zoom_steps)
-            if (s > zoom_ + 0.01) {
-                wanted = s;
-                break;
-            }
-    } else if (step < 0) {
-        wanted = zoom_;
-        for (double s : zoom_steps)
-            if (s < zoom_ - 0.01) wanted = s;
-    }
-    zoom_ = wanted;
+    zoom_ = zoom_step(zoom_steps, zoom_, step, window_zoom_);
     build_pages();
 }
 

@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "main_window.h"
 #include "twips.h"
+#include "zoom_steps.h"
 
 namespace velkaran::ui {
 
@@ -136,20 +137,7 @@ void MainWindow::redraw_art() {
 // screen allows; step 0 brings back the layout's own size.
 void MainWindow::zoom_by(int step) {
     static constexpr double scales[] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
-    const double now = scale();
-    double wanted = 1.0;
-    if (step > 0) {
-        wanted = now;
-        for (double s : scales)
-            if (s > now + 0.01) {
-                wanted = s;
-                break;
-            }
-    } else if (step < 0) {
-        wanted = now;
-        for (double s : scales)
-            if (s < now - 0.01) wanted = s;
-    }
+    const double wanted = zoom_step(scales, scale(), step, 1.0);
     const QSize base = layout_size();
     QSize size(px(base.width() * twips_per_pixel, wanted),
                px(base.height() * twips_per_pixel, wanted));
