@@ -3,6 +3,7 @@
 // zoom, and the focus given back when it closes.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -295,6 +296,14 @@ class TestGuide : public QObject, public WindowHarness {
         QCOMPARE(help->zoom(), std::clamp(window_zoom, 0.75, 3.0));
         QTest::keyClick(help->text(), Qt::Key_Minus, Qt::ControlModifier);
         QVERIFY(help->zoom() < window_zoom);
+
+        // The window made smaller: the guide follows once the window has drawn itself afresh.
+        QSignalSpy redrawn(w_.get(), &velkaran::ui::MainWindow::redrawn);
+        w_->zoom_by(-1);
+        QVERIFY(w_->scale() < window_zoom);
+        QVERIFY(redrawn.wait(2000));
+        QCOMPARE(help->zoom(), std::clamp(w_->scale(), 0.75, 3.0));
+        QVERIFY(dice_width() < before || w_->scale() < 0.75);
 
         // A new game forgets the guide's own zoom (after a game that ended: nothing to ask).
         QTest::keyClick(help->text(), Qt::Key_Minus, Qt::ControlModifier);

@@ -199,7 +199,9 @@ void Session::show_help() {
     if (!help_) {
         help_ = new HelpWindow(window_.get());
         help_->follow_zoom(window_->scale());
-        connect(window_.get(), &MainWindow::zoomed, help_,
+        // Once the window stops changing size (as its own pictures are drawn afresh), not at
+        // every step of a drag of its edge.
+        connect(window_.get(), &MainWindow::redrawn, help_,
                 [this] { help_->follow_zoom(window_->scale()); });
         // Closed, the guide gives the focus back to where it was when F1 was pressed.
         connect(help_, &QDialog::finished, this, [this] {
