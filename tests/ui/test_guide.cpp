@@ -1,6 +1,7 @@
 // "How to play" as a player meets it: its pictures drawn by the game at any zoom and density,
 // the section F1 opens for what the player is doing, finding a word, the sections by keys, the
 // zoom, and the focus given back when it closes.
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -273,10 +274,17 @@ class TestGuide : public QObject, public WindowHarness {
         };
         const double before = dice_width();
         const int font_before = help->text()->font().pixelSize();
+        QLineEdit* find = help->find_field();
+        const auto* close = help->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+        const int find_before = find->font().pixelSize();
+        const int close_before = close->font().pixelSize();
         QTest::keyClick(help->text(), Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(help->zoom() > window_zoom);
         QVERIFY(dice_width() > before);
         QVERIFY(help->text()->font().pixelSize() > font_before);
+        // The find bar and the Close button grow with the words.
+        QVERIFY(find->font().pixelSize() > find_before);
+        QVERIFY(close->font().pixelSize() > close_before);
         // Nothing of the contents is cut at any zoom: each title has the width it asks for.
         const auto titles_fit = [help] {
             for (QPushButton* link : help->contents()->findChildren<QPushButton*>())

@@ -146,11 +146,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     pages->addWidget(text_, 1);
     column->addLayout(pages, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
     // Enter belongs to the find bar and the links; only a click or Escape closes the guide.
-    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    column->addWidget(buttons);
+    buttons_->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::close);
+    column->addWidget(buttons_);
 
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
         {QKeySequence::Find, [this] { show_find(); }},
@@ -182,6 +182,12 @@ void HelpWindow::build_pages() {
     // A link's style sheet keeps it from taking its parent's font: each is given it.
     for (QPushButton* link : contents_->findChildren<QPushButton*>())
         link->setFont(font);
+    // The find bar and the Close button grow with the words.
+    for (QWidget* w : {find_bar_, static_cast<QWidget*>(buttons_)}) {
+        w->setFont(font);
+        for (QWidget* child : w->findChildren<QWidget*>())
+            child->setFont(font);
+    }
     QFont title = font;
     title.setBold(true);
     title.setPixelSize(qRound(text_pixels * 1.3 * zoom_));

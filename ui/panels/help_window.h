@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class QDialogButtonBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,7 @@ class HelpWindow final : public QDialog {
     QWidget* find_bar_ = nullptr;
     QLineEdit* find_ = nullptr;
     QLabel* find_status_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     double window_zoom_ = 1.0;
     double zoom_ = 1.0;
     double built_zoom_ = 0.0;
