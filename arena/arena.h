@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game.h"
@@ -54,5 +55,8 @@ Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed,
 
 // "seat: NAME WON/PLAYED = RATE% ± CI%" lines and the closing "arena: ..." line.
 std::string report(const Totals& totals);
+
+// The names of a comma-separated list, as --seats gives them: "computer,keeper".
+std::vector<std::string> split(std::string_view text);
 
 } // namespace velkaran::arena

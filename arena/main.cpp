@@ -25,17 +25,6 @@ int usage() {
     return 2;
 }
 
-std::vector<std::string> split(std::string_view text) {
-    std::vector<std::string> parts;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        parts.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return parts;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
         else if (arg == "--seed")
             seed = std::strtoull(value, &end, 10);
         else if (arg == "--seats") {
-            seats = split(value);
+            seats = velkaran::arena::split(value);
             end = const_cast<char*>(value) + std::string_view(value).size();
         } else
             return usage();

@@ -164,17 +164,6 @@ class Tracer final : public arena::Watch {
     std::array<unsigned, 41> left_{}; // by square: the seats that left it at the bank
 };
 
-std::vector<std::string> split(std::string_view text) {
-    std::vector<std::string> parts;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        parts.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return parts;
-}
-
 // The means of a policy's counts over some games.
 struct Means {
     int games = 0;
@@ -262,7 +251,7 @@ int main(int argc, char** argv) {
         else if (arg == "--seed")
             seed = std::strtoull(v, nullptr, 10);
         else if (arg == "--seats")
-            seats = split(v);
+            seats = arena::split(v);
     }
     if (seats.size() < 2 || games < 1) {
         std::fputs("usage: velkaran-trace --games N --seats P1,P2[,...] [--seed S] [--from G] "

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBlock>
@@ -35,11 +36,11 @@ QUrl figure_url(guide::Figure f) {
     return QUrl(QStringLiteral("guide-figure:%1").arg(static_cast<int>(f)));
 }
 
-// Rich text folds a run of spaces into one; a caption that has two keeps them.
+// Rich text folds a run of spaces into one; a quoted caption with a run of them ("Exit from
+// the  jail") keeps its spaces as the control shows them.
 QString keep_spaces(QString html) {
-    return html.replace(QStringLiteral("\"Exit from the  jail\""),
-                        QStringLiteral("\"<span style=\"white-space: pre\">Exit from the  "
-                                       "jail</span>\""));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"<>]*  [^\"<>]*)\""));
+    return html.replace(quoted, QStringLiteral("\"<span style=\"white-space: pre\">\\1</span>\""));
 }
 
 // A section's words with each "{figure:N}" replaced by its picture and, under it, its caption.
@@ -203,7 +204,7 @@ void HelpWindow::build_pages() {
     QString page = QStringLiteral("<h1>%1</h1>").arg(guide::window_title());
     for (const guide::Section& s : guide::sections()) {
         page += QStringLiteral("<h2><a name=\"%1\"></a>%2</h2>").arg(s.anchor, s.title) +
-                keep_spaces(with_figures(s.body, pictures));
+                with_figures(keep_spaces(s.body), pictures);
     }
     text_->setHtml(page);
     // As wide as its longest title asks at this size: no title is cut.
