@@ -56,7 +56,6 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     NullView view;
     SeededRandom rng(seed);
     Game game(view, rng);
-    game.Form_Load();
     const int n = static_cast<int>(policies.size());
     std::vector<std::unique_ptr<ai::Policy>> owned;
     ai::Seats seats{};

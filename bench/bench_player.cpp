@@ -141,7 +141,6 @@ HeadlessResult play_headless(std::uint64_t seed, int players, int turns) {
     NullView view;
     SeededRandom rng(seed);
     Game game(view, rng);
-    game.Form_Load();
     BenchPlayer player(game);
     player.set_up(players);
     HeadlessResult result;

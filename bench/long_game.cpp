@@ -14,7 +14,6 @@ std::string long_game_file(std::uint64_t seed, int players, int rounds) {
     SeededRandom rng(seed);
     Game game(view, rng);
     GameLog log;
-    game.Form_Load();
     log.seeded(*rng.place());
     auto send = [&](const Event& e) {
         const bool taken = game.apply(e);

@@ -1,19 +1,39 @@
-# Run by the build (cmake -P): fails when a file of a layer includes a header it may not.
-#   RULES  a file that sets LAYER, FORBIDDEN_HEADERS, QT_RULE (any, widgets or none), WIDGET_HEADERS
-#   FILES  the layer's sources and headers
+# Run by the build (cmake -P): fails when a file of a layer includes a header it may not, or when
+# a file outside tests/ reaches for the tests' access to the game.
+#   RULES  a file that sets LAYER, FORBIDDEN_HEADERS, QT_RULE (any, widgets or none),
+#          WIDGET_HEADERS and TEST_ACCESS_HEADERS (the headers of tests/access)
+#   FILES  the layer's sources, headers and CMake files
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
 set(faults "")
 foreach(file ${FILES})
+  # The tests' access is the tests' own: the game befriends it only where its library defines
+  # VELKARAN_TEST_ACCESS, and only test programs may link that library.
+  if(file MATCHES "(CMakeLists\\.txt|\\.cmake)$")
+    file(STRINGS ${file} lines REGEX "VELKARAN_TEST_ACCESS|velkaran_test_access")
+    foreach(line ${lines})
+      string(STRIP "${line}" line)
+      if(NOT line MATCHES "^#")
+        string(APPEND faults "\n  ${file}: ${line}: the tests' access, outside tests/")
+      endif()
+    endforeach()
+    continue()
+  endif()
   if(NOT file MATCHES "\\.(h|hpp|cpp|cc)$")
     continue()
   endif()
+  file(STRINGS ${file} defines REGEX "^[ \t]*#[ \t]*(define|undef)[ \t]+VELKARAN_TEST_ACCESS")
+  foreach(line ${defines})
+    string(APPEND faults "\n  ${file}: ${line}: the tests' access, outside tests/")
+  endforeach()
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
     get_filename_component(name "${header}" NAME)
     set(why "")
-    if(name IN_LIST FORBIDDEN_HEADERS)
+    if(name IN_LIST TEST_ACCESS_HEADERS)
+      set(why "the tests' access, which only tests/ may include")
+    elseif(name IN_LIST FORBIDDEN_HEADERS)
       set(why "a header of a layer above ${LAYER}")
     elseif(QT_RULE STREQUAL "any" AND (header MATCHES "^Q[A-Za-z]" OR header MATCHES "^qt6?/"
                                        OR header MATCHES "^Qt[A-Za-z]*/"))

@@ -35,13 +35,31 @@ function(velkaran_layer target layer)
   set_property(GLOBAL APPEND PROPERTY VELKARAN_LAYERED_TARGETS ${target})
   set_property(TARGET ${target} PROPERTY VELKARAN_LAYER ${layer})
 
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(files ${source_dir}/CMakeLists.txt)
+  foreach(s ${sources})
+    if(NOT IS_ABSOLUTE ${s})
+      set(s ${source_dir}/${s})
+    endif()
+    list(APPEND files ${s})
+  endforeach()
+  velkaran_layer_check(${target} ${layer} "${files}")
+  add_dependencies(${target} ${target}_layer)
+endfunction()
+
+# velkaran_layer_check(<name> <layer> <files>)
+# The check target <name>_layer: none of the files includes a header of a layer above <layer> or
+# of a Qt module it may not use, and none outside tests/ reaches for the tests' access
+# (tests/access): its headers, its name VELKARAN_TEST_ACCESS, its library.
+function(velkaran_layer_check name layer files)
   # The headers of the layers above, by file name.
   set(forbidden "")
   foreach(above ${velkaran_layer_${layer}_above})
     file(GLOB above_headers ${VELKARAN_ROOT}/${above}/*.h ${VELKARAN_ROOT}/${above}/*/*.h)
     foreach(h ${above_headers})
-      get_filename_component(name ${h} NAME)
-      list(APPEND forbidden ${name})
+      get_filename_component(h_name ${h} NAME)
+      list(APPEND forbidden ${h_name})
     endforeach()
   endforeach()
   # Qt: none below the window but art's GUI classes; art may not reach for widgets.
@@ -62,30 +80,39 @@ function(velkaran_layer target layer)
       endif()
     endforeach()
   endif()
-
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  set(files "")
-  foreach(s ${sources})
-    if(NOT IS_ABSOLUTE ${s})
-      set(s ${source_dir}/${s})
-    endif()
-    list(APPEND files ${s})
+  file(GLOB access_headers ${VELKARAN_ROOT}/tests/access/*.h)
+  set(test_access "")
+  foreach(h ${access_headers})
+    get_filename_component(h_name ${h} NAME)
+    list(APPEND test_access ${h_name})
   endforeach()
-  set(rules_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.cmake)
+
+  set(rules_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.cmake)
   file(WRITE ${rules_file}
        "set(LAYER ${layer})\nset(FORBIDDEN_HEADERS \"${forbidden}\")\n"
-       "set(QT_RULE ${qt_rule})\nset(WIDGET_HEADERS \"${widget_headers}\")\n")
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layer.stamp)
+       "set(QT_RULE ${qt_rule})\nset(WIDGET_HEADERS \"${widget_headers}\")\n"
+       "set(TEST_ACCESS_HEADERS \"${test_access}\")\n")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.stamp)
   add_custom_command(OUTPUT ${stamp}
                      COMMAND ${CMAKE_COMMAND} -DRULES=${rules_file} "-DFILES=${files}"
                              -P ${VELKARAN_LAYER_CHECK}
                      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
                      DEPENDS ${files} ${rules_file} ${VELKARAN_LAYER_CHECK}
-                     COMMENT "Checking that ${target} includes nothing above the ${layer} layer"
+                     COMMENT "Checking that ${name} includes nothing above the ${layer} layer"
                      VERBATIM)
-  add_custom_target(${target}_layer DEPENDS ${stamp})
-  add_dependencies(${target} ${target}_layer)
+  add_custom_target(${name}_layer DEPENDS ${stamp})
+endfunction()
+
+# velkaran_layer_folder(<folder> <layer>)
+# A folder of programs (the game's main, the arena, the benchmark, the soak, the fuzzer, the
+# tools), checked as a layer is at every build: every source and CMake file under it.
+function(velkaran_layer_folder folder layer)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${VELKARAN_ROOT}/${folder}/*.cpp
+       ${VELKARAN_ROOT}/${folder}/*.h ${VELKARAN_ROOT}/${folder}/CMakeLists.txt
+       ${VELKARAN_ROOT}/${folder}/*.cmake)
+  string(REPLACE "/" "_" name "velkaran_folder_${folder}")
+  velkaran_layer_check(${name} ${layer} "${files}")
+  add_custom_target(${name}_checked ALL DEPENDS ${name}_layer)
 endfunction()
 
 # velkaran_rooms(<target> <room>...)

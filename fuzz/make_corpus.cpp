@@ -40,7 +40,6 @@ std::string saved_game(std::uint64_t seed, int games, std::size_t max_events) {
     CountedRandom rng(seed);
     Game game(view, rng);
     GameLog log;
-    game.Form_Load();
     log.seeded(*rng.place());
     soak::Chooser chooser(seed);
     soak::Style style(chooser);

@@ -6,7 +6,7 @@ namespace velkaran {
 void Game::Slika_ID_Click(int p) {
     if (s_.timer_interval != 0) return;
     // A bankrupt player is out of the game, and a game that stands still takes no business.
-    if (p < 1 || p > s_.Players || s_.Bankrupt[p] == 1 || standing_still_) return;
+    if (p < 1 || p > s_.Players || s_.Bankrupt[p] == 1 || own_.standing_still) return;
     picture(Control::Vlasnik_p, 0, {Control::Slika_ID, p});
     caption(Control::Ime_l, 0, s_.name[p]);
     caption(Control::Gotovina_l, 0, number_text(s_.Cash[p]));

@@ -8,11 +8,11 @@ Game::Game(const Table& table, const Deck& deck1, const Deck& deck2, View& view,
     : Game(table.game_, view, rng) {
     s_.Deck1 = deck1;
     s_.Deck2 = deck2;
-    future_ = true;
+    own_.future = true;
 }
 
 void Game::start_future() {
-    if (!future_) return;
+    if (!own_.future) return;
     s_.record = Record{};
     if (offer_waiting()) {
         const int who = offer_answerer();
@@ -31,7 +31,7 @@ void Game::start_future() {
 }
 
 bool Game::transfer_contract(int buyer, int q, Amount amount) {
-    if (!future_ || q < 1 || q > square_count || buyer < 1 || buyer > s_.Players) return false;
+    if (!own_.future || q < 1 || q > square_count || buyer < 1 || buyer > s_.Players) return false;
     const int seller = s_.Owner[q];
     const bool from_bank = seller == bank || seller == offered;
     if (seller == buyer || !(from_bank || (seller >= 1 && seller <= s_.Players))) return false;

@@ -60,13 +60,46 @@ bool index_valid(Control c, int index) {
 
 } // namespace
 
-Game::Game(View& view, Random& rng) : view_(view), rng_(rng) {
+Game::Game(View& view, Random& rng, Unloaded) : view_(view), rng_(rng) {
     // Every control starts as the window is built: shown and enabled, until the load hides it.
-    shown_.fill(true);
-    enabled_.fill(true);
+    own_.shown.fill(true);
+    own_.enabled.fill(true);
     for (int p = 1; p <= max_players; ++p)
         s_.name_field[p] = "Player " + std::to_string(p);
 }
+
+Game::Game(View& view, Random& rng) : Game(view, rng, Unloaded{}) {
+    Form_Load();
+}
+
+Game::Game(View& view, Random& rng, Loader& loader) : Game(view, rng, Unloaded{}) {
+    // A loader that has a game already loads no second one: this one is loaded at once.
+    if (loader.game_ == nullptr)
+        loader.game_ = this;
+    else
+        Form_Load();
+}
+
+bool Game::Loader::load() {
+    if (game_ == nullptr) return false;
+    Game& game = *game_;
+    game_ = nullptr;
+    game.Form_Load();
+    return true;
+}
+
+// The copy and the take-over copy the state and the game's own record, and the game holds
+// nothing else but its view and its generator: a member added beside them would be left out of
+// both, and of every comparison of two games.
+namespace {
+struct Holds {
+    GameState s;
+    GameOwn own;
+    View* view;
+    Random* rng;
+};
+} // namespace
+static_assert(sizeof(Game) == sizeof(Holds), "a game holds something its copy leaves out");
 
 Table Game::table() const {
     return Table(*this);
@@ -183,15 +216,15 @@ bool Game::apply_other(const Event& e) {
 }
 
 void Game::show(Control c, int index, bool on) {
-    shown_[slot(c, index)] = on;
+    own_.shown[slot(c, index)] = on;
     view_.set_visible(c, index, on);
 }
 
 void Game::enable(Control c, int index, bool on) {
-    bool& now = enabled_[slot(c, index)];
+    bool& now = own_.enabled[slot(c, index)];
     if ((c == Control::Picture2 && index == 0) ||
         (c == Control::Picture1 && index >= 1 && index <= max_players))
-        panels_on_ += static_cast<int>(on) - static_cast<int>(now);
+        own_.panels_on += static_cast<int>(on) - static_cast<int>(now);
     now = on;
     view_.set_enabled(c, index, on);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "event.h"
+#include "game_own.h"
 #include "random.h"
 #include "state.h"
 #include "view.h"
@@ -29,15 +30,35 @@ std::string offer_stakes(const TableState& s, int buyer, int seller, int q);
 // itself for a card that does not move it.
 int card_destination(int deck, int k, int from);
 
+class OpenedGame;
 class Table;
+#ifdef VELKARAN_TEST_ACCESS
 namespace testing {
 class TestGame;
 class GameAccess;
 } // namespace testing
+#endif
 
 class Game {
   public:
+    // A game is born loaded: the window's Form_Load runs here, once, and never again.
     Game(View& view, Random& rng);
+    // The one right to load a game later: the window is made after its game, and is shown before
+    // it is placed and loaded. A game made with a loader waits for its `load()`, which loads it
+    // once; the loader loads nothing else, and nothing else loads the game.
+    class Loader {
+      public:
+        Loader() = default;
+        Loader(const Loader&) = delete;
+        Loader& operator=(const Loader&) = delete;
+        // Loads the game made with this loader; false, and nothing done, for a second call.
+        bool load();
+
+      private:
+        friend class Game;
+        Game* game_ = nullptr;
+    };
+    Game(View& view, Random& rng, Loader& loader);
     // A game is never copied by accident: a copy would speak to the original's window and draw
     // from its generator.
     Game(const Game&) = delete;
@@ -52,17 +73,15 @@ class Game {
     // The game as the table sees it.
     Table table() const;
 
-    // Takes over the whole of another game, a saved one opened beside it, keeping this game's own
-    // view and generator; the view hears nothing of it, and the window shows the game afresh.
-    void take_over(const Game& other) {
-        s_ = other.s_;
-        shown_ = other.shown_;
-        enabled_ = other.enabled_;
-        panels_on_ = other.panels_on_;
-        standing_still_ = other.standing_still_;
-    }
+    // Takes over the whole of a saved game opened beside it, keeping this game's own view and
+    // generator; the view hears nothing of it, and the window shows the game afresh. Only a game
+    // read from a file, every event of it through `apply`, may come to the table this way;
+    // nothing if the opened game holds none.
+    void take_over(OpenedGame&& opened);
 
     const GameState& state() const { return s_; }
+    // What the game holds beside its state (game_own.h).
+    const GameOwn& own() const { return own_; }
 
     // The one entry point for events: the window, its keys, the computer players, their futures,
     // the soak, the arena, the bench and replays all come through here (the build refuses a
@@ -82,14 +101,10 @@ class Game {
     // Whether a click on the control would reach the game now: it and its containers are shown
     // and enabled.
     bool can_click(Control c, int index) const;
-    bool visible(Control c, int index) const { return shown_[slot(c, index)]; }
-    bool enabled(Control c, int index) const { return enabled_[slot(c, index)]; }
+    bool visible(Control c, int index) const { return own_.shown[slot(c, index)]; }
+    bool enabled(Control c, int index) const { return own_.enabled[slot(c, index)]; }
     // The game stands still: a winner is left, or fewer than two players can play on.
-    bool standing_still() const { return standing_still_; }
-
-    // Loads the window: the setup panel for a new table. Building a game is no event; everything
-    // after it comes through `apply`.
-    void Form_Load();
+    bool standing_still() const { return own_.standing_still; }
 
     // Questions anybody may ask. Whether a key typed in the amount field passes its filter.
     static bool Cifra_KeyPress(int key);
@@ -124,7 +139,7 @@ class Game {
 
     // A future: a game made from a table (the constructor above) that a computer plays forward
     // to judge a choice, never the game at the table. Only such a game takes these.
-    bool is_future() const { return future_; }
+    bool is_future() const { return own_.future; }
     // The future starts from the board: no record of the past, the offer waiting declined by
     // whoever answers it, every seat played by the model's clicks as a person's (so that no
     // purchase waits for an answer), and a business panel left open closed unused.
@@ -139,13 +154,22 @@ class Game {
 
   private:
     // The handlers and procedures under the game's own names: only the rules call them, and the
-    // rules' tests through their own access (tests/access/game_access.h). Everybody else sends
-    // events through `apply`.
+    // rules' tests through their own access (tests/access/game_access.h), which alone builds
+    // with VELKARAN_TEST_ACCESS: the build refuses that name, the access's header and the
+    // tests' namespace anywhere outside tests/ (cmake/check_layer.cmake), so that no other
+    // file can make itself a friend by naming a class after the tests' own. Everybody else
+    // sends events through `apply`.
+#ifdef VELKARAN_TEST_ACCESS
     friend class testing::TestGame;
     friend class testing::GameAccess;
+#endif
+    friend class OpenedGame;
     GameState& writable_state() { return s_; }
 
     // Start-up and setup
+    // Loads the window: the setup panel for a new table. Building a game is no event; everything
+    // after it comes through `apply`.
+    void Form_Load();
     void Pocet();
     void Odabir_Click(int index);
     void Ime_ID_Change(int p, const std::string& text);
@@ -196,13 +220,17 @@ class Game {
     void Show_buildings(int s);
     void Vlasnik_Click(int s);
 
+    // A copy of everything the game holds: its state and its own (the fork, and through it a
+    // future made from a table), and a game taken over assigns the same two.
     Game(const Game& other, View& view, Random& rng)
-        : s_(other.s_), view_(view), rng_(rng), shown_(other.shown_), enabled_(other.enabled_),
-          panels_on_(other.panels_on_), standing_still_(other.standing_still_),
-          future_(other.future_) {}
+        : s_(other.s_), own_(other.own_), view_(view), rng_(rng) {}
+    // A game not yet loaded, for the loader.
+    struct Unloaded {};
+    Game(View& view, Random& rng, Unloaded);
 
-    static constexpr int max_index = 41;
-    static int slot(Control c, int index) { return static_cast<int>(c) * max_index + index; }
+    static int slot(Control c, int index) {
+        return static_cast<int>(c) * control_index_count + index;
+    }
 
     // Window primitives: they record what the rules must know of the window and pass it on.
     void show(Control c, int index, bool on);
@@ -252,17 +280,12 @@ class Game {
     void end_of_round();
     void end_of_game(int last); // `last`: the player whose bankruptcy ended it
 
+    // Everything the game holds: the copy and the take-over above copy these two and nothing
+    // else (game.cpp checks that nothing more is held).
     GameState s_;
+    GameOwn own_;
     View& view_;
     Random& rng_;
-    std::array<bool, control_count * max_index> shown_{};
-    std::array<bool, control_count * max_index> enabled_{};
-    // How many of the panels a walk disables (Picture2 and Picture1(1..6)) are enabled: every
-    // tick asks for them off, and this lets all but the first tick of a walk see at once that
-    // there is nothing to do.
-    int panels_on_ = 1 + max_players;
-    bool standing_still_ = false;
-    bool future_ = false;
 };
 
 } // namespace velkaran

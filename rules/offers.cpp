@@ -21,7 +21,7 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
 } // namespace
 
 bool Game::may_offer(int buyer, int s, Amount amount) const {
-    if (s_.Game_on != 1 || standing_still_ || s_.Offer_buyer != 0 || !has_contract(s)) return false;
+    if (s_.Game_on != 1 || own_.standing_still || s_.Offer_buyer != 0 || !has_contract(s)) return false;
     const int seller = s_.Owner[s];
     if (buyer < 1 || buyer > s_.Players || seller < 1 || seller > s_.Players || seller == buyer)
         return false;

@@ -145,13 +145,12 @@ std::optional<OpenError> OpenedGame::read(std::string_view text, int& number) {
     GameLog log;
     log.events.reserve(std::min(text.size() / 9, saved_game_max_events));
     auto rng = std::make_unique<ReplayRandom>();
-    auto game = std::make_unique<Game>(view_, *rng);
+    auto game = std::make_unique<Game>(view_, *rng); // loaded as the window loads it
     std::vector<SeatLine> seats;
     bool ended = false;
     std::size_t new_games = 0;
     std::uint64_t drawn = 0;
     std::size_t at = 0;
-    game->Form_Load();
     while (at < text.size()) {
         // The end of the line is looked for no further than the longest line may reach.
         const std::string_view rest_of_file = text.substr(at, saved_game_max_line + 1);
@@ -265,6 +264,14 @@ std::optional<OpenError> OpenedGame::read(std::string_view text, int& number) {
     game_ = std::move(game);
     log_ = std::move(log);
     return std::nullopt;
+}
+
+// The one way a game comes to the table whole: read from a file, every event through `apply`.
+void Game::take_over(OpenedGame&& opened) {
+    if (!opened.game_) return;
+    s_ = opened.game_->s_;
+    own_ = opened.game_->own_;
+    opened.game_.reset();
 }
 
 } // namespace velkaran

@@ -112,8 +112,8 @@ class OpenedGame {
     // Nothing is thrown: a file too large for the memory at hand is refused like any other.
     std::optional<OpenError> open(std::string_view text);
 
-    // The game as saved; none until a file has opened.
-    Game* game() { return game_.get(); }
+    // The game as saved, to be read; none until a file has opened, and none once a game at the
+    // table has taken it over (Game::take_over).
     const Game* game() const { return game_.get(); }
     // The log as read: a window that takes the game over keeps adding to it.
     const GameLog& log() const { return log_; }
@@ -121,6 +121,7 @@ class OpenedGame {
     RandomPlace place() const;
 
   private:
+    friend class Game; // takes the opened game over
     // open() without the net for exceptions; `number` follows the line being read.
     std::optional<OpenError> read(std::string_view text, int& number);
 

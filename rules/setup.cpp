@@ -198,7 +198,7 @@ void Game::Nova_igra() {
     s_.name_field = fields;
     s_.Computer = computer;
     s_.Level = level;
-    standing_still_ = false;
+    own_.standing_still = false;
     // What a game changed that the board reset leaves as it is: the tokens, an offer, the last
     // message, the chosen square, the dice panel a finished game switched off, and the business
     // panel's options and amount as the window first had them.

@@ -159,4 +159,21 @@ std::vector<std::string> state_differences(const GameState& a, const GameState& 
     return std::move(d.lines);
 }
 
+std::uint64_t game_fingerprint(const Game& g) {
+    Hash h;
+    h.add(g.state());
+    h.add(g.own());
+    return h.value();
+}
+
+std::vector<std::string> game_differences(const Game& a, const Game& b, std::size_t most) {
+    std::vector<std::string> lines = state_differences(a.state(), b.state(), most);
+    if (lines.size() >= most) return lines;
+    Differences d(most - lines.size());
+    const Path own{nullptr, "own"};
+    d.compare(own, a.own(), b.own());
+    lines.insert(lines.end(), d.lines.begin(), d.lines.end());
+    return lines;
+}
+
 } // namespace velkaran

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "game.h"
+#include "game_own.h"
 #include "state.h"
 
 namespace velkaran {
@@ -247,6 +249,17 @@ static_assert(fields_detail::member_count<GameState>() ==
                   fields_detail::names_distinct(StateFields<GameState>::list),
               "a field of GameState is not in its list");
 
+// What the game holds beside its state.
+template <> struct StateFields<GameOwn> {
+    using R = GameOwn;
+    static constexpr auto list = std::tuple{
+        VELKARAN_FIELD(shown),          VELKARAN_FIELD(enabled),
+        VELKARAN_FIELD(panels_on),      VELKARAN_FIELD(standing_still),
+        VELKARAN_FIELD(future),
+    };
+};
+static_assert(every_member_listed<GameOwn>(), "a field of GameOwn is not in its list");
+
 #undef VELKARAN_FIELD
 
 // A hash of every field the game changes as it runs (the fixed tables left out). A log (the
@@ -260,5 +273,10 @@ std::uint64_t state_fingerprint(const GameState& s);
 // "Declined: 2 items against 3". Every item of a log is compared. At most `most` lines.
 std::vector<std::string> state_differences(const GameState& a, const GameState& b,
                                            std::size_t most = 20);
+
+// The same for everything a game holds: its state, then what it holds beside it, named under
+// "own" ("own.shown[1517]: 1 against 0"). Two games alike here play on alike.
+std::uint64_t game_fingerprint(const Game& g);
+std::vector<std::string> game_differences(const Game& a, const Game& b, std::size_t most = 20);
 
 } // namespace velkaran

@@ -108,7 +108,7 @@ void Game::buy_contract(int P, int s, Amount a) {
 }
 
 void Game::bankruptcy(int P) {
-    const bool was_still = standing_still_;
+    const bool was_still = own_.standing_still;
     note(LineKind::Bankrupt, P);
     s_.Capital[P] = 0;
     s_.Bankrupt[P] = 1;
@@ -144,7 +144,7 @@ void Game::bankruptcy(int P) {
     }
     // One player left with capital wins; with fewer than two players still in, nobody can play.
     if (rich == 1 || playing < 2) {
-        standing_still_ = true;
+        own_.standing_still = true;
         for (int i = 1; i <= s_.Players; ++i)
             enable(Control::Picture1, i, false);
         enable(Control::Picture2, 0, false);
@@ -153,7 +153,7 @@ void Game::bankruptcy(int P) {
     show(Control::Posao_podloga, 0, false);
     Show_owners();
     if (s_.Info_square > 0) Vlasnik_Click(s_.Info_square);
-    if (standing_still_ && !was_still) end_of_game(P);
+    if (own_.standing_still && !was_still) end_of_game(P);
 }
 
 void Game::Prihvati_p_Click() {

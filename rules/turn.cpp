@@ -84,7 +84,7 @@ void Game::Slijedeci_Click() {
         current = current % s_.Players + 1;
     } while (s_.Bankrupt[current] == 1 && ++steps < s_.Players);
     // Back to a lower or the same seat: everybody has had the turn, a round is over.
-    if (current <= passing && !standing_still_) end_of_round();
+    if (current <= passing && !own_.standing_still) end_of_round();
     s_.Offers_made.fill(0);
     s_.Offers_to_people.fill(0);
     picture(Control::Slika_tekuceg, 0, {Control::Slika_ID, current});

@@ -10,7 +10,7 @@ void Game::set_panels_enabled(bool on) {
     if (!on) {
         // Every tick asks for the panels off, but only the first tick of a walk finds them on:
         // the rest would be seven view calls a tick that change nothing (most of a tick's cost).
-        if (panels_on_ == 0) return;
+        if (own_.panels_on == 0) return;
         if (enabled(Control::Picture2, 0)) enable(Control::Picture2, 0, false);
         for (int i = 1; i <= max_players; ++i)
             if (enabled(Control::Picture1, i)) enable(Control::Picture1, i, false);
@@ -49,7 +49,7 @@ void Game::arrive(int p) {
 
 void Game::Timer1_Timer() {
     const int p = s_.Current;
-    if (panels_on_ != 0) set_panels_enabled(false);
+    if (own_.panels_on != 0) set_panels_enabled(false);
 
     const auto& X = s_.t.Square_x[p];
     const auto& Y = s_.t.Square_y[p];

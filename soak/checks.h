@@ -29,9 +29,7 @@ class CountingView final : public View {
 
 // The game as the soak runs it: a game on a counting view with a generator of its own seed.
 struct Table {
-    explicit Table(std::uint64_t seed) : seed(seed), rng(seed), game(view, rng) {
-        game.Form_Load();
-    }
+    explicit Table(std::uint64_t seed) : seed(seed), rng(seed), game(view, rng) {}
     std::uint64_t seed;
     CountingView view;
     SeededRandom rng;

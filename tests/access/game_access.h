@@ -48,12 +48,16 @@ class TestGame : public Game {
     using Game::Zastava_Click;
 };
 
-// For a game a test did not make itself (the window's, the soak's): its state to set up an odd
-// position, and the one procedure the window tests call to draw the markers afresh after it.
+// For a game a test did not make itself (the window's, the soak's), which the window hands out
+// read-only: its state to set up an odd position, the game itself for a test that sends an event
+// past the window, and the one procedure the window tests call to draw the markers afresh. The
+// game behind the reference is never a const object (the session's member, the soak's local), so
+// taking its constness off is sound; only tests may.
 class GameAccess {
   public:
-    static GameState& state(Game& g) { return g.writable_state(); }
-    static void Show_owners(Game& g) { g.Show_owners(); }
+    static Game& game(const Game& g) { return const_cast<Game&>(g); }
+    static GameState& state(const Game& g) { return game(g).writable_state(); }
+    static void Show_owners(const Game& g) { game(g).Show_owners(); }
 };
 
 } // namespace velkaran::testing

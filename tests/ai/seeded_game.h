@@ -10,7 +10,6 @@ namespace velkaran::ai {
 
 struct SeededGame {
     explicit SeededGame(std::uint64_t seed) : rng(seed) {
-        game.Form_Load();
         game.apply({EventKind::Odabir, 4});
         for (int p = 1; p <= 4; ++p)
             game.apply({EventKind::Slicica, p});

@@ -29,7 +29,6 @@ class Table : public testing::GameTest {
     ComputerPlayer computer;
 
     void begin(int players, std::initializer_list<int> computers) {
-        game.Form_Load();
         game.apply({EventKind::Odabir, players});
         for (int p : computers)
             game.apply({EventKind::Slicica, p});

@@ -15,7 +15,6 @@ namespace {
 class HeldPrice : public testing::GameTest {
   protected:
     void begin(int players, int computer) {
-        game.Form_Load();
         game.apply({EventKind::Odabir, players});
         game.apply({EventKind::Slicica, computer});
         rng.identity_deck();

@@ -15,7 +15,6 @@ namespace {
 class Haggler : public testing::GameTest {
   protected:
     void begin() {
-        game.Form_Load();
         game.apply({EventKind::Odabir, 2});
         game.apply({EventKind::Slicica, 1});
         game.apply({EventKind::Slicica, 2});
@@ -81,7 +80,6 @@ class PersonBesideHard : public testing::GameTest {
     ComputerPlayer hard{level_hard};
 
     void begin() {
-        game.Form_Load();
         game.apply({EventKind::Odabir, 3});
         for (int i = 0; i < 3; ++i)
             game.apply({EventKind::Razina, 2}); // easy, normal, hard

@@ -128,7 +128,6 @@ TEST(SeenCards, AFreshRecordShowsNothingAndAnyOrderWillDo) {
     NullView view;
     SeededRandom rng(1);
     testing::TestGame game(view, rng);
-    game.Form_Load();
     game.apply({EventKind::Odabir, 2});
     game.apply({EventKind::Pocetak});
     CardWatch watch;

@@ -135,7 +135,6 @@ class RecordReader final : public Policy {
 class Window {
   public:
     explicit Window(std::uint64_t seed) : rng_(seed) {
-        game_.Form_Load();
         sent_ = {{EventKind::Odabir, 3}};
         // Seat 2 the normal computer, reading the record; seat 3 the hard one, which keeps a copy
         // of the record for the cards it saw drawn.
@@ -283,7 +282,6 @@ TEST(ThinkingThread, TheGameGoesOnBesideAThinkOnItsCopyAndItsRecordStaysItsOwn) 
     NullView view;
     SeededRandom rng(11);
     Game alone(view, rng);
-    alone.Form_Load();
     for (const Event& e : window.sent())
         ASSERT_TRUE(alone.apply(e)) << to_line(e);
     EXPECT_EQ(alone.state().record.lines.size(), s.record.lines.size());

@@ -17,9 +17,8 @@ class GameTest : public ::testing::Test {
     TestGame game{view, rng};
     GameState& s = game.state();
 
-    // Loads the window and starts a game of n players with both decks in order 1..14.
+    // Starts a game of n players with both decks in order 1..14 (the game is born loaded).
     void start(int players) {
-        game.Form_Load();
         game.Odabir_Click(players);
         rng.identity_deck();
         rng.identity_deck();

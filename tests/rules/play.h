@@ -33,9 +33,8 @@ inline Point player1_point(int s) {
 
 class PlayTest : public GameTest {
   protected:
-    // Loads the window, types the names into the fields and starts with both decks in order.
+    // Types the names into the fields and starts with both decks in order.
     void start_named(const std::vector<std::string>& names) {
-        game.Form_Load();
         ASSERT_TRUE(game.apply({EventKind::Odabir, static_cast<int>(names.size())}));
         for (std::size_t i = 0; i < names.size(); ++i)
             ASSERT_TRUE(game.apply({EventKind::Ime_ID, static_cast<int>(i) + 1, names[i]}));

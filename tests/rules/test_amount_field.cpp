@@ -236,7 +236,6 @@ class AmountWrites : public ::testing::Test {
 
     // A game of three in which player 2 has selected "Buy a contract" on the offered Milano.
     void SetUp() override {
-        game.Form_Load();
         game.Odabir_Click(3);
         rng.identity_deck();
         rng.identity_deck();

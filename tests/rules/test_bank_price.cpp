@@ -94,7 +94,6 @@ TEST_F(BusinessTest, WithAComputerOnlyTheBanksOfferIsFixed) {
 
 // A seat left out of the game plays nobody, so it does not fix the price.
 TEST_F(BusinessTest, AComputerOutsideTheGameLeavesTheAmountFree) {
-    game.Form_Load();
     game.Odabir_Click(4);
     game.Slicica_Click(4);
     game.Odabir_Click(3);

@@ -17,7 +17,6 @@ bool without_contract(int q) {
 
 class BoardTest : public PlayTest {
   protected:
-    void SetUp() override { game.Form_Load(); }
 };
 
 TEST_F(BoardTest, TwentyEightContractsStartWithTheBankAndTwelveSquaresCarry127) {

@@ -9,7 +9,6 @@ namespace velkaran::testing {
 using InfoPanel = BusinessTest;
 
 TEST_F(InfoPanel, ShowsNothingBeforeTheGameStarts) {
-    game.Form_Load();
     game.Odabir_Click(3);
     const int beeps = view.beeps;
     ASSERT_TRUE(game.apply({EventKind::Vlasnik, 2}));

@@ -8,7 +8,6 @@ class NewGame : public GameTest {
   protected:
     // Three players, "Ann" in seat 1, the computer in seat 2, OK.
     static void set_up_table(TestGame& g, ScriptedRandom& r) {
-        g.Form_Load();
         g.Odabir_Click(3);
         g.Slicica_Click(2);
         g.Ime_ID_Change(1, "Ann");
@@ -134,7 +133,6 @@ TEST_F(NewGame, StartsAsTheFirstGameOfTheSameTable) {
 }
 
 TEST_F(NewGame, OnlyAPersonStartsAgainAndOnlyOnceAGameWasSetUp) {
-    game.Form_Load();
     game.Odabir_Click(3);
     EXPECT_FALSE(game.apply({EventKind::Nova_igra})) << "the setup is already there";
     game.Slicica_Click(2);

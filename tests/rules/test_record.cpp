@@ -340,7 +340,6 @@ TEST_F(RecordTest, TheSameSeedAndEventsGiveTheSameRecord) {
         NullView view;
         SeededRandom rng(seed);
         TestGame g(view, rng);
-        g.Form_Load();
         g.apply({EventKind::Odabir, 3});
         g.apply({EventKind::Pocetak});
         // Roll, walk, buy whatever is offered, pass, for a few dozen turns.

@@ -42,7 +42,6 @@ class Beginnings : public WalkLinesTest, public ::testing::WithParamInterface<Be
 TEST_P(Beginnings, TheFirstLineNamesThePlayersInSeatOrderAndTheirCash) {
     const BeginningCase& c = GetParam();
     const int n = static_cast<int>(c.names.size());
-    game.Form_Load();
     ASSERT_TRUE(game.apply({EventKind::Odabir, n}));
     for (int p = 1; p <= n; ++p) {
         if (c.names[p - 1].empty()) {
@@ -255,7 +254,6 @@ TEST(WalkLines, EveryRollOfASeededGameHasItsLine) {
     NullView view;
     SeededRandom rng(11);
     TestGame g(view, rng);
-    g.Form_Load();
     g.apply({EventKind::Odabir, 4});
     g.apply({EventKind::Pocetak});
     const GameState& st = g.state();

@@ -9,7 +9,6 @@ namespace velkaran::testing {
 class SeatSetup : public GameTest {
   protected:
     void SetUp() override {
-        game.Form_Load();
         game.apply({EventKind::Odabir, 3});
     }
 };
@@ -142,7 +141,6 @@ TEST(SeatLevels, AGamesLevelsReplayFromItsLines) {
         NullView view;
         SeededRandom rng(7);
         TestGame game(view, rng);
-        game.Form_Load();
         for (const std::string& line : lines) {
             const auto e =
                 run == 0 ? std::optional<Event>(setup[&line - lines.data()]) : parse_event(line);

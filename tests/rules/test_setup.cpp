@@ -27,7 +27,6 @@ bool is_permutation_of_1_to_14(const std::array<int, 15>& deck) {
 }
 
 TEST_F(SetupTest, LoadShowsOnlyTheBoardAndTheSetupPanel) {
-    game.Form_Load();
     EXPECT_EQ(view.window, (std::pair{2085, -100}));
     EXPECT_TRUE(view.visible(Control::Picture3));
     for (Control c : {Control::Pocetak, Control::Picture2, Control::Poruke, Control::Posao_podloga,
@@ -63,7 +62,6 @@ TEST_F(SetupTest, LoadShowsOnlyTheBoardAndTheSetupPanel) {
 }
 
 TEST_F(SetupTest, ChoosingANumberShowsThatManyNameFieldsAndOk) {
-    game.Form_Load();
     for (int n : {2, 6, 4}) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(game.apply({EventKind::Odabir, n}));
@@ -139,7 +137,6 @@ TEST_F(SetupTest, AfterOkThePanelsAreShownButDisabledAndPlayerOneMayRoll) {
 }
 
 TEST_F(SetupTest, NamesAreTrimmedAndEmptyOnesReplaced) {
-    game.Form_Load();
     ASSERT_TRUE(game.apply({EventKind::Odabir, 6}));
     const std::pair<const char*, const char*> rows[] = {
         {"  Ann  ", " Ann"},  {"", " Igrač 2"},   {"Bo b", " Bo b"},
@@ -165,7 +162,6 @@ TEST_F(SetupTest, UntouchedFieldsKeepTheirPresetNames) {
 }
 
 TEST_F(SetupTest, ChoosingFiveThenThreeIgnoresTheHiddenFields) {
-    game.Form_Load();
     ASSERT_TRUE(game.apply({EventKind::Odabir, 5}));
     ASSERT_TRUE(game.apply({EventKind::Ime_ID, 4, "Dora"}));
     ASSERT_TRUE(game.apply({EventKind::Ime_ID, 5, "Eva"}));
@@ -192,7 +188,6 @@ TEST_F(SetupTest, ChoosingFiveThenThreeIgnoresTheHiddenFields) {
 
 // The shuffle: card c goes to slot floor(14 r) + 1, or to the next free slot after it.
 TEST_F(SetupTest, AllZeroNumbersDealBothDecksInOrder) {
-    game.Form_Load();
     game.Odabir_Click(2);
     for (int i = 0; i < 28; ++i) rng.push(0.0);
     game.Pocetak_Click();
@@ -203,7 +198,6 @@ TEST_F(SetupTest, AllZeroNumbersDealBothDecksInOrder) {
 }
 
 TEST_F(SetupTest, ACardWhoseSlotIsTakenGoesToTheNextFreeOneAndFourteenWrapsToOne) {
-    game.Form_Load();
     game.Odabir_Click(2);
     // Deck 1: 1 -> 3; 2 -> 3 taken -> 4; 3 -> 14; 4 -> 14 taken -> 1; 5 -> 1, 2;
     // 6 -> 2..4 taken -> 5; 7 to 14 -> 14, 1..5 taken -> 6 to 13.
@@ -217,7 +211,6 @@ TEST_F(SetupTest, ACardWhoseSlotIsTakenGoesToTheNextFreeOneAndFourteenWrapsToOne
 }
 
 TEST_F(SetupTest, TheNumbersJustBelowOneFallInSlotFourteen) {
-    game.Form_Load();
     game.Odabir_Click(2);
     rng.push(0.9999999);            // card 1 -> 14
     rng.push(13.0 / 14.0 + 1e-9);   // card 2 -> 14 taken -> 1
@@ -233,7 +226,6 @@ TEST_F(SetupTest, DecksFromAnyGeneratorArePermutations) {
         SeededRandom random(seed);
         RecordingView v;
         TestGame g(v, random);
-        g.Form_Load();
         g.Odabir_Click(4);
         g.Pocetak_Click();
         EXPECT_TRUE(is_permutation_of_1_to_14(g.state().Deck1));

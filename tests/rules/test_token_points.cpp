@@ -9,7 +9,6 @@ namespace {
 
 class TokenPointsTest : public PlayTest {
   protected:
-    void SetUp() override { game.Form_Load(); }
 };
 
 TEST_F(TokenPointsTest, CheckTableForPlayersOneAndSix) {

@@ -10,7 +10,6 @@ namespace velkaran::testing {
 
 struct LoggedGame {
     explicit LoggedGame(std::uint64_t seed) : rng(seed), game(view, rng) {
-        game.Form_Load();
         log.seeded(*rng.place());
     }
     // Sends an event as the window does: the game's answer, and the log of what it took.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "game_access.h"
 #include "invariants.h"
@@ -14,27 +15,18 @@
 namespace velkaran::testing {
 namespace {
 
-// Every field of the state, each named where it differs, and what the game shows of each
-// control.
+// Everything each game holds, its state and what it shows of each control, each named where it
+// differs.
 void expect_same(const Game& a, const Game& b, const std::string& where) {
-    for (const std::string& difference : state_differences(a.state(), b.state()))
+    for (const std::string& difference : game_differences(a, b))
         ADD_FAILURE() << where << ": " << difference;
-    EXPECT_EQ(a.standing_still(), b.standing_still()) << where;
-    for (int c = 0; c < control_count; ++c)
-        for (int i = 0; i <= square_count; ++i) {
-            const auto control = static_cast<Control>(c);
-            EXPECT_EQ(a.visible(control, i), b.visible(control, i))
-                << where << ": " << control_name(control) << "(" << i << ") shown";
-            EXPECT_EQ(a.enabled(control, i), b.enabled(control, i))
-                << where << ": " << control_name(control) << "(" << i << ") enabled";
-        }
 }
 
 // A game taken up from a file as the window takes it up: a game of its own that takes the
 // opened one over, and a generator sent to where the saved one stood.
 struct TakenUp {
-    explicit TakenUp(const OpenedGame& opened) : game(view, rng), log(opened.log()) {
-        game.take_over(*opened.game());
+    explicit TakenUp(OpenedGame&& opened) : game(view, rng), log(opened.log()) {
+        game.take_over(std::move(opened));
         rng.go_to(opened.place());
     }
     bool send(const Event& e) {
@@ -111,7 +103,7 @@ TEST(SavedGame, OpensAsSavedAtAnyMomentAndPlaysOnAlike) {
             ASSERT_FALSE(error) << where << ": line " << error->line << " " << error->reason;
             expect_same(g, *opened.game(), where);
             EXPECT_EQ(opened.place(), *original.rng.place()) << where;
-            auto f = std::make_unique<TakenUp>(opened);
+            auto f = std::make_unique<TakenUp>(std::move(opened));
             f->where = where;
             expect_same(g, f->game, where + ", taken over");
             EXPECT_TRUE(check_invariants(f->game).empty()) << where;
@@ -137,7 +129,6 @@ TEST(SavedGame, CarriesTheSeedOfEveryNewGame) {
         if (taken) log.took(e, rng);
         return taken;
     };
-    game.Form_Load();
     log.seeded(*rng.place());
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(send({EventKind::Odabir, 3}));

@@ -335,7 +335,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         GameState& s = velkaran::testing::GameAccess::state(w_->game());
         s.Owner[4] = 1;
         s.Capital[1] = velkaran::expected_capital(s, 1);
-        QVERIFY(w_->game().apply(Event{EventKind::Slika_ID, 2}.by(2)));
+        QVERIFY(velkaran::testing::GameAccess::game(w_->game()).apply(Event{EventKind::Slika_ID, 2}.by(2)));
         QVERIFY(panel->isVisible());
         auto* bankrupt = ctl<QRadioButton>(at("Posao_op", 5));
         QVERIFY(bankrupt->isVisible() && bankrupt->isEnabled());
@@ -346,7 +346,7 @@ class TestComputerSeats : public QObject, public WindowControls {
 
         // The computer asks for Roma: the amount is its own to type.
         for (const Event& e : {Event{EventKind::Zastava, 4}, Event{EventKind::Posao_op, 1}})
-            QVERIFY(w_->game().apply(Event(e).by(2)));
+            QVERIFY(velkaran::testing::GameAccess::game(w_->game()).apply(Event(e).by(2)));
         auto* amount = ctl<QLineEdit>(QStringLiteral("Cifra"));
         QVERIFY(amount->isVisible() && amount->isEnabled());
         const QString typed = amount->text();

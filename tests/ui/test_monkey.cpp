@@ -181,7 +181,7 @@ class TestMonkey : public QObject {
                 ++games;
                 ended_at = -1;
             }
-            Game& game = window->game();
+            const Game& game = window->game();
             const int current = game.state().Current;
             const bool computer_on_turn = game.state().Computer[current] == 1;
             QString what;

@@ -76,7 +76,7 @@ class TestPlayAgain : public QObject, public WindowHarness {
         const int seat = computer_in_seat_2 ? 2 : 0;
         for (const Event& e : {Event{EventKind::Slika_ID, 2}, Event{EventKind::Posao_op, 5},
                                Event{EventKind::Prihvati_p}})
-            QVERIFY(w_->game().apply(e.by(seat)));
+            QVERIFY(velkaran::testing::GameAccess::game(w_->game()).apply(e.by(seat)));
         // The window hears of the end as after any event.
         w_.session().story().after_event();
         QVERIFY(w_->game().standing_still());

@@ -40,7 +40,7 @@ const ValueName value_names[] = {
 
 } // namespace
 
-Accessibility::Accessibility(QWidget& window, Game& game, QtView& view, Send send)
+Accessibility::Accessibility(QWidget& window, const Game& game, QtView& view, Send send)
     : window_(window), game_(game), view_(view), send_(std::move(send)), announcers_(window) {
     install_accessible_objects();
     view_.set_listener(this);

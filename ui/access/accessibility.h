@@ -24,7 +24,7 @@ namespace velkaran::ui {
 class Accessibility final : public ViewListener {
   public:
     using Send = std::function<bool(const Event&)>;
-    Accessibility(QWidget& window, Game& game, QtView& view, Send send = {});
+    Accessibility(QWidget& window, const Game& game, QtView& view, Send send = {});
 
     void caption_set(Control c, int index, const QString& text) override;
     void picture_set(Control c, int index, Picture picture) override;
@@ -64,7 +64,7 @@ class Accessibility final : public ViewListener {
     void refresh_info();
 
     QWidget& window_;
-    Game& game_;
+    const Game& game_;
     QtView& view_;
     Send send_;
     Announcers announcers_;

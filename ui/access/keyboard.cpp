@@ -23,7 +23,7 @@
 
 namespace velkaran::ui {
 
-Keyboard::Keyboard(QWidget& window, Game& game, QtView& view, Send send)
+Keyboard::Keyboard(QWidget& window, const Game& game, QtView& view, Send send)
     : QObject(&window), window_(window), game_(game), view_(view), send_(std::move(send)) {
     squares_ = new SquareFocus(&window);
     squares_->set_words([this](int s) { return square_words(game_.state(), s); });

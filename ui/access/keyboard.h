@@ -20,7 +20,7 @@ class Keyboard final : public QObject {
     Q_OBJECT
   public:
     using Send = std::function<bool(const Event&)>;
-    Keyboard(QWidget& window, Game& game, QtView& view, Send send);
+    Keyboard(QWidget& window, const Game& game, QtView& view, Send send);
 
     // After every event, from a key, a click or the timer: a player at the keyboard keeps a
     // visible focus on a control that takes keys.
@@ -64,7 +64,7 @@ class Keyboard final : public QObject {
     QWidget* at(Control c, int index = 0) const { return view_.widget(c, index); }
 
     QWidget& window_;
-    Game& game_;
+    const Game& game_;
     QtView& view_;
     Send send_;
     SquareFocus* squares_ = nullptr;

@@ -14,7 +14,7 @@ namespace velkaran::ui {
 
 using Copy = ai::ThinkingCopy;
 
-ComputerSeats::ComputerSeats(Game& game, QtView& view, Send send, QObject* parent)
+ComputerSeats::ComputerSeats(const Game& game, QtView& view, Send send, QObject* parent)
     : QObject(parent), game_(game), view_(view), send_(std::move(send)) {
     pacer_.setSingleShot(true);
     connect(&pacer_, &QTimer::timeout, this, [this] { act(); });

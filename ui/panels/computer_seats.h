@@ -35,7 +35,7 @@ class ComputerSeats final : public QObject {
     using Send = std::function<bool(const Event&)>;
     // The player for a computer seat of a level (level_easy, level_normal, level_hard).
     using PolicyFactory = std::function<std::unique_ptr<ai::Policy>(int seat, int level)>;
-    ComputerSeats(Game& game, QtView& view, Send send, QObject* parent = nullptr);
+    ComputerSeats(const Game& game, QtView& view, Send send, QObject* parent = nullptr);
     ~ComputerSeats() override;
 
     // After every event the window sent, taken or not.
@@ -71,7 +71,7 @@ class ComputerSeats final : public QObject {
     bool idle() const;
     std::uint64_t table() const;
 
-    Game& game_;
+    const Game& game_;
     QtView& view_;
     Send send_;
     PolicyFactory factory_;

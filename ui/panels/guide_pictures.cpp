@@ -127,7 +127,8 @@ QImage chart(double zoom, qreal dpr) {
 class Specimen {
   public:
     explicit Specimen(double zoom)
-        : game_(view_, rng_), window_(game_, view_, [this](const Event& e) { return send(e); }) {
+        : game_(view_, rng_, loader_),
+          window_(game_, view_, [this](const Event& e) { return send(e); }) {
         window_.setAttribute(Qt::WA_DontShowOnScreen);
         window_.setWindowTitle(QStringLiteral("How to play: a game behind the scenes"));
         offer_ = std::make_unique<OfferPanel>(window_.inner_board(), game_, view_,
@@ -135,7 +136,7 @@ class Specimen {
         window_.resize(
             scaled(MainWindow::layout_size().width(), MainWindow::layout_size().height(), zoom));
         window_.show();
-        game_.Form_Load();
+        loader_.load();
     }
 
     // Plays up to the offer; false where the game took another way than the guide tells.
@@ -188,6 +189,7 @@ class Specimen {
 
     QtView view_;
     ScriptedRandom rng_;
+    Game::Loader loader_;
     Game game_;
     MainWindow window_;
     std::unique_ptr<OfferPanel> offer_;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <utility>
 
 #include "accessibility.h"
 #include "computer_seats.h"
@@ -22,7 +23,7 @@
 
 namespace velkaran::ui {
 
-Session::Session(Random& rng) : rng_(rng), game_(view_, rng) {
+Session::Session(Random& rng) : rng_(rng), game_(view_, rng, loader_) {
     const auto send = [this](const Event& e) { return this->send(e); };
     window_ = std::make_unique<MainWindow>(game_, view_, send);
     MainWindow& window = *window_;
@@ -86,7 +87,7 @@ Session::~Session() {
 }
 
 void Session::load() {
-    game_.Form_Load();
+    if (!loader_.load()) return;
     files_->seeded();
     accessibility_->refresh();
 }
@@ -163,7 +164,7 @@ void Session::take_up(OpenedGame& opened, const LatestView& shown, const QString
     // The computers and the story belong to the game that ends here.
     make_computer_seats();
     story_->start_again();
-    game_.take_over(*opened.game());
+    game_.take_over(std::move(opened));
     rng_.go_to(opened.place());
     window_->show_taken_up(shown);
     // Each part shows the game as it now stands, as after an event; what the game told before

@@ -35,13 +35,15 @@ class Session final : public QObject {
     explicit Session(Random& rng);
     ~Session() override;
 
-    // The game's Form_Load. Call once, after the window is shown, so that the placement of the
-    // window on the screen takes effect.
+    // Loads the game (its Form_Load), after the window is shown, so that the placement of the
+    // window on the screen takes effect. Only the first call loads; later ones do nothing.
     void load();
     // Gives an event to the game and tells every part what happened; whether the game took it.
+    // The one place where the window changes the game.
     bool send(const Event& e);
 
-    Game& game() { return game_; }
+    // The game, to read: everything that changes it comes through send().
+    const Game& game() const { return game_; }
     QtView& view() { return view_; }
     MainWindow& window() { return *window_; }
     Accessibility& accessibility() { return *accessibility_; }
@@ -74,6 +76,7 @@ class Session final : public QObject {
 
     QtView view_;
     Random& rng_;
+    Game::Loader loader_; // loads the game once, in load()
     Game game_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<OfferPanel> offer_panel_;

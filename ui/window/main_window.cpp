@@ -15,7 +15,7 @@
 
 namespace velkaran::ui {
 
-MainWindow::MainWindow(Game& game, QtView& view, Send to_game, QWidget* parent)
+MainWindow::MainWindow(const Game& game, QtView& view, Send to_game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),

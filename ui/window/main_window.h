@@ -24,10 +24,10 @@ class MainWindow : public QWidget {
     // Where a click of the window goes: to the game, through whoever wires the window.
     using Send = std::function<bool(const Event&)>;
     // Builds every control of the layout and registers the ones the game names with the view.
-    MainWindow(Game& game, QtView& view, Send to_game, QWidget* parent = nullptr);
+    MainWindow(const Game& game, QtView& view, Send to_game, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Game& game() { return game_; }
+    const Game& game() const { return game_; }
     QtView& view() { return view_; }
     // The white inner board, where the panels beyond the layout are placed too.
     QWidget* inner_board() const { return inner_board_; }
@@ -110,7 +110,7 @@ class MainWindow : public QWidget {
         return w;
     }
 
-    Game& game_;
+    const Game& game_;
     QtView& view_;
     Send send_;
     bool built_ = false;

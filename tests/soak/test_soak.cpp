@@ -66,7 +66,6 @@ TEST(Soak, TheFingerprintSeesSeatsLevelsOffersAndTheRound) {
     NullView view;
     SeededRandom rng(4);
     testing::TestGame game(view, rng);
-    game.Form_Load();
     const GameState start = game.state();
     const std::uint64_t base = fingerprint(start);
     const std::pair<const char*, void (*)(GameState&)> changes[] = {
@@ -140,7 +139,6 @@ TEST(Soak, ABrokenGameFileIsRefusedWithItsReason) {
 // Starts a two-player game on `game` and plays the first roll to its end, which opens the
 // player panels.
 void start_two(Game& game) {
-    game.Form_Load();
     ASSERT_TRUE(game.apply({EventKind::Odabir, 2}));
     ASSERT_TRUE(game.apply({EventKind::Pocetak}));
     ASSERT_TRUE(game.apply({EventKind::Baci_kocke}));
