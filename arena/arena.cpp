@@ -125,6 +125,19 @@ std::vector<std::string> seating(const std::vector<std::string>& seats, int g) {
     return order;
 }
 
+void for_each_game(int games, int jobs, const std::function<void(int k)>& play) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int k = next++; k < games; k = next++)
+            play(k);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < std::clamp(jobs, 1, std::max(1, games)); ++j)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
+}
+
 Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed, int jobs,
            int max_rounds, bool own_turn_only, int from) {
     Totals totals;
@@ -139,30 +152,22 @@ Totals run(const std::vector<std::string>& seats, int games, std::uint64_t seed,
     };
 
     std::mutex lock;
-    std::atomic<int> next_game{0};
     std::vector<double> times;
-    auto worker = [&] {
-        for (int k = next_game++; k < games; k = next_game++) {
-            const int g = from + k;
-            const std::vector<std::string> order = seating(seats, g);
-            GameResult r = play_game(game_seed(seed, g), order, max_rounds, true, own_turn_only);
-            std::lock_guard<std::mutex> hold(lock);
-            ++totals.games;
-            totals.unfinished += r.finished ? 0 : 1;
-            totals.stalled += r.stalled ? 1 : 0;
-            totals.refused += r.refused;
-            totals.decisions += r.decisions;
-            for (int i = 0; i < n; ++i)
-                ++totals.played[policy_index(order[i])];
-            if (r.winner >= 1) ++totals.won[policy_index(order[r.winner - 1])];
-            times.insert(times.end(), r.decision_us.begin(), r.decision_us.end());
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int j = 0; j < std::max(1, jobs); ++j)
-        threads.emplace_back(worker);
-    for (auto& t : threads)
-        t.join();
+    for_each_game(games, jobs, [&](int k) {
+        const int g = from + k;
+        const std::vector<std::string> order = seating(seats, g);
+        GameResult r = play_game(game_seed(seed, g), order, max_rounds, true, own_turn_only);
+        std::lock_guard<std::mutex> hold(lock);
+        ++totals.games;
+        totals.unfinished += r.finished ? 0 : 1;
+        totals.stalled += r.stalled ? 1 : 0;
+        totals.refused += r.refused;
+        totals.decisions += r.decisions;
+        for (int i = 0; i < n; ++i)
+            ++totals.played[policy_index(order[i])];
+        if (r.winner >= 1) ++totals.won[policy_index(order[r.winner - 1])];
+        times.insert(times.end(), r.decision_us.begin(), r.decision_us.end());
+    });
     if (!times.empty()) {
         std::sort(times.begin(), times.end());
         totals.median_us = times[times.size() / 2];

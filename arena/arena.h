@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ struct Totals {
     long long games = 0, unfinished = 0, stalled = 0, refused = 0, decisions = 0;
     double median_us = 0, p99_us = 0;
 };
+
+// Calls play(k) once for each k from 0 to games - 1, on `jobs` threads (at least one, and no more
+// than there are games), and returns when every game is played: the arena's and the trace's one
+// pool of workers. `play` runs on several threads at once; what it writes beyond game k's own
+// place is its own to guard.
+void for_each_game(int games, int jobs, const std::function<void(int k)>& play);
 
 // Plays `games` games on `jobs` threads, the seats rotating from game to game. Game g of a seed
 // is always the same game: `from` starts at game `from`, so that runs of one seed add up.

@@ -6,14 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 #include "arena.h"
+#include "command_line.h"
 #include "rent.h"
 #include "valuation.h"
 
@@ -208,7 +205,12 @@ struct Means {
         left_blocking += c.left_blocking;
     }
     void print(const char* name) const {
-        const double g = std::max(1, games);
+        // No means over no games.
+        if (games == 0) {
+            std::printf("  %-16s games 0\n", name);
+            return;
+        }
+        const double g = games;
         std::printf(
             "  %-16s games %d: declined %.2f (price %.0f), bought %.2f, whole country in "
             "%.0f%% (first in %.0f%%, round %.1f), first object round %.1f, objects %.1f, "
@@ -229,64 +231,29 @@ struct Means {
 } // namespace
 
 int main(int argc, char** argv) {
-    int games = 100, from = 0, jobs = 2, max_rounds = 1000;
-    unsigned long long seed = 1;
-    std::vector<std::string> seats;
-    bool lines = false;
-    for (int i = 1; i + 1 < argc || (i < argc && std::string_view(argv[i]) == "--lines"); ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--lines") {
-            lines = true;
-            continue;
-        }
-        const char* v = argv[++i];
-        if (arg == "--games")
-            games = std::atoi(v);
-        else if (arg == "--from")
-            from = std::atoi(v);
-        else if (arg == "--jobs")
-            jobs = std::atoi(v);
-        else if (arg == "--max-rounds")
-            max_rounds = std::atoi(v);
-        else if (arg == "--seed")
-            seed = std::strtoull(v, nullptr, 10);
-        else if (arg == "--seats")
-            seats = arena::split(v);
-    }
-    if (seats.size() < 2 || games < 1) {
-        std::fputs("usage: velkaran-trace --games N --seats P1,P2[,...] [--seed S] [--from G] "
-                   "[--jobs J] [--max-rounds R] [--lines]\n",
-                   stderr);
-        return 2;
-    }
+    const arena::Program program{"velkaran-trace", true};
+    arena::CommandLine line;
+    line.jobs = 2;
+    if (const std::string fault = arena::read_command_line(argc, argv, program, line);
+        !fault.empty())
+        return arena::refuse(program, fault);
+    const int games = line.games;
+    const int from = line.from;
+    const std::vector<std::string>& seats = line.seats;
     std::vector<GameTrace> traces(static_cast<std::size_t>(games));
     std::vector<arena::GameResult> results(static_cast<std::size_t>(games));
-    std::mutex lock;
-    int next = 0;
-    auto worker = [&] {
-        for (;;) {
-            int k = 0;
-            {
-                std::lock_guard<std::mutex> hold(lock);
-                if (next >= games) return;
-                k = next++;
-            }
-            const int g = from + k;
-            GameTrace& t = traces[k];
-            t.order = arena::seating(seats, g);
-            Tracer tracer(t, static_cast<int>(seats.size()));
-            results[k] = arena::play_game(arena::game_seed(seed, g), t.order, max_rounds, false,
-                                          false, &tracer);
-            t.winner = results[k].winner;
-            t.rounds = results[k].rounds;
-            t.finished = results[k].finished;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int j = 0; j < std::max(1, jobs); ++j)
-        threads.emplace_back(worker);
-    for (auto& th : threads)
-        th.join();
+    // Each game writes only its own trace and result.
+    arena::for_each_game(games, line.jobs, [&](int k) {
+        const int g = from + k;
+        GameTrace& t = traces[k];
+        t.order = arena::seating(seats, g);
+        Tracer tracer(t, static_cast<int>(seats.size()));
+        results[k] = arena::play_game(arena::game_seed(line.seed, g), t.order, line.max_rounds,
+                                      false, line.own_turn, &tracer);
+        t.winner = results[k].winner;
+        t.rounds = results[k].rounds;
+        t.finished = results[k].finished;
+    });
 
     // Means by policy, in the games the first seat's policy won and in those it lost.
     const std::string& lead = seats[0];
@@ -295,10 +262,12 @@ int main(int argc, char** argv) {
         if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     std::vector<Means> won(names.size()), lost(names.size());
     long long refused = 0;
+    int stalled = 0;
     int lead_won = 0;
     for (int k = 0; k < games; ++k) {
         const GameTrace& t = traces[k];
         refused += results[k].refused;
+        stalled += results[k].stalled ? 1 : 0;
         const bool lead_wins = t.winner >= 1 && t.order[t.winner - 1] == lead;
         lead_won += lead_wins ? 1 : 0;
         for (std::size_t i = 0; i < t.order.size(); ++i) {
@@ -306,7 +275,7 @@ int main(int argc, char** argv) {
             const auto idx = std::find(names.begin(), names.end(), t.order[i]) - names.begin();
             (lead_wins ? won : lost)[idx].add(t.seats[seat], t.first_whole == seat);
         }
-        if (lines) {
+        if (line.lines) {
             std::printf("game %d: winner %s, %d rounds%s, first whole %s\n", from + k,
                         t.winner >= 1 ? t.order[t.winner - 1].c_str() : "-", t.rounds,
                         t.finished ? "" : " (unfinished)",
@@ -326,12 +295,14 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("trace: %d games (from %d, seed %llu), %s won %d, %lld refused\n", games, from,
-                seed, lead.c_str(), lead_won, refused);
+                static_cast<unsigned long long>(line.seed), lead.c_str(), lead_won, refused);
+    if (stalled > 0) std::printf("trace: %d games stalled\n", stalled);
     std::printf("games %s won:\n", lead.c_str());
     for (std::size_t i = 0; i < names.size(); ++i)
         won[i].print(names[i].c_str());
     std::printf("games %s lost:\n", lead.c_str());
     for (std::size_t i = 0; i < names.size(); ++i)
         lost[i].print(names[i].c_str());
-    return 0;
+    // As the arena's: a game that refused an event or stalled is a fault, whatever it counted.
+    return refused == 0 && stalled == 0 ? 0 : 1;
 }

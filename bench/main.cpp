@@ -224,6 +224,9 @@ int main(int argc, char** argv) {
         if (mode == "--child-guide") return child_guide(qt_argc, argv);
         if (mode == "--child-screenshots" && argc >= 3)
             return child_screenshots(qt_argc, argv, argv[2]);
+        if (mode == "--child-game-in-progress" && argc >= 3)
+            return child_game_in_progress(qt_argc, argv, argv[2],
+                                          static_cast<std::uint64_t>(number(argv, 3, readme_seed)));
         if (mode == "--child-bare-window" && argc >= 5)
             return child_bare_window(qt_argc, argv, number(argv, 2, 0),
                                      QSize(number(argv, 3, 0), number(argv, 4, 0)));

@@ -1,6 +1,7 @@
 // The window's pictures for a before-and-after comparison of a change meant to leave them alone.
 #include "screenshots.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +15,10 @@
 
 #include "art.h"
 #include "bench_player.h"
+#include "computer_seats.h"
 #include "main_window.h"
+#include "pace.h"
+#include "rent.h"
 #include "session.h"
 #include "twips.h"
 #include "window_runs.h"
@@ -113,6 +117,67 @@ int child_screenshots(int argc, char** argv, const char* dir) {
             }
     ok &= save(letters.grab(), out, QStringLiteral("letters.png"));
     std::printf("turns %d standing_still %d\n", turns, game.standing_still() ? 1 : 0);
+    return ok ? 0 : 1;
+}
+
+int child_game_in_progress(int argc, char** argv, const char* file, std::uint64_t seed) {
+    QApplication app(argc, argv);
+    SeededRandom rng(seed);
+    ui::Session session(rng);
+    ui::MainWindow& window = session.window();
+    window.show();
+    session.load();
+    QCoreApplication::processEvents();
+    if (!seat_computers(session, {level_hard, level_normal, level_hard, level_easy})) return 1;
+    qobject_cast<QAbstractButton*>(window.findChild<QWidget*>(QStringLiteral("Pocetak")))->click();
+    // Nobody is left to follow the clicks: the pace's last step, as Ctrl+P reaches it.
+    session.pace().set(ui::Pace::Instant);
+
+    const Game& game = session.game();
+    const GameState& s = game.state();
+    ui::ComputerSeats& seats = session.computer_seats();
+    QTimer& timer = window.view().timer();
+    // The country built up, 0 none: every city of it held by one player with two objects or more.
+    auto built_up = [&] {
+        for (const Country& c : countries()) {
+            if (c.size == 0 || !holds_country(s, c.squares[0], s.Owner[c.squares[0]])) continue;
+            bool all = true;
+            for (int i = 0; i < c.size; ++i)
+                all = all && s.Buildings[c.squares[i]] >= 2;
+            if (all) return c.group;
+        }
+        return 0;
+    };
+    auto shown = [&](const char* name) {
+        const QWidget* w = window.findChild<QWidget*>(QLatin1String(name));
+        return w && w->isVisible();
+    };
+    int country = 0;
+    for (long long pass = 0; pass < 2000000 && !game.standing_still(); ++pass) {
+        if (timer.isActive()) {
+            QMetaObject::invokeMethod(&timer, "timeout");
+            QCoreApplication::processEvents();
+        } else if (seats.waiting()) {
+            QCoreApplication::processEvents(seats.thinking() ? QEventLoop::WaitForMoreEvents
+                                                             : QEventLoop::AllEvents);
+        } else {
+            break;
+        }
+        if (!timer.isActive() && !game.offer_waiting() && !shown("Posao_podloga") &&
+            (country = built_up()) != 0)
+            break;
+    }
+    if (country == 0) {
+        std::fprintf(stderr, "no country was built up (round %d)\n", s.Round);
+        return 1;
+    }
+    // Taken at once: the computers play on whenever the event loop runs.
+    const bool ok = window.grab().save(QString::fromLocal8Bit(file));
+    std::printf("%s %s: %s built up in round %d; players", file, ok ? "saved" : "FAILED",
+                country_name(country).c_str(), s.Round);
+    for (int p = 1; p <= s.Players; ++p)
+        std::printf(" %s (level %d)", trim(s.name[p]).c_str(), s.Level[p]);
+    std::printf("\n");
     return ok ? 0 : 1;
 }
 

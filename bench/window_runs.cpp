@@ -142,6 +142,31 @@ struct SeededWindow {
 
 } // namespace
 
+bool seat_computers(ui::Session& session, const std::vector<int>& levels) {
+    ui::MainWindow& window = session.window();
+    auto widget = [&](const QString& name) { return window.findChild<QWidget*>(name); };
+    const int players = static_cast<int>(levels.size());
+    qobject_cast<QAbstractButton*>(widget(QStringLiteral("Odabir(%1)").arg(players)))->click();
+    for (int p = 1; p <= players; ++p)
+        for (int k = 0; k < levels[p - 1]; ++k) {
+            QWidget* seat = widget(QStringLiteral("Slicica(%1)").arg(p));
+            const QPointF at(seat->width() / 2.0, seat->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, seat->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(seat, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, seat->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(seat, &release);
+        }
+    bool seated = true;
+    for (int p = 1; p <= players; ++p)
+        if (session.game().state().Level[p] != levels[p - 1]) {
+            std::fprintf(stderr, "seat %d is not at level %d\n", p, levels[p - 1]);
+            seated = false;
+        }
+    return seated;
+}
+
 int child_first_frame(int argc, char** argv, bool game, int bare_children, QSize size) {
     QApplication app(argc, argv);
     if (game) {
@@ -212,27 +237,10 @@ int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound)
     auto& [rng, session, window, game, timer] = seeded;
     ui::ComputerSeats& seats = session.computer_seats();
 
-    // The setup as a person clicks it: three players, each seat's picture three times (Hard).
-    auto widget = [&](const QString& name) { return window.findChild<QWidget*>(name); };
-    qobject_cast<QAbstractButton*>(widget(QStringLiteral("Odabir(3)")))->click();
-    for (int p = 1; p <= 3; ++p)
-        for (int k = 0; k < 3; ++k) {
-            QWidget* seat = widget(QStringLiteral("Slicica(%1)").arg(p));
-            const QPointF at(seat->width() / 2.0, seat->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, at, seat->mapToGlobal(at), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(seat, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, seat->mapToGlobal(at),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(seat, &release);
-        }
-    for (int p = 1; p <= 3; ++p)
-        if (game.state().Level[p] != level_hard) {
-            std::fprintf(stderr, "seat %d is not Hard\n", p);
-            return 1;
-        }
+    // Three Hard computers, chosen as a person chooses them.
+    if (!seat_computers(session, {level_hard, level_hard, level_hard})) return 1;
     seats.set_pace_ms(0);
-    qobject_cast<QAbstractButton*>(widget(QStringLiteral("Pocetak")))->click();
+    qobject_cast<QAbstractButton*>(window.findChild<QWidget*>(QStringLiteral("Pocetak")))->click();
 
     // Time the window's thread spends waiting for anything to do is not time it is blocked.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();

@@ -3,6 +3,11 @@
 
 #include <QSize>
 #include <cstdint>
+#include <vector>
+
+namespace velkaran::ui {
+class Session;
+}
 
 namespace velkaran::bench {
 
@@ -30,6 +35,11 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
 // walks and half a second before each of the computers' clicks), "computer_game_rounds" and
 // "computer_game_ended".
 int child_computers_window(int argc, char** argv, std::uint64_t seed, int bound);
+
+// The setup as a person clicks it in the session's window: the number of players, then each
+// seat's picture once for every step of its level (`levels[p - 1]`: level_easy one click,
+// level_normal two, level_hard three). False when a seat did not come to its level.
+bool seat_computers(ui::Session& session, const std::vector<int>& levels);
 
 // The bare window shown, painted and left idle. Prints "idle_timer_events" and "peak_rss_kib".
 int child_bare_window(int argc, char** argv, int bare_children, QSize size);

@@ -78,8 +78,8 @@ class TestGuide : public QObject, public WindowHarness {
     // behind the scenes: the business panel and the offer panel at the window's own sizes.
     void every_picture_is_drawn_at_the_zoom_and_density_asked() {
         for (const qreal dpr : {1.0, 2.0}) {
-            const auto small = guide::pictures(1.0, dpr);
-            const auto large = guide::pictures(2.0, dpr);
+            const auto small = guide::pictures(1.0, dpr).images;
+            const auto large = guide::pictures(2.0, dpr).images;
             for (const guide::Figure f : all_figures) {
                 const QString which = QStringLiteral("figure %1 at %2").arg(int(f)).arg(dpr);
                 QVERIFY2(small.count(f) && !small.at(f).isNull(), qPrintable(which));
@@ -101,6 +101,19 @@ class TestGuide : public QObject, public WindowHarness {
         }
     }
 
+    // The offer's picture is the computer's own answer: the player the window seats at a
+    // computer's seat refuses Ana's 150 for Bonn and names more, and the caption tells that
+    // price, at every zoom alike.
+    void the_offer_shows_the_price_the_computer_named() {
+        const guide::Pictures pictures = guide::pictures(1.0, 1.0);
+        QVERIFY(pictures.images.count(guide::Figure::Offer));
+        const int named = pictures.named_price;
+        QVERIFY2(named > 150, qPrintable(QString::number(named)));
+        QCOMPARE(guide::pictures(2.0, 2.0).named_price, named);
+        QVERIFY(guide::caption(guide::Figure::Offer, named)
+                    .endsWith(QStringLiteral("names its price, %1.").arg(named)));
+    }
+
     // Every section is in the guide under its title, every picture has its words in the text,
     // and the contents have a link to each section.
     void every_section_and_picture_has_words() {
@@ -115,8 +128,10 @@ class TestGuide : public QObject, public WindowHarness {
             QVERIFY2(link && link->text() == s.title, qPrintable(s.anchor));
             QVERIFY(link->focusPolicy() & Qt::TabFocus);
         }
+        const int named = guide::pictures(1.0, 1.0).named_price;
         for (const guide::Figure f : all_figures) {
-            QVERIFY2(text.contains(guide::caption(f)), qPrintable(guide::caption(f)));
+            const QString caption = guide::caption(f, named);
+            QVERIFY2(text.contains(caption), qPrintable(caption));
             QVERIFY(!help->text()
                          ->document()
                          ->resource(QTextDocument::ImageResource,

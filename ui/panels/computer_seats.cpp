@@ -18,13 +18,7 @@ ComputerSeats::ComputerSeats(const Game& game, QtView& view, Send send, QObject*
     : QObject(parent), game_(game), view_(view), send_(std::move(send)) {
     pacer_.setSingleShot(true);
     connect(&pacer_, &QTimer::timeout, this, [this] { act(); });
-    // Beside people a computer's building, redeeming and offers wait for its own turn: on
-    // another's turn it only pays, answers and buys an offered contract.
-    factory_ = [](int, int level) -> std::unique_ptr<ai::Policy> {
-        auto player = std::make_unique<ai::ComputerPlayer>(level);
-        player->business_on_own_turn_only(true);
-        return player;
-    };
+    factory_ = [](int, int level) { return table_player(level); };
     thinker_.setMaxThreadCount(1);
     thinker_.setExpiryTimeout(-1);
     // The face of a computer seat shows its robot at the seat's level.
@@ -33,6 +27,14 @@ ComputerSeats::ComputerSeats(const Game& game, QtView& view, Send send, QObject*
         const int level = game_.state().Level[p];
         return level != 0 ? level : level_normal;
     });
+}
+
+std::unique_ptr<ai::Policy> ComputerSeats::table_player(int level) {
+    // Beside people a computer's building, redeeming and offers wait for its own turn: on
+    // another's turn it only pays, answers and buys an offered contract.
+    auto player = std::make_unique<ai::ComputerPlayer>(level);
+    player->business_on_own_turn_only(true);
+    return player;
 }
 
 ComputerSeats::~ComputerSeats() {

@@ -38,6 +38,10 @@ class ComputerSeats final : public QObject {
     ComputerSeats(const Game& game, QtView& view, Send send, QObject* parent = nullptr);
     ~ComputerSeats() override;
 
+    // The player the window seats at a computer's seat of a level: the computer player, its
+    // building, redeeming and offers on its own turn only, as beside people.
+    static std::unique_ptr<ai::Policy> table_player(int level);
+
     // After every event the window sent, taken or not.
     void after_event(const Event& e, bool taken);
 

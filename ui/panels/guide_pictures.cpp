@@ -4,12 +4,15 @@
 
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "art.h"
 #include "capital_chart.h"
+#include "computer_seats.h"
 #include "game.h"
 #include "main_window.h"
 #include "offer_panel.h"
+#include "policy.h"
 #include "qt_view.h"
 #include "random.h"
 
@@ -152,11 +155,21 @@ class Specimen {
              send({EventKind::Posao_op, 1}) && send({EventKind::Cifra_text, 0, "150"});
         return ok && game_.state().Owner[bonn] == 2;
     }
-    // Ana's offer goes to the computer, which names the least it takes.
+    // Ana's offer goes to the computer, and the player the window seats there answers it, as it
+    // would at the table: it refuses 150 and names the least it takes.
     bool answer_offer() {
-        return send({EventKind::Prihvati_p}) && game_.offer_waiting() &&
-               send(Event{EventKind::Ponuda_cijena, 315}.by(2)) && game_.state().Offer_named != 0;
+        if (!send({EventKind::Prihvati_p}) || !game_.offer_waiting()) return false;
+        const std::unique_ptr<ai::Policy> computer = ComputerSeats::table_player(level_normal);
+        ai::Seats seats{};
+        seats[2] = computer.get();
+        // An answer is one event; a few more would be a computer that does something else first.
+        for (int i = 0; i < 4 && game_.offer_waiting() && game_.state().Offer_named == 0; ++i) {
+            const std::optional<Event> e = ai::next_event(game_.table(), seats);
+            if (!e || !send(*e)) return false;
+        }
+        return game_.offer_waiting() && game_.state().Offer_named != 0;
     }
+    int named_price() const { return game_.state().Offer_named; }
 
     QImage grab(const char* name, qreal dpr) {
         auto* panel = window_.findChild<QWidget*>(QLatin1String(name));
@@ -197,19 +210,23 @@ class Specimen {
 
 } // namespace
 
-std::map<Figure, QImage> pictures(double zoom, qreal dpr) {
-    std::map<Figure, QImage> all;
-    all[Figure::FlagRow] = flag_row(zoom, dpr);
-    all[Figure::House] = buildings(1, 4, zoom, dpr);
-    all[Figure::Hotel] = buildings(5, 5, zoom, dpr);
-    all[Figure::Dice] = dice(zoom, dpr);
-    all[Figure::Jail] = jail(zoom, dpr);
-    all[Figure::CardSquares] = card_squares(zoom, dpr);
-    all[Figure::Chart] = chart(zoom, dpr);
+Pictures pictures(double zoom, qreal dpr) {
+    Pictures all;
+    std::map<Figure, QImage>& images = all.images;
+    images[Figure::FlagRow] = flag_row(zoom, dpr);
+    images[Figure::House] = buildings(1, 4, zoom, dpr);
+    images[Figure::Hotel] = buildings(5, 5, zoom, dpr);
+    images[Figure::Dice] = dice(zoom, dpr);
+    images[Figure::Jail] = jail(zoom, dpr);
+    images[Figure::CardSquares] = card_squares(zoom, dpr);
+    images[Figure::Chart] = chart(zoom, dpr);
     Specimen game(zoom);
     if (game.play_to_offer()) {
-        all[Figure::Business] = game.grab("Posao_podloga", dpr);
-        if (game.answer_offer()) all[Figure::Offer] = game.grab("Ponuda", dpr);
+        images[Figure::Business] = game.grab("Posao_podloga", dpr);
+        if (game.answer_offer()) {
+            images[Figure::Offer] = game.grab("Ponuda", dpr);
+            all.named_price = game.named_price();
+        }
     }
     return all;
 }

@@ -15,7 +15,14 @@ namespace velkaran::ui::guide {
 //
 // The business panel and the offer panel are taken from a game played to that point behind the
 // scenes, in a window never shown on the screen, through the same layout, view and panels as the
-// real window: what the guide shows is what the player will see.
-std::map<Figure, QImage> pictures(double zoom, qreal dpr);
+// real window, the computer's seat played by the window's own computer player: what the guide
+// shows is what the player will see.
+struct Pictures {
+    std::map<Figure, QImage> images;
+    // The least the computer takes for Bonn, as it named it behind the scenes to Ana's offer,
+    // which the offer's caption tells; 0 when it named none.
+    int named_price = 0;
+};
+Pictures pictures(double zoom, qreal dpr);
 
 } // namespace velkaran::ui::guide

@@ -176,7 +176,7 @@ const std::vector<Section>& sections() {
     return all;
 }
 
-QString caption(Figure f) {
+QString caption(Figure f, int named_price) {
     switch (f) {
     case Figure::FlagRow:
         return tr("Croatia's flag on its two cities, Zadar and Zagreb: one country, one row of "
@@ -196,7 +196,8 @@ QString caption(Figure f) {
         return tr("The business panel: Ana chose Bonn, \"Buy a contract\" and the amount 150.");
     case Figure::Offer:
         return tr("An offer to the computer: Robot 2 will not sell Bonn for 150 and names its "
-                  "price.");
+                  "price, %1.")
+            .arg(named_price);
     case Figure::Chart:
         return tr("The result's chart: each player's capital, round by round.");
     }

@@ -30,8 +30,9 @@ struct Section {
 
 // Every section, the first being the start.
 const std::vector<Section>& sections();
-// What a picture shows, in words: its caption, which a screen reader reads in its place.
-QString caption(Figure f);
+// What a picture shows, in words: its caption, which a screen reader reads in its place. The
+// offer's tells the price the computer named in the game behind the scenes (guide_pictures.h).
+QString caption(Figure f, int named_price);
 // The guide window's own words.
 QString window_title();   // "How to play"
 QString contents_title(); // "Contents"

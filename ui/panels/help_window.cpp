@@ -44,10 +44,11 @@ QString keep_spaces(QString html) {
 }
 
 // A section's words with each "{figure:N}" replaced by its picture and, under it, its caption.
-QString with_figures(QString body, const std::map<guide::Figure, QImage>& pictures) {
-    for (const auto& [f, image] : pictures) {
+QString with_figures(QString body, const guide::Pictures& pictures) {
+    for (const auto& [f, image] : pictures.images) {
         const QString mark = QStringLiteral("{figure:%1}").arg(static_cast<int>(f));
         if (!body.contains(mark)) continue;
+        const QString caption = guide::caption(f, pictures.named_price);
         const QSizeF size = image.isNull() ? QSizeF() : image.size() / image.devicePixelRatio();
         const QString picture =
             image.isNull()
@@ -56,9 +57,9 @@ QString with_figures(QString body, const std::map<guide::Figure, QImage>& pictur
                       .arg(figure_url(f).toString())
                       .arg(qRound(size.width()))
                       .arg(qRound(size.height()))
-                      .arg(guide::caption(f).toHtmlEscaped());
+                      .arg(caption.toHtmlEscaped());
         body.replace(mark, QStringLiteral("<p class=\"figure\">%1</p><p class=\"caption\">%2</p>")
-                               .arg(picture, guide::caption(f).toHtmlEscaped()));
+                               .arg(picture, caption.toHtmlEscaped()));
     }
     return body;
 }
@@ -195,9 +196,9 @@ void HelpWindow::build_pages() {
     contents_title_->setFont(title);
     text_->document()->setDefaultFont(font);
 
-    const std::map<guide::Figure, QImage> pictures = guide::pictures(zoom_, dpr);
+    const guide::Pictures pictures = guide::pictures(zoom_, dpr);
     QTextDocument* doc = text_->document();
-    for (const auto& [f, image] : pictures)
+    for (const auto& [f, image] : pictures.images)
         if (!image.isNull()) doc->addResource(QTextDocument::ImageResource, figure_url(f), image);
     doc->setDefaultStyleSheet(style_sheet());
 

@@ -1,0 +1,133 @@
+# docs_glossary: every name of the game's own that a newcomer meets in the code is explained in
+# the glossary of docs/code.md ("The game's own names"): the window's controls, the events, the
+# handlers and procedures, the fields of the state and the board's tables, and the names of the
+# window's other objects. Run as cmake -DROOT=<source folder> -P check_glossary.cmake.
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P check_glossary.cmake")
+endif()
+
+file(READ ${ROOT}/docs/code.md docs)
+string(FIND "${docs}" "## The game's own names" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "docs/code.md has no section \"The game's own names\"")
+endif()
+string(SUBSTRING "${docs}" ${start} -1 glossary)
+# The section ends where the next section of its level begins.
+string(SUBSTRING "${glossary}" 3 -1 rest)
+string(FIND "${rest}" "\n## " end)
+if(NOT end EQUAL -1)
+  math(EXPR end "${end} + 3")
+  string(SUBSTRING "${glossary}" 0 ${end} glossary)
+endif()
+
+set(missing "")
+# Each name must stand in the glossary as a name in backticks of its own.
+function(expect_all where)
+  foreach(name ${ARGN})
+    string(FIND "${glossary}" "`${name}`" at)
+    if(at EQUAL -1)
+      string(APPEND missing "\n  ${name} (${where})")
+    endif()
+  endforeach()
+  set(missing "${missing}" PARENT_SCOPE)
+endfunction()
+
+# The enumerators of an enum class of a header: the first word of each line of its body.
+function(enumerators header enum out)
+  file(READ ${ROOT}/${header} text)
+  string(REGEX MATCH "enum class ${enum}[^{]*{([^}]*)}" body "${text}")
+  if(NOT body)
+    message(FATAL_ERROR "${header} has no enum class ${enum}")
+  endif()
+  string(REGEX REPLACE "//[^\n]*" "" body "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${body}")
+  set(names "")
+  foreach(word ${words})
+    # A trailing count, and the numbers of explicit values, are no names.
+    if(NOT word MATCHES "_$")
+      list(APPEND names ${word})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+enumerators(rules/view.h Control controls)
+enumerators(rules/event.h EventKind events)
+list(LENGTH controls control_count)
+list(LENGTH events event_count)
+if(control_count LESS 50 OR event_count LESS 15)
+  message(FATAL_ERROR "read ${control_count} controls and ${event_count} events: the headers' "
+                      "enums are not as this check reads them")
+endif()
+expect_all("a control, rules/view.h" ${controls})
+expect_all("an event, rules/event.h" ${events})
+
+# The handlers and procedures: the game's functions under its own names, which begin with a
+# capital; crtaj is the one that does not.
+file(READ ${ROOT}/rules/game.h game)
+string(REGEX MATCHALL "\n +(static )?(void|bool|Amount|int) [A-Z][A-Za-z0-9_]*\\(" found "${game}")
+set(handlers crtaj)
+foreach(f ${found})
+  string(REGEX REPLACE ".* ([A-Z][A-Za-z0-9_]*)\\($" "\\1" name "${f}")
+  list(APPEND handlers ${name})
+endforeach()
+list(LENGTH handlers handler_count)
+if(handler_count LESS 30)
+  message(FATAL_ERROR "read ${handler_count} handlers from rules/game.h")
+endif()
+expect_all("a handler or procedure, rules/game.h" ${handlers})
+
+# The fields of the state and the board's tables that carry the game's names (capitalised).
+function(fields header out)
+  file(READ ${ROOT}/${header} text)
+  # A semicolon would split CMake's list of matches: each declaration's end is marked with @.
+  string(REPLACE ";" "@" text "${text}")
+  string(REGEX MATCHALL "\n +[A-Za-z][^\n@(/=]* [A-Z][A-Za-z0-9_]*(\\{\\}| = [^@\n]*)?@" found
+         "${text}")
+  set(names "")
+  foreach(f ${found})
+    string(REGEX REPLACE ".* ([A-Z][A-Za-z0-9_]*)(\\{\\}| = [^@\n]*)?@$" "\\1" name "${f}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+fields(rules/state.h state_fields)
+fields(rules/board.h table_fields)
+list(LENGTH state_fields state_count)
+if(state_count LESS 35)
+  message(FATAL_ERROR "read ${state_count} fields from rules/state.h")
+endif()
+expect_all("a field of the state, rules/state.h" ${state_fields})
+expect_all("a table of the board, rules/board.h" ${table_fields})
+
+# The window's other objects: the names of ui/window/object_names.h, and those the window's code
+# gives its objects in place.
+file(READ ${ROOT}/ui/window/object_names.h names_header)
+string(REGEX MATCHALL "\\[\\] = \"[A-Za-z0-9_]+\"" found "${names_header}")
+set(objects "")
+foreach(f ${found})
+  string(REGEX REPLACE ".*\"([A-Za-z0-9_]+)\"" "\\1" name "${f}")
+  list(APPEND objects ${name})
+endforeach()
+file(GLOB_RECURSE ui_sources ${ROOT}/ui/*.cpp)
+foreach(source ${ui_sources})
+  file(READ ${source} text)
+  string(REGEX MATCHALL "(make_[a-z]+\\([a-z_]+, |setObjectName\\()QStringLiteral\\(\"[A-Za-z0-9_]+\"" found
+         "${text}")
+  foreach(f ${found})
+    string(REGEX REPLACE ".*\"([A-Za-z0-9_]+)\"$" "\\1" name "${f}")
+    list(APPEND objects ${name})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES objects)
+list(LENGTH objects object_count)
+if(object_count LESS 30)
+  message(FATAL_ERROR "read ${object_count} names of the window's objects")
+endif()
+expect_all("an object of the window, ui/" ${objects})
+
+if(missing)
+  message(FATAL_ERROR "the glossary of docs/code.md (\"The game's own names\") lacks:${missing}")
+endif()
+math(EXPR all "${control_count} + ${event_count} + ${handler_count} + ${state_count} + ${object_count}")
+message(STATUS "the glossary explains all ${all} names checked")
