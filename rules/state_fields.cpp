@@ -139,7 +139,66 @@ class Differences {
     std::size_t most_;
 };
 
+// Whether two values are alike, field by field, each log from the item its mark says onwards;
+// the marks move to the logs' ends.
+class Same {
+  public:
+    explicit Same(std::vector<std::size_t>& marks) : marks_(marks) {}
+
+    template <class T> bool same(const T& a, const T& b) {
+        if constexpr (Described<T>) {
+            bool all = true;
+            for_each_field(
+                [&](const FieldInfo&, const auto& x, const auto& y) {
+                    // Every log is met, so that each keeps its own mark.
+                    all = same(x, y) && all;
+                },
+                a, b);
+            return all;
+        } else if constexpr (IsArray<T>::value) {
+            if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+                return a == b;
+            } else {
+                for (std::size_t i = 0; i < a.size(); ++i)
+                    if (!same(a[i], b[i])) return false;
+                return true;
+            }
+        } else if constexpr (IsVector<T>::value) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (!same(a[i], b[i])) return false;
+            return true;
+        } else if constexpr (IsLog<T>::value) {
+            if (next_ == marks_.size()) marks_.push_back(0);
+            std::size_t& mark = marks_[next_++];
+            if (a.size() != b.size()) return false;
+            if (a.size() < mark) mark = 0;
+            for (std::size_t i = mark; i < a.size(); ++i)
+                if (!same(a[i], b[i])) return false;
+            mark = a.size();
+            return true;
+        } else {
+            return a == b;
+        }
+    }
+
+  private:
+    std::vector<std::size_t>& marks_;
+    std::size_t next_ = 0;
+};
+
 } // namespace
+
+std::vector<std::string> AlikeCheck::differences(const Game& a, const Game& b) {
+    Same s(compared_);
+    const bool alike = s.same(a.state(), b.state()) && s.same(a.own(), b.own());
+    if (alike) return {};
+    // Named in full; the marks start again, for the games no longer tell the same story.
+    compared_.clear();
+    std::vector<std::string> named = game_differences(a, b);
+    if (named.empty()) named.push_back("a log differs where its last check left it");
+    return named;
+}
 
 std::uint64_t state_fingerprint(const GameState& s) {
     Hash h;

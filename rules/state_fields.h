@@ -279,4 +279,18 @@ std::vector<std::string> state_differences(const GameState& a, const GameState& 
 std::uint64_t game_fingerprint(const Game& g);
 std::vector<std::string> game_differences(const Game& a, const Game& b, std::size_t most = 20);
 
+// Two games played side by side on one stream of events (a game and its copy saved and opened
+// again), checked alike after every event: every field of both games compared, a log from where
+// the last check left it, for a log only grows and keeps what it told (the soak checks that of
+// the original on its own); a log that grew shorter, as a new game's record does, is compared
+// whole again. Where they differ, the differences are named as game_differences names them.
+class AlikeCheck {
+  public:
+    std::vector<std::string> differences(const Game& a, const Game& b);
+
+  private:
+    // The items of each log compared so far, in the order the walk meets the logs.
+    std::vector<std::size_t> compared_;
+};
+
 } // namespace velkaran

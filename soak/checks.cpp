@@ -17,6 +17,15 @@ namespace velkaran::soak {
 std::uint64_t fingerprint(const GameState& s) {
     return state_fingerprint(s);
 }
+std::uint64_t fingerprint(const Game& g) {
+    return game_fingerprint(g);
+}
+
+const char* moment_name(SaveMoment m) {
+    static constexpr std::array<const char*, static_cast<int>(SaveMoment::count_)> names{
+        "setup", "calm", "walk", "offer", "debts", "business panel", "ended"};
+    return names.at(static_cast<std::size_t>(m));
+}
 
 namespace {
 
@@ -86,6 +95,56 @@ void check_offers(const GameState& before, const Event& e, bool taken, const Gam
 
 } // namespace
 
+SaveMoment moment_of(const Game& game) {
+    const GameState& s = game.state();
+    if (game.standing_still()) return SaveMoment::ended;
+    if (s.Game_on != 1) return SaveMoment::setup;
+    if (s.timer_interval != 0) return SaveMoment::walk;
+    if (game.offer_waiting()) return SaveMoment::offer;
+    if (game.Debts_outstanding() > 0) return SaveMoment::debts;
+    if (game.visible(Control::Posao_podloga, 0)) return SaveMoment::business;
+    return SaveMoment::calm;
+}
+
+namespace {
+
+// Where the copy differs from the original, told once.
+bool alike(Table& table, const std::string& at, Outcome& out) {
+    const auto differences = table.copy->alike.differences(table.game, table.copy->game);
+    if (differences.empty()) return true;
+    out.differed = true;
+    std::string what = at + "the game saved after event " + std::to_string(out.saved_after) +
+                       " and opened differs from it:";
+    for (const auto& d : differences)
+        what += " " + d + ";";
+    out.violations.push_back(what);
+    return false;
+}
+
+} // namespace
+
+bool save_and_open(Table& table, Outcome& out) {
+    out.saved_after = static_cast<int>(out.events.size());
+    out.saved_moment = moment_of(table.game);
+    const std::string at = "after event " + std::to_string(out.events.size()) + ": ";
+    const std::string text = write_saved_game(table.log, table.game.state());
+    NullView view;
+    OpenedGame opened(view);
+    if (const auto error = opened.open(text)) {
+        out.differed = true;
+        out.violations.push_back(at + "the game saved would not open (line " +
+                                 std::to_string(error->line) + "): " + error->reason);
+        return false;
+    }
+    if (!opened.game() || opened.place() != *table.rng.place()) {
+        out.differed = true;
+        out.violations.push_back(at + "the game saved opened with its generator elsewhere");
+        return false;
+    }
+    table.copy = std::make_unique<Copy>(std::move(opened));
+    return alike(table, at, out);
+}
+
 std::string_view Table::player_of(const GameState& s, int p) const {
     static constexpr std::array<std::string_view, 3> people{"keeper", "haggler", "flooder"};
     const std::uint64_t pick = split_mix(seed ^ (0xa5a5ULL * static_cast<std::uint64_t>(p)));
@@ -113,16 +172,31 @@ bool Table::computers_seated() {
 // Applies one event and checks the state after it; false when the game may not go on. An event
 // that does not reach the game must be refused and leave the game and its window untouched.
 bool step(Table& table, const Event& e, Outcome& out) {
+    if (!table.copy && table.save_from >= 0) {
+        const int n = static_cast<int>(out.events.size());
+        if (n >= table.save_from &&
+            (n >= table.save_from + table.save_patience || !table.save_wanted ||
+             moment_of(table.game) == *table.save_wanted) &&
+            !save_and_open(table, out))
+            return false;
+    }
     const std::string at = "event " + std::to_string(out.events.size()) + ": ";
     out.events.push_back(e);
     const bool reaches = reaches_game(table.game, e);
-    const std::uint64_t before = reaches ? 0 : fingerprint(table.game.state());
+    const std::uint64_t before = reaches ? 0 : fingerprint(table.game);
     const long long calls = table.view.calls;
     const bool seated = table.game.any_computer();
     if (seated) table.before = table.game.state();
     try {
         const bool taken = table.game.apply(e);
         table.taken = taken;
+        if (taken) table.log.took(e, table.rng);
+        // The copy takes the same event; it must answer alike.
+        if (table.copy && table.copy->game.apply(e) != taken) {
+            out.differed = true;
+            out.violations.push_back(at + "the game opened from its save " +
+                                     (taken ? "refused " : "took ") + to_line(e));
+        }
         if (taken && e.kind == EventKind::Nova_igra) ++out.new_games;
         if (seated) check_offers(table.before, e, taken, table.game.state(), at, out);
         if (taken != reaches)
@@ -130,7 +204,7 @@ bool step(Table& table, const Event& e, Outcome& out) {
                                      " although the window would " +
                                      (reaches ? "report it" : "not report it"));
         if (!taken && !reaches &&
-            (fingerprint(table.game.state()) != before || table.view.calls != calls))
+            (fingerprint(table.game) != before || table.view.calls != calls))
             out.violations.push_back(at + "a refused " + to_line(e) + " changed the game");
     } catch (const std::exception& ex) {
         out.violations.push_back(at + "exception " + ex.what());
@@ -148,6 +222,7 @@ bool step(Table& table, const Event& e, Outcome& out) {
     else if (!table.taken && !reaches && record.lines.size() != table.told.lines.size())
         out.violations.push_back(at + "a refused " + to_line(e) + " added to the record");
     table.told = record;
+    if (table.copy && out.violations.empty()) alike(table, at, out);
     return out.violations.empty();
 }
 

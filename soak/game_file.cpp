@@ -10,6 +10,7 @@ namespace velkaran::soak {
 
 void write_game(std::ostream& out, const Outcome& outcome) {
     out << outcome.seed << '\n';
+    if (outcome.saved_after >= 0) out << "save " << outcome.saved_after << '\n';
     for (const Event& e : outcome.events)
         out << to_line(e) << '\n';
     for (const auto& line : outcome.violations)
@@ -36,6 +37,18 @@ std::optional<GameFile> read_game(std::istream& in, std::string& error) {
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') continue;
+        // The moment the game was saved and opened beside itself.
+        if (line.rfind("save ", 0) == 0 && file.events.empty() && file.save_at < 0) {
+            try {
+                std::size_t used = 0;
+                file.save_at = std::stoi(line.substr(5), &used);
+                if (used != line.size() - 5 || file.save_at < 0) throw std::invalid_argument(line);
+            } catch (const std::exception&) {
+                error = "line " + std::to_string(number) + " is not a moment to save: " + line;
+                return std::nullopt;
+            }
+            continue;
+        }
         auto e = parse_event(line);
         if (!e) {
             error = "line " + std::to_string(number) + " is not an event: " + line;

@@ -1,4 +1,5 @@
 // velkaran-soak: plays thousands of random games headless, or replays one failing game.
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -47,7 +48,7 @@ int replay(const std::string& path) {
         std::cerr << "velkaran-soak: " << path << ": " << error << '\n';
         return 2;
     }
-    const Outcome o = velkaran::soak::replay_game(file->seed, file->events, true);
+    const Outcome o = velkaran::soak::replay_game(file->seed, file->events, true, file->save_at);
     std::cout << "replay of game " << o.seed << ": " << o.events.size() << " events"
               << (o.ended ? ", ended" : "") << '\n';
     report(o, std::cout);
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
         long long computer_events = 0;
         long long answers = 0;
         int new_games = 0;
+        int saved_after = -1;
+        velkaran::soak::SaveMoment saved_moment = velkaran::soak::SaveMoment::setup;
+        bool differed = false;
         std::optional<Outcome> failure;
     };
     std::vector<Summary> results(static_cast<std::size_t>(games));
@@ -118,6 +122,9 @@ int main(int argc, char** argv) {
             r.computer_events = o.computer_events;
             r.answers = o.answers;
             r.new_games = o.new_games;
+            r.saved_after = o.saved_after;
+            r.saved_moment = o.saved_moment;
+            r.differed = o.differed;
             if (o.failed()) r.failure = std::move(o);
         }
     };
@@ -138,8 +145,16 @@ int main(int argc, char** argv) {
     long long computer_events = 0;
     long long answers = 0;
     long long new_games = 0;
+    long long saved = 0;
+    long long differed = 0;
+    std::array<long long, static_cast<int>(velkaran::soak::SaveMoment::count_)> saved_at{};
     for (long long g = 0; g < games; ++g) {
         const Summary& r = results[static_cast<std::size_t>(g)];
+        if (r.saved_after >= 0) {
+            ++saved;
+            ++saved_at.at(static_cast<std::size_t>(r.saved_moment));
+        }
+        differed += r.differed ? 1 : 0;
         events += r.events;
         turns += r.turns;
         bankruptcies += r.bankruptcies;
@@ -176,7 +191,14 @@ int main(int argc, char** argv) {
     std::cout << ended << " games ended, " << bankruptcies << " bankruptcies, " << turns
               << " turns passed, " << computer_events << " computer events, " << answers
               << " offers answered, " << new_games << " new games, " << seconds << " s\n";
+    std::cout << saved << " games saved and opened beside themselves (";
+    for (std::size_t m = 0; m < saved_at.size(); ++m)
+        std::cout << (m ? ", " : "")
+                  << velkaran::soak::moment_name(static_cast<velkaran::soak::SaveMoment>(m))
+                  << " " << saved_at[m];
+    std::cout << "), " << differed << " differed\n";
     std::cout << "soak: " << games << " games, " << events << " events, " << violations
-              << " violations, " << stuck << " stuck" << std::endl;
-    return violations == 0 && stuck == 0 ? 0 : 1;
+              << " violations, " << stuck << " stuck, " << games - saved << " not saved, "
+              << differed << " differences" << std::endl;
+    return violations == 0 && stuck == 0 && differed == 0 && saved == games ? 0 : 1;
 }

@@ -17,10 +17,12 @@ std::uint64_t split_mix(std::uint64_t x) {
 
 namespace {
 
-// Names of 0 to 8 characters and a few longer ones, spaces, markup and Central European letters.
+// Names as the setup's field lets a player type them (at most 8 characters, no control
+// characters): empty, spaces, markup and Central European letters. Every game is saved and opened
+// again, and a game file holds only what a window could have taken.
 const std::array<const char*, 14> name_pool{
-    "",         " ",         "Ana",     "  Ivo  ", "<b>x", "č",         "Čačić",
-    "12345678", "123456789", "a b c d", "&amp;",   "\t\n", "ŽŽŽŽŽŽŽŽŽ", "<i>Marko</i>",
+    "",         " ",        "Ana",     "  Ivo  ", "<b>x",     "č",        "Čačić",
+    "12345678", "ŽŽŽŽŽŽŽŽ", "a b c d", "&amp;",   "<i>M</i>", "       .", "<br>",
 };
 
 // Amounts pasted or dropped into the amount field.
@@ -38,7 +40,7 @@ const std::array<const char*, 16> paste_pool{
 std::string Chooser::name() {
     if (chance(0.6)) return name_pool[below(static_cast<int>(name_pool.size()))];
     std::string text;
-    const int length = below(10);
+    const int length = below(9);
     for (int i = 0; i < length; ++i)
         text += static_cast<char>(32 + below(95));
     return text;

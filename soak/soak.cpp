@@ -1,6 +1,7 @@
 // The soak's games: random games played with the checks after every event, and their replays.
 #include "soak.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -14,6 +15,17 @@ std::uint64_t game_seed(std::uint64_t run_seed, std::uint64_t index) {
 }
 
 namespace {
+
+// The whole of both games once more where the run stops: every item of every log, which the
+// checks after each event compare only as they grow.
+void compare_whole(const Table& table, Outcome& out) {
+    if (!table.copy || out.differed) return;
+    for (const auto& d : game_differences(table.game, table.copy->game)) {
+        out.differed = true;
+        out.violations.push_back("at the end, the game saved after event " +
+                                 std::to_string(out.saved_after) + " and opened differs: " + d);
+    }
+}
 
 Outcome play(Table& table, std::uint64_t seed, const Options& options) {
     Chooser chooser(seed);
@@ -55,13 +67,16 @@ Outcome play(Table& table, std::uint64_t seed, const Options& options) {
         }
         if (table.game.standing_still() && !out.ended) {
             // Stale clicks after the end: a standing game must refuse them or take them soundly.
+            // A game that ended before its moment to be saved is saved now.
             out.ended = true;
+            if (!table.copy && !save_and_open(table, out)) return out;
             const std::size_t after = out.events.size() + 300;
             while (out.events.size() < after) {
                 const Event e = chooser.chance(0.5) ? chooser.any_event()
                                                     : next_event(table.game, chooser, style, plan);
                 if (!step(table, e, out)) return out;
             }
+            compare_whole(table, out);
             return out;
         }
         if (s.Game_on == 1 && ++since_pass >= options.stuck_stretch) {
@@ -72,6 +87,7 @@ Outcome play(Table& table, std::uint64_t seed, const Options& options) {
             since_pass = 0;
         }
     }
+    compare_whole(table, out);
     // A game left running must still be able to go on.
     if (s.Game_on == 1) out.stuck = !turn_can_pass(table.game, table.rng);
     return out;
@@ -83,6 +99,10 @@ Outcome replay(Table& table, std::uint64_t seed, const std::vector<Event>& event
     out.seed = seed;
     for (const Event& e : events)
         if (!step(table, e, out)) return out;
+    if (!table.copy && table.save_from == static_cast<int>(events.size()) &&
+        !save_and_open(table, out))
+        return out;
+    compare_whole(table, out);
     out.ended = table.game.standing_still();
     if (check_stuck && !out.ended && table.game.state().Game_on == 1)
         out.stuck = !turn_can_pass(table.game, table.rng);
@@ -93,15 +113,27 @@ Outcome replay(Table& table, std::uint64_t seed, const std::vector<Event>& event
 
 Outcome play_random_game(std::uint64_t seed, const Options& options) {
     Table table(seed);
+    // The moment to save at, drawn apart from the game's own choices, so that a game plays the
+    // same clicks with the save as without it: from a random event on, the first moment of a
+    // kind drawn at random (a walk, an offer, debts, a business panel, ...), for the rare ones
+    // would seldom come at a random event alone; failing that, a few hundred events later; and a
+    // game that ends sooner is saved as it ends.
+    const std::uint64_t draw = split_mix(seed ^ 0x5a7edULL);
+    const auto events = static_cast<std::uint64_t>(std::max(2, options.max_events));
+    table.save_from = static_cast<int>(draw % (events / 2));
+    table.save_wanted = static_cast<SaveMoment>((draw >> 32) % static_cast<int>(SaveMoment::count_));
+    table.save_patience = options.max_events / 4;
     Outcome out = play(table, seed, options);
-    out.fingerprint = fingerprint(table.game.state());
+    out.fingerprint = fingerprint(table.game);
     return out;
 }
 
-Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck) {
+Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck,
+                    int save_at) {
     Table table(seed);
+    table.save_from = save_at;
     Outcome out = replay(table, seed, events, check_stuck);
-    out.fingerprint = fingerprint(table.game.state());
+    out.fingerprint = fingerprint(table.game);
     return out;
 }
 

@@ -17,6 +17,19 @@ struct Options {
     int stuck_stretch = 2000; // events without the turn passing before the search for a way on
 };
 
+// What the game was doing when it was saved and opened beside itself.
+enum class SaveMoment : int {
+    setup,    // the setup panel
+    calm,     // a game on, nothing of the below
+    walk,     // a token walking
+    offer,    // an offer waiting for its answer
+    debts,    // debts to settle (a business panel open or not)
+    business, // a business panel open
+    ended,    // the game stands still
+    count_,
+};
+const char* moment_name(SaveMoment m);
+
 // What became of one game.
 struct Outcome {
     std::uint64_t seed = 0;
@@ -30,6 +43,12 @@ struct Outcome {
     long long answers = 0;         // offers answered, by people or computers
     int new_games = 0;             // times "New game" started the game again
     std::uint64_t fingerprint = 0; // of the game where it stopped
+    // The game saved to text at a random moment and opened beside itself, then fed every later
+    // event: after which event it was saved (-1 never), at what moment, and whether the two
+    // ever differed.
+    int saved_after = -1;
+    SaveMoment saved_moment = SaveMoment::setup;
+    bool differed = false;
 
     bool failed() const { return stuck || !violations.empty(); }
 };
@@ -44,8 +63,10 @@ std::uint64_t game_seed(std::uint64_t run_seed, std::uint64_t index);
 Outcome play_random_game(std::uint64_t seed, const Options& options = {});
 
 // Applies the events to a freshly loaded game seeded with `seed`, checking after every event as
-// the soak does; with `check_stuck` the search for a way on runs at the end.
-Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck);
+// the soak does; with `check_stuck` the search for a way on runs at the end. With `save_at` the
+// game is saved and opened beside itself after that many events, as the random game was.
+Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool check_stuck,
+                    int save_at = -1);
 
 // Whether some sequence of clicks from this position passes the turn or ends the game: a bounded
 // search along a few plain strategies (settle debts by selling, mortgaging or going bankrupt,
@@ -54,8 +75,9 @@ Outcome replay_game(std::uint64_t seed, const std::vector<Event>& events, bool c
 bool turn_can_pass(const Game& game, const SeededRandom& rng);
 
 // A hash of everything a game changes as it runs (the fixed tables left out): what a refused event
-// must leave as it was.
+// must leave as it was. Of a state, or of a whole game with what it holds beside its state.
 std::uint64_t fingerprint(const GameState& s);
+std::uint64_t fingerprint(const Game& g);
 
 // A failure file: the game's seed on the first line, then one event a line; lines beginning with
 // '#' are remarks.
@@ -63,6 +85,7 @@ void write_game(std::ostream& out, const Outcome& outcome);
 struct GameFile {
     std::uint64_t seed = 0;
     std::vector<Event> events;
+    int save_at = -1; // the line "save N": saved and opened after N events
 };
 // nullopt, with the reason in `error`, when the text is not a game file.
 std::optional<GameFile> read_game(std::istream& in, std::string& error);

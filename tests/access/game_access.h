@@ -57,6 +57,7 @@ class GameAccess {
   public:
     static Game& game(const Game& g) { return const_cast<Game&>(g); }
     static GameState& state(const Game& g) { return game(g).writable_state(); }
+    static GameOwn& own(const Game& g) { return game(g).own_; }
     static void Show_owners(const Game& g) { game(g).Show_owners(); }
 };
 

@@ -108,6 +108,8 @@ struct Changer {
             if (!is_target()) return false;
             if constexpr (std::is_same_v<T, std::string>)
                 x += "!";
+            else if constexpr (std::is_same_v<T, bool>)
+                x = !x;
             else if constexpr (std::is_enum_v<T>)
                 x = static_cast<T>(static_cast<std::underlying_type_t<T>>(x) + 1);
             else
@@ -184,6 +186,80 @@ TEST_F(StateFieldsTest, EveryLeafChangesTheFingerprintAndIsReportedByName) {
                                     std::string("Round")})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_GT(leaves, 1000u);
+}
+
+// What a game holds beside its state is described as the state is: every leaf of it, changed in a
+// copy of the game, changes the game's fingerprint and is named under "own" by the comparison of
+// two games and by the check after every event alike.
+TEST_F(StateFieldsTest, EveryLeafOfWhatTheGameHoldsBesideItsStateIsSeen) {
+    NullView other_view;
+    ScriptedRandom other_rng;
+    const std::uint64_t base = game_fingerprint(game);
+    {
+        const Game same = game.fork(other_view, other_rng);
+        ASSERT_TRUE(game_differences(game, same).empty());
+        ASSERT_EQ(game_fingerprint(same), base);
+    }
+    std::set<std::string> names;
+    std::size_t leaves = 0;
+    for (;; ++leaves) {
+        Game copy = game.fork(other_view, other_rng);
+        Changer c(leaves);
+        if (!c.walk(GameAccess::own(copy))) break;
+        EXPECT_TRUE(names.insert(c.name).second) << c.name << " named twice";
+        EXPECT_NE(game_fingerprint(copy), base) << c.name;
+        const auto differences = game_differences(game, copy);
+        ASSERT_EQ(differences.size(), 1u) << c.name;
+        EXPECT_EQ(differences[0].rfind("own." + c.name + ": ", 0), 0u) << differences[0];
+        AlikeCheck alike;
+        EXPECT_EQ(alike.differences(game, copy), differences) << c.name;
+    }
+    // Both tables of the controls to their last slot, and the three flags.
+    EXPECT_EQ(leaves, std::size_t{2} * control_count * control_index_count + 3);
+    const std::string last_slot =
+        "enabled[" + std::to_string(control_count * control_index_count - 1) + "]";
+    for (const std::string& name : {std::string("standing_still"), std::string("future"),
+                                    std::string("panels_on"), std::string("shown[0]"), last_slot})
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+// The check after every event compares a log only from where it last left it, as the log grows;
+// a log made anew (a new game's record) is compared whole again.
+TEST_F(StateFieldsTest, TheCheckAfterEveryEventComparesEachLogAsItGrows) {
+    NullView other_view;
+    ScriptedRandom other_rng;
+    Game copy = game.fork(other_view, other_rng);
+    GameState& t = GameAccess::state(copy);
+    AlikeCheck alike;
+    ASSERT_TRUE(alike.differences(game, copy).empty());
+    const std::size_t n = s.record.lines.size();
+    s.record.lines.append().amount = 5;
+    t.record.lines.append().amount = 5;
+    EXPECT_TRUE(alike.differences(game, copy).empty());
+    s.record.lines.append().amount = 5;
+    t.record.lines.append().amount = 6;
+    auto differences = alike.differences(game, copy);
+    ASSERT_FALSE(differences.empty());
+    EXPECT_EQ(differences[0].rfind("record.lines[" + std::to_string(n + 1) + "].amount: 5 against 6",
+                                   0),
+              0u)
+        << differences[0];
+    // Both records started again, one line each, told apart by the first line.
+    s.record = Record{};
+    t.record = Record{};
+    ASSERT_TRUE(alike.differences(game, copy).empty());
+    for (int grow = 0; grow < 40; ++grow) {
+        s.record.lines.append().amount = grow;
+        t.record.lines.append().amount = grow;
+        ASSERT_TRUE(alike.differences(game, copy).empty());
+    }
+    s.record = Record{};
+    t.record = Record{};
+    s.record.lines.append().die1 = 3;
+    t.record.lines.append().die1 = 4;
+    differences = alike.differences(game, copy);
+    ASSERT_FALSE(differences.empty());
+    EXPECT_EQ(differences[0].rfind("record.lines[0].die1: 3 against 4", 0), 0u) << differences[0];
 }
 
 // A difference in an earlier line of the record, which the fingerprint does not see, is still

@@ -1,9 +1,12 @@
 // Tests of the soak's random player: replays are exact, game files survive, stuck games are seen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <sstream>
 #include <utility>
 
+#include "checks.h"
 #include "game_access.h"
 #include "invariants.h"
 #include "soak.h"
@@ -62,6 +65,61 @@ TEST(Soak, AReplayFileThatNamesNewGameIsReplayedSoundly) {
     EXPECT_FALSE(o.stuck);
 }
 
+// Every game is saved to text at some moment and opened beside itself, and the copy follows the
+// original alike to the end; the moments are of every kind a game passes through, and a replay
+// saves where the game was saved.
+TEST(Soak, EveryGameIsSavedAndOpenedAndPlaysOnAlike) {
+    std::set<SaveMoment> moments;
+    for (std::uint64_t index = 0; index < 60; ++index) {
+        const Outcome played = play_random_game(game_seed(11, index), {800, 1000});
+        ASSERT_FALSE(played.failed()) << "game " << index << ": "
+                                      << (played.violations.empty() ? "" : played.violations[0]);
+        ASSERT_GE(played.saved_after, 0) << "game " << index;
+        EXPECT_FALSE(played.differed);
+        moments.insert(played.saved_moment);
+        if (index % 10 == 0) {
+            const Outcome again =
+                replay_game(played.seed, played.events, false, played.saved_after);
+            EXPECT_EQ(again.saved_after, played.saved_after);
+            EXPECT_EQ(again.saved_moment, played.saved_moment);
+            EXPECT_TRUE(again.violations.empty()) << "game " << index;
+        }
+    }
+    for (SaveMoment m : {SaveMoment::walk, SaveMoment::offer, SaveMoment::business,
+                         SaveMoment::calm})
+        EXPECT_TRUE(moments.count(m)) << moment_name(m);
+}
+
+// A copy that strays from the original is caught at the next event, by the field that strayed:
+// in the state, and in what the game holds beside it.
+TEST(Soak, ACopyThatStraysFromTheOriginalIsNamed) {
+    struct Stray {
+        const char* field;
+        std::function<void(const Game&)> change;
+    };
+    const Stray strays[] = {
+        {"Cash[1]", [](const Game& g) { testing::GameAccess::state(g).Cash[1] += 1; }},
+        {"own.panels_on", [](const Game& g) { testing::GameAccess::own(g).panels_on += 1; }},
+        {"own.standing_still",
+         [](const Game& g) { testing::GameAccess::own(g).standing_still = true; }},
+    };
+    for (const Stray& stray : strays) {
+        Table table(5);
+        Outcome out;
+        ASSERT_TRUE(step(table, {EventKind::Odabir, 2}, out));
+        ASSERT_TRUE(save_and_open(table, out)) << out.violations[0];
+        EXPECT_EQ(out.saved_after, 1);
+        EXPECT_EQ(out.saved_moment, SaveMoment::setup);
+        ASSERT_TRUE(step(table, {EventKind::Pocetak}, out));
+        stray.change(table.copy->game);
+        EXPECT_FALSE(step(table, {EventKind::Baci_kocke}, out)) << stray.field;
+        EXPECT_TRUE(out.differed);
+        ASSERT_FALSE(out.violations.empty());
+        EXPECT_NE(out.violations[0].find(std::string(stray.field) + ": "), std::string::npos)
+            << out.violations[0];
+    }
+}
+
 TEST(Soak, TheFingerprintSeesSeatsLevelsOffersAndTheRound) {
     NullView view;
     SeededRandom rng(4);
@@ -109,6 +167,7 @@ TEST(Soak, AGameFileReadsBackAsWritten) {
                 {EventKind::Cifra_text, 0, std::string("\0\xff", 2)},
                 {EventKind::Timer1}};
     o.violations = {"event 4: player 1: negative cash -5"};
+    o.saved_after = 3;
     std::stringstream file;
     write_game(file, o);
     std::string error;
@@ -116,6 +175,7 @@ TEST(Soak, AGameFileReadsBackAsWritten) {
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->seed, o.seed);
     EXPECT_EQ(read->events, o.events);
+    EXPECT_EQ(read->save_at, 3);
 }
 
 TEST(Soak, ABrokenGameFileIsRefusedWithItsReason) {
@@ -127,6 +187,9 @@ TEST(Soak, ABrokenGameFileIsRefusedWithItsReason) {
         {"12x\n", "seed"},
         {"12\nOdabir 3\nRoll 1\n", "line 3"},
         {"12\nIme_ID 1 4\n", "line 2"},
+        {"12\nsave x\n", "not a moment to save"},
+        {"12\nsave 5 6\n", "not a moment to save"},
+        {"12\nsave -1\n", "not a moment to save"},
     };
     for (const auto& c : cases) {
         std::stringstream file(c.text);
