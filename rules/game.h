@@ -154,16 +154,15 @@ class Game {
 
   private:
     // The handlers and procedures under the game's own names: only the rules call them, and the
-    // rules' tests through their own access (tests/access/game_access.h), which alone builds
-    // with VELKARAN_TEST_ACCESS: the build refuses that name, the access's header and the
-    // tests' namespace anywhere outside tests/ (cmake/check_layer.cmake), so that no other
-    // file can make itself a friend by naming a class after the tests' own. Everybody else
-    // sends events through `apply`.
+    // rules' tests through their own access (tests/access/game_access.h), whose library alone
+    // defines VELKARAN_TEST_ACCESS: elsewhere the friendship is not declared, so a class named
+    // after the tests' own gets nothing, and the build refuses that name, the access's header
+    // and its library anywhere outside tests/ (cmake/check_layer.cmake). Everybody else sends
+    // events through `apply`.
 #ifdef VELKARAN_TEST_ACCESS
     friend class testing::TestGame;
     friend class testing::GameAccess;
 #endif
-    friend class OpenedGame;
     GameState& writable_state() { return s_; }
 
     // Start-up and setup
