@@ -388,6 +388,20 @@ class TestPreferences : public QObject, public WindowHarness {
 
     // The window made over a settings file of nonsense, or over what is no settings file, opens
     // as it always did.
+    // A size that may be kept but is larger than this screen opens as large as the screen allows:
+    // never a window of thousands of pixels each way, and its picture in memory.
+    void a_size_kept_on_a_larger_screen_fits_this_one() {
+        open_window();
+        write_file(settings_file(), "[window]\nwidth=16000\nheight=1000\n");
+        restart_window();
+        const QSize room = w_->screen()->availableGeometry().size();
+        QVERIFY2(room.width() < 16000, "the test's screen is smaller than the kept size");
+        QCOMPARE(w_->size(), QSize(room.width(), 1000));
+        // Fitted by the game, not changed by a player: the file keeps what it said.
+        QTest::qWait(500);
+        QCOMPARE(written(QStringLiteral("window/width")), QStringLiteral("16000"));
+    }
+
     void a_window_over_a_bad_settings_file_opens_as_today_data() {
         QTest::addColumn<QByteArray>("text"); // empty: a thing made in its place
         QTest::addColumn<Thing>("thing");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -83,7 +84,12 @@ Session::Session(Random& rng)
     // What a player chose in an earlier game: the window's size, before it shows, and the pace.
     // A game opened from a file goes on at its own pace all the same (take_up), and the file
     // keeps the player's.
-    if (const std::optional<QSize> size = preferences_->window_size()) window.resize(*size);
+    if (std::optional<QSize> size = preferences_->window_size()) {
+        // Kept on a larger screen, it is fitted to this one: not every window manager does it.
+        if (const QScreen* screen = window.screen())
+            size = size->boundedTo(screen->availableGeometry().size());
+        window.resize(size->expandedTo(window.minimumSize()));
+    }
     if (const std::optional<Pace::Speed> speed = preferences_->pace()) pace_->set(*speed, false);
     connect(pace_, &Pace::chosen, this,
             [this](Pace::Speed speed) { preferences_->remember_pace(speed); });
