@@ -41,7 +41,8 @@ void write_file(const QString& path, const QByteArray& bytes) {
 enum class Thing { folder, huge_file, pipe, endless_device, just_too_large };
 
 // Good settings at the head of each, so that what would have been read shows if it were.
-const QByteArray good_settings = "[General]\npace=fast\nshapes=true\n[window]\nwidth=900\nheight=800\n";
+const QByteArray good_settings =
+    "[General]\npace=fast\nshapes=true\n[window]\nwidth=900\nheight=800\n";
 
 void make(Thing thing, const QString& path) {
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -177,8 +178,8 @@ class TestPreferences : public QObject, public WindowHarness {
         QTest::addColumn<bool>("shapes");
         QTest::addColumn<QSize>("size"); // invalid: none
         QTest::addColumn<int>("pace");   // -1: none
-        QTest::newRow("as the game writes it") << good_settings << true << QSize(900, 800)
-                                               << int(Pace::Fast);
+        QTest::newRow("as the game writes it")
+            << good_settings << true << QSize(900, 800) << int(Pace::Fast);
         QTest::newRow("a size of 1e9")
             << QByteArray("[window]\nwidth=1e9\nheight=1e9\n") << false << QSize() << -1;
         QTest::newRow("a size of a thousand million")
@@ -196,10 +197,9 @@ class TestPreferences : public QObject, public WindowHarness {
         QTest::newRow("a list for a number")
             << QByteArray("[window]\nwidth=900, 901\nheight=800\n") << false << QSize() << -1;
         QTest::newRow("a Qt value for a number")
-            << QByteArray("[window]\nwidth=@Size(900 800)\nheight=800\n") << false << QSize()
-            << -1;
-        QTest::newRow("a pace of -3") << QByteArray("[General]\npace=-3\n") << false << QSize()
-                                      << -1;
+            << QByteArray("[window]\nwidth=@Size(900 800)\nheight=800\n") << false << QSize() << -1;
+        QTest::newRow("a pace of -3")
+            << QByteArray("[General]\npace=-3\n") << false << QSize() << -1;
         QTest::newRow("a pace of instant")
             << QByteArray("[General]\npace=instant\n") << false << QSize() << -1;
         QTest::newRow("a pace unheard of")
@@ -427,8 +427,9 @@ class TestPreferences : public QObject, public WindowHarness {
         // A player's change goes nowhere when the file was refused, and the game plays on.
         press_pace_key();
         QCOMPARE(pace(), Pace::Fast);
-        if (text.isEmpty()) QVERIFY(!QFileInfo(settings_file()).isFile() ||
-                                    QFileInfo(settings_file()).size() > Preferences::largest_file);
+        if (text.isEmpty())
+            QVERIFY(!QFileInfo(settings_file()).isFile() ||
+                    QFileInfo(settings_file()).size() > Preferences::largest_file);
     }
 };
 
