@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velkaran"));
+    // With the application's name, where a player's settings are kept:
+    // $XDG_CONFIG_HOME/Velkaran/Velkaran.conf (~/.config without it).
+    QApplication::setOrganizationName(QStringLiteral("Velkaran"));
     // Ties the window to its menu entry, and so to the entry's icon, on a Wayland desktop (X11
     // desktops match the window's class, the name above, against the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaran.Velkaran"));

@@ -1,6 +1,9 @@
 # The end-to-end scripts' common session: a private X server, the game's window, clicks and pixels.
 # shellcheck shell=bash disable=SC2034 # what it sets is read by the scripts that source it
 # Sourced, not run. It provides:
+#   XDG_CONFIG_HOME         a fresh empty folder (config_made) for the game's settings, so
+#                           that what one test writes never reaches the next, and the
+#                           developer's own settings never reach a test; removed on exit
 #   need TOOL...            stops the script unless every tool is installed
 #   start_x [RUNTIME_DIR]   Xvfb on a free display (DISPLAY set, xvfb_pid); XDG_RUNTIME_DIR
 #                           becomes RUNTIME_DIR (made, mode 700) or else a fresh temporary one
@@ -27,6 +30,8 @@
 
 failures=0
 xvfb_pid="" wm_pid="" game_pid="" win="" win_x="" win_y="" shots="" runtime_made=""
+config_made=$(mktemp -d)
+export XDG_CONFIG_HOME=$config_made
 click_pause=0.3
 pixel_round=0
 
@@ -54,6 +59,7 @@ session_end() {
   stop "$wm_pid"
   stop "$xvfb_pid"
   [ -n "$runtime_made" ] && rm -rf "$runtime_made" 2>/dev/null || true
+  rm -rf "$config_made" 2>/dev/null || true
   if declare -F on_exit >/dev/null; then on_exit; fi
 }
 trap session_end EXIT

@@ -3,7 +3,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <initializer_list>
 #include <memory>
@@ -103,16 +106,43 @@ inline void let_computers_act(velkaran::ui::ComputerSeats& seats) {
 // the rest (the keys, the screen reader's layer, the computers, the story).
 class SessionUnderTest {
   public:
+    // Every window starts from settings of its own: XDG_CONFIG_HOME points at a fresh empty
+    // folder, so that what a player chose in one test never reaches the next, and the developer's
+    // own settings never reach a test.
     void open(velkaran::Random& rng) {
+        session_.reset();
+        keep_qts_own_settings();
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+        session_ = std::make_unique<Session>(rng);
+    }
+    // The program started again: a new window with the settings the last one left.
+    void restart(velkaran::Random& rng) {
         session_.reset();
         session_ = std::make_unique<Session>(rng);
     }
     void reset() { session_.reset(); }
+    // The folder of this window's settings (XDG_CONFIG_HOME).
+    QString config_folder() const { return config_ ? config_->path() : QString(); }
     MainWindow* get() const { return session_ ? &session_->window() : nullptr; }
     MainWindow* operator->() const { return get(); }
     Session& session() const { return *session_; }
 
   private:
+    // Qt's own settings (the file dialog's last folder) stay where the test's environment puts
+    // them, not in a window's folder, which goes with the window.
+    static void keep_qts_own_settings() {
+        static const bool kept = [] {
+            QSettings::setPath(
+                QSettings::NativeFormat, QSettings::UserScope,
+                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+            return true;
+        }();
+        Q_UNUSED(kept);
+    }
+
+    std::unique_ptr<QTemporaryDir> config_; // outlives the session, which may write there last
     std::unique_ptr<Session> session_;
 };
 

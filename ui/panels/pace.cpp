@@ -76,6 +76,7 @@ void Pace::next() {
     Speed s = static_cast<Speed>((speed_ + 1) % 4);
     if (s == Instant && !instant_allowed()) s = Slow;
     set(s);
+    emit chosen(speed_);
 }
 
 void Pace::reapply() {

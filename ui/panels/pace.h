@@ -41,6 +41,10 @@ class Pace final : public QObject {
     static int click_ms(Speed s);
     static QString word(Speed s);
 
+  signals:
+    // A player went on to the next pace, by the key or the control (never a pace the game set).
+    void chosen(Speed s);
+
   private:
     const Game& game_;
     Apply apply_;

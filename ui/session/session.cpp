@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <utility>
 
 #include "accessibility.h"
@@ -17,13 +19,15 @@
 #include "main_window.h"
 #include "offer_panel.h"
 #include "pace.h"
+#include "preferences.h"
 #include "result_panel.h"
 #include "square_focus.h"
 #include "story.h"
 
 namespace velkaran::ui {
 
-Session::Session(Random& rng) : rng_(rng), game_(view_, rng, loader_) {
+Session::Session(Random& rng)
+    : preferences_(std::make_unique<Preferences>()), rng_(rng), game_(view_, rng, loader_) {
     const auto send = [this](const Event& e) { return this->send(e); };
     window_ = std::make_unique<MainWindow>(game_, view_, send);
     MainWindow& window = *window_;
@@ -74,10 +78,30 @@ Session::Session(Random& rng) : rng_(rng), game_(view_, rng, loader_) {
     });
     connect(&window, &MainWindow::closing, this, [this] {
         if (help_) help_->close();
+        // A size the player left the window at an instant before closing it.
+        if (size_timer_.isActive()) keep_size();
     });
+
+    // What a player chose in an earlier game: the window's size, before it shows, and the pace.
+    // A game opened from a file goes on at its own pace all the same (take_up), and the file
+    // keeps the player's.
+    if (std::optional<QSize> size = preferences_->window_size()) {
+        // Kept on a larger screen, it is fitted to this one: not every window manager does it.
+        if (const QScreen* screen = window.screen())
+            size = size->boundedTo(screen->availableGeometry().size());
+        window.resize(size->expandedTo(window.minimumSize()));
+    }
+    if (const std::optional<Pace::Speed> speed = preferences_->pace()) pace_->set(*speed, false);
+    connect(pace_, &Pace::chosen, this,
+            [this](Pace::Speed speed) { preferences_->remember_pace(speed); });
+    // A drag of the window's edge passes many sizes: the one it ends at is kept.
+    size_timer_.setSingleShot(true);
+    size_timer_.setInterval(300);
+    connect(&size_timer_, &QTimer::timeout, this, &Session::keep_size);
 }
 
 Session::~Session() {
+    if (size_timer_.isActive()) keep_size();
     computer_seats_.reset();
     view_.set_listener(nullptr);
     accessibility_.reset();
@@ -90,6 +114,41 @@ void Session::load() {
     if (!loader_.load()) return;
     files_->seeded();
     accessibility_->refresh();
+    // The window manager frames, places and may fit the window to the screen before it is first
+    // shown there: the size it has then is no player's choice.
+    QWindow* surface = window_->windowHandle();
+    if (surface && surface->isExposed())
+        settle_size();
+    else if (surface)
+        surface->installEventFilter(this);
+}
+
+void Session::settle_size() {
+    if (kept_size_.isValid()) return;
+    if (QWindow* surface = window_->windowHandle()) surface->removeEventFilter(this);
+    kept_size_ = window_->size();
+    window_->installEventFilter(this);
+}
+
+bool Session::eventFilter(QObject* watched, QEvent* event) {
+    if (!window_) return false; // the window going, as the session ends
+    if (event->type() == QEvent::Expose && watched == window_->windowHandle() &&
+        window_->windowHandle()->isExposed())
+        settle_size();
+    else if (event->type() == QEvent::Resize && watched == window_.get())
+        size_timer_.start();
+    return QObject::eventFilter(watched, event);
+}
+
+// A maximised or full-screen window keeps the size it comes back to, which stays the one kept.
+void Session::keep_size() {
+    size_timer_.stop();
+    const MainWindow& window = *window_;
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    if (window.size() == kept_size_) return;
+    kept_size_ = window.size();
+    preferences_->remember_window_size(kept_size_);
 }
 
 bool Session::send(const Event& e) {

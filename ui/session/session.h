@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <QTimer>
 #include <memory>
 
 #include "game.h"
@@ -22,6 +24,7 @@ class Keyboard;
 class MainWindow;
 class OfferPanel;
 class Pace;
+class Preferences;
 class Story;
 
 // The composition root of the window: it owns the game and the window, and makes the panels, the
@@ -55,6 +58,9 @@ class Session final : public QObject {
     GameFiles& files() { return *files_; }
     // "How to play" (F1); none until first opened.
     HelpWindow* help() const { return help_; }
+    // What a player chose for every game, kept between runs: read as the session is made, the
+    // window's size and the pace applied from it.
+    Preferences& preferences() { return *preferences_; }
 
     // A new game at the same table (the result's "New game", Ctrl+N); in the middle of a game
     // it asks first, as closing does: Save, leave without saving, or Cancel.
@@ -68,12 +74,20 @@ class Session final : public QObject {
     // the start.
     QString guide_section() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void make_computer_seats();
     void add_shortcuts();
     // Takes up a game opened from a file: the game and its generator, then every part shows it.
     void take_up(OpenedGame& opened, const LatestView& shown, const QString& pace);
+    // The size the window settled at once it was first on the screen (placed by the window
+    // manager too); from then on a size a player leaves it at is kept.
+    void settle_size();
+    void keep_size();
 
+    std::unique_ptr<Preferences> preferences_;
     QtView view_;
     Random& rng_;
     Game::Loader loader_; // loads the game once, in load()
@@ -88,6 +102,10 @@ class Session final : public QObject {
     HelpWindow* help_ = nullptr;
     QPointer<QWidget> help_return_; // where the focus was when the guide opened
     GameFiles* files_ = nullptr;    // a child of the window
+    // The window's size as last kept or settled (invalid: not yet on the screen), and the wait
+    // for a drag of its edge to end.
+    QSize kept_size_;
+    QTimer size_timer_;
 };
 
 } // namespace velkaran::ui
