@@ -17,6 +17,7 @@
 #include "offer_panel.h"
 #include "pace.h"
 #include "result_panel.h"
+#include "sign_words.h"
 #include "square_focus.h"
 #include "story.h"
 
@@ -132,6 +133,26 @@ void Session::add_shortcuts() {
     connect(pace, &QShortcut::activated, this, [this] {
         if (pace_->control()->isVisible()) pace_->next();
     });
+    // The players' signs beside their colours, in the setup as in play.
+    auto* shapes = new QShortcut(QKeySequence(Qt::Key_F4), window);
+    connect(shapes, &QShortcut::activated, this, &Session::toggle_shapes);
+}
+
+void Session::set_shapes(bool on) {
+    if (on == shapes()) return;
+    window_->set_shapes(on);
+    offer_panel_->redraw();
+    story_->follow_shapes();
+}
+
+bool Session::shapes() const {
+    return window_->shapes();
+}
+
+void Session::toggle_shapes() {
+    set_shapes(!shapes());
+    accessibility_->announce(shapes_words(game_.state(), shapes()));
+    emit shapes_changed(shapes());
 }
 
 void Session::new_game() {

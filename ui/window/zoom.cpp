@@ -124,6 +124,15 @@ bool MainWindow::event(QEvent* event) {
     return handled;
 }
 
+void MainWindow::set_shapes(bool on) {
+    if (on == shapes_) return;
+    shapes_ = on;
+    // The layout's own pictures first, then whatever the game shows over them.
+    for (const Art& art : art_)
+        if (art.drawn) art.paint();
+    view_.set_shapes(on);
+}
+
 void MainWindow::redraw_art() {
     drawn_dpr_ = devicePixelRatioF();
     // A picture not drawn yet is drawn at the new size when its control first shows.
