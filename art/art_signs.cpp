@@ -90,10 +90,39 @@ QPainterPath unit_path(int sign) {
     return path;
 }
 
-// The outline's width: bold enough to ring the sign at a dozen pixels, never under one pixel.
-qreal outline_width(const QPainter& p, qreal side) {
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    return std::max(1.0 / dpr, std::max(1.0, 0.085 * side));
+qreal device_ratio(const QPainter& p) {
+    return p.device() ? p.device()->devicePixelRatioF() : 1.0;
+}
+
+// The dash and the cross are all straight edges across and down: with an outline a whole
+// number of device pixels wide and their corners where its both sides fall on pixel edges, they
+// stay sharp at any ratio instead of smearing over two pixels. The other signs slant, and are
+// smoothed anyway.
+bool on_grid(int sign) {
+    return sign == 0 || sign == 3;
+}
+
+// Bold enough to ring the sign at a dozen pixels, never under one pixel.
+qreal outline_width(const QPainter& p, qreal side, bool whole_pixels) {
+    const qreal dpr = device_ratio(p);
+    if (whole_pixels) return std::max(1.0, std::round(0.085 * side * dpr)) / dpr;
+    return std::max(1.0, 0.085 * side);
+}
+
+// The corners moved to where the outline's both sides fall on pixel edges, for a painter that
+// only scales and moves (a turned one is left alone).
+QPainterPath on_the_grid(QPainterPath path, const QPainter& p, qreal pen) {
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale) return path;
+    const qreal offset = std::fmod(std::round(pen * t.m11()), 2.0) == 1.0 ? 0.5 : 0.0;
+    auto snap = [offset](qreal v, qreal scale, qreal shift) {
+        return (std::round(v * scale + shift - offset) + offset - shift) / scale;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        path.setElementPositionAt(i, snap(e.x, t.m11(), t.dx()), snap(e.y, t.m22(), t.dy()));
+    }
+    return path;
 }
 
 // Pale colours are ringed in black; the darkest (none of the players' today) would lose a black
@@ -113,7 +142,7 @@ QRectF inner_square(const QRectF& box, qreal pen) {
 enum class Fill { Flat, Shaded };
 
 void paint_sign(QPainter& p, int sign, const QRectF& box, const QColor& colour, Fill fill) {
-    const qreal pen = outline_width(p, std::min(box.width(), box.height()));
+    const qreal pen = outline_width(p, std::min(box.width(), box.height()), on_grid(sign));
     const QRectF inner = inner_square(box, pen);
     p.save();
     p.setPen(QPen(outline_for(colour), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -128,7 +157,8 @@ void paint_sign(QPainter& p, int sign, const QRectF& box, const QColor& colour, 
     } else {
         p.setBrush(colour);
     }
-    p.drawPath(sign_path(sign, inner));
+    const QPainterPath path = sign_path(sign, inner);
+    p.drawPath(on_grid(sign) ? on_the_grid(path, p, pen) : path);
     p.restore();
 }
 
@@ -184,7 +214,7 @@ namespace kit {
 
 void draw_sign_badge(QPainter& p, int sign, const QRectF& box, const QColor& colour) {
     const qreal side = std::min(box.width(), box.height());
-    const qreal pen = outline_width(p, side);
+    const qreal pen = outline_width(p, side, on_grid(sign));
     p.save();
     p.setPen(QPen(Qt::white, pen + 2 * std::max(1.0, 0.1 * side), Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));

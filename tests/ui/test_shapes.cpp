@@ -11,6 +11,7 @@
 #include <map>
 
 #include "accessibility.h"
+#include "art.h"
 #include "capital_chart.h"
 #include "colour_vision.h"
 #include "result_panel.h"
@@ -163,9 +164,10 @@ class TestShapes : public QObject, public WindowHarness {
         return sign_masks::sign_in(seen, colour_vision::simulate(v, place.plain));
     }
 
-    // Every pair of places whose signs overlap more than the judge allows.
+    // Every pair of places whose signs overlap more than `limit` (by default, more than the
+    // judge allows), the most alike first.
     static std::vector<Alike> alike(const QImage& grab, const std::vector<Place>& places,
-                                    Vision v) {
+                                    Vision v, double limit = most_overlap) {
         std::vector<Shape> signs;
         for (const Place& place : places)
             signs.push_back(sign_at(grab, place, v));
@@ -173,8 +175,10 @@ class TestShapes : public QObject, public WindowHarness {
         for (std::size_t i = 0; i < places.size(); ++i)
             for (std::size_t j = i + 1; j < places.size(); ++j) {
                 const double o = sign_masks::overlap(signs[i], signs[j]);
-                if (o > most_overlap) found.push_back({places[i].who, places[j].who, o});
+                if (o > limit) found.push_back({places[i].who, places[j].who, o});
             }
+        std::sort(found.begin(), found.end(),
+                  [](const Alike& a, const Alike& b) { return a.overlap > b.overlap; });
         return found;
     }
 
@@ -356,10 +360,13 @@ class TestShapes : public QObject, public WindowHarness {
         const auto places = board_places(&without_tokens);
         for (Vision v : colour_vision::visions)
             for (const auto& [where, at] : places) {
-                const auto pairs = alike(board, at, v);
-                QVERIFY2(pairs.empty(), qPrintable(where_name(where) + QStringLiteral(", ") +
-                                                   colour_vision::vision_name(v) +
-                                                   QStringLiteral(": ") + listed(pairs)));
+                const auto pairs = alike(board, at, v, 0);
+                qInfo().noquote() << where_name(where) << colour_vision::vision_name(v)
+                                  << "most alike:" << listed({pairs.front()});
+                QVERIFY2(pairs.front().overlap <= most_overlap,
+                         qPrintable(where_name(where) + QStringLiteral(", ") +
+                                    colour_vision::vision_name(v) + QStringLiteral(": ") +
+                                    listed(alike(board, at, v))));
             }
 
         // Stacked on a square of each side, every token shows at least half of its shape.
@@ -368,6 +375,10 @@ class TestShapes : public QObject, public WindowHarness {
             QStringList unlike;
             const auto shares = in_sight(grab(), unlike);
             QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(", ")));
+            QStringList report;
+            for (const auto& [p, share] : shares)
+                report << QStringLiteral("%1: %2%").arg(p).arg(qRound(100 * share));
+            qInfo().noquote() << "stacked on square" << square << "in sight:" << report.join(", ");
             for (const auto& [p, share] : shares)
                 QVERIFY2(share >= 0.5, qPrintable(QStringLiteral("square %1, token %2: %3%")
                                                       .arg(square)
@@ -379,10 +390,129 @@ class TestShapes : public QObject, public WindowHarness {
         const QImage result = grab();
         save_shots(QStringLiteral("shapes_result_zoom%1").arg(zoom));
         for (Vision v : colour_vision::visions) {
-            const auto pairs = alike(result, chart_places(), v);
-            QVERIFY2(pairs.empty(), qPrintable(colour_vision::vision_name(v) + QStringLiteral(": ") +
-                                               listed(pairs)));
+            const auto pairs = alike(result, chart_places(), v, 0);
+            qInfo().noquote() << where_name(Where::Chart) << colour_vision::vision_name(v)
+                              << "most alike:" << listed({pairs.front()});
+            QVERIFY2(pairs.front().overlap <= most_overlap,
+                     qPrintable(colour_vision::vision_name(v) + QStringLiteral(": ") +
+                                listed(alike(result, chart_places(), v))));
         }
+    }
+
+    // F4 in the setup: the seats' pictures carry the signs, a computer's robot wears its seat's;
+    // the reader hears who wears which; F4 again and the window is today's, pixel for pixel.
+    void the_shapes_key_works_in_the_setup() {
+        using velkaran::art::player_colour;
+        click(at("Odabir", 4));
+        click(at("Slicica", 2)); // the computer, easy
+        const QImage before = grab();
+        QSignalSpy changed(&w_.session(), &Session::shapes_changed);
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(w_.session().shapes());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toBool(), true);
+        for (int p : {1, 3, 6}) {
+            QWidget* seat = ctl(at("Slicica", p));
+            QCOMPARE(label_image(seat),
+                     velkaran::art::sign_face(p, player_colour(p), seat->contentsRect().size(),
+                                              seat->devicePixelRatioF())
+                         .toImage());
+        }
+        QWidget* robot = ctl(at("Slicica", 2));
+        QCOMPARE(label_image(robot), velkaran::art::robot(2, robot->contentsRect().size(),
+                                                          robot->devicePixelRatioF(),
+                                                          velkaran::level_easy, 2)
+                                         .toImage());
+        QCOMPARE(w_.session().accessibility().recent().last(),
+                 QStringLiteral("Shapes on: Player 1 a triangle, Rookie 2 a star, Player 3 a "
+                                "cross, Player 4 a crescent; a square nobody owns, a dash"));
+
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(!w_.session().shapes());
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(w_.session().accessibility().recent().last(),
+                 QStringLiteral("Shapes off: the players are told by their colours alone"));
+        QCOMPARE(grab(), before);
+    }
+
+    // F4 in play: the markers, the cards, the current player's box, the business panel's owner
+    // and the tokens; a token on a side square is drawn a little apart, the game's own point
+    // unchanged. Set by the session (as remembered settings would be), nothing is said.
+    void the_shapes_key_works_in_play() {
+        using velkaran::art::player_colour;
+        start_game(3);
+        roll(1, 2); // player 1 onto Roma, on the top row
+        give_contracts({{7, 2}});
+        const auto& s = w_->game().state();
+        const QPoint point(s.Token_x[1], s.Token_y[1]);
+        const QPoint token_before = token(1)->pos();
+        const QImage before = grab();
+        const int told = w_.session().accessibility().told();
+        QSignalSpy changed(&w_.session(), &Session::shapes_changed);
+        w_.session().set_shapes(true);
+        QVERIFY(w_.session().shapes());
+        QCOMPARE(w_.session().accessibility().told(), told);
+        QCOMPARE(changed.count(), 0);
+
+        auto shows = [](QWidget* w, const QPixmap& expected) {
+            return label_image(w) == expected.toImage();
+        };
+        auto sized = [](QWidget* w) { return w->contentsRect().size(); };
+        QWidget* owned = ctl(at("Vlasnik", 7));
+        QWidget* nobodys = ctl(at("Vlasnik", 9));
+        QVERIFY(shows(owned, velkaran::art::sign_marker(2, player_colour(2), sized(owned), 1)));
+        QVERIFY(shows(nobodys, velkaran::art::sign_marker(0, player_colour(0), sized(nobodys), 1)));
+        QWidget* current = ctl(QStringLiteral("Slika_tekuceg"));
+        QVERIFY(shows(current, velkaran::art::sign_face(1, player_colour(1), sized(current), 1)));
+        auto* card = ctl<QPushButton>(at("Slika_ID", 3));
+        QCOMPARE(card->icon().pixmap(card->iconSize()).toImage(),
+                 velkaran::art::sign_face(3, player_colour(3), card->iconSize(), 1).toImage());
+        QCOMPARE(qobject_cast<QLabel*>(token(1))->pixmap().toImage(),
+                 velkaran::art::sign_token(1, player_colour(1), token(1)->size(), 1).toImage());
+        // Inward by 64 twips on the top row: four pixels down.
+        QCOMPARE(token(1)->pos(), token_before + QPoint(0, 4));
+        QCOMPARE(QPoint(s.Token_x[1], s.Token_y[1]), point);
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(!w_.session().shapes());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(token(1)->pos(), token_before);
+        QCOMPARE(grab(), before);
+
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        click(at("Slika_ID", 2));
+        QWidget* owner = ctl(QStringLiteral("Vlasnik_p"));
+        QVERIFY(shows(owner, velkaran::art::sign_face(2, player_colour(2), sized(owner), 1)));
+    }
+
+    // The result follows the key: the winner's sign, a sign before each name of the
+    // standings, signs and dashes on the chart; and back to today's.
+    void the_result_follows_the_shapes_key() {
+        start_game(3);
+        roll(1, 2);
+        click(QStringLiteral("Slijedeci"));
+        roll(2, 3);
+        for (int p = 3; p >= 2; --p) {
+            click(at("Slika_ID", p));
+            click(at("Posao_op", 5));
+            click(QStringLiteral("Prihvati_p"));
+        }
+        velkaran::ui::ResultPanel* result = w_.session().story().result();
+        QVERIFY(result->isVisible());
+        const QImage before = result->grab().toImage();
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(result->chart()->shapes());
+        QCOMPARE(label_image(result->face()),
+                 velkaran::art::sign_face(1, velkaran::art::player_colour(1),
+                                          result->face()->size(), 1)
+                     .toImage());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!result->standings()->item(row, 1)->icon().isNull());
+        QVERIFY(result->grab().toImage() != before);
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(!result->chart()->shapes());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(result->standings()->item(row, 1)->icon().isNull());
+        QCOMPARE(result->grab().toImage(), before);
     }
 
     // The same judge on today's window: the record of who can't be told apart, which shows the
