@@ -515,6 +515,39 @@ class TestShapes : public QObject, public WindowHarness {
         QCOMPARE(result->grab().toImage(), before);
     }
 
+    // Pictures for a person to look at, with VELKARAN_SHOTS naming a folder: a mid-game board of
+    // six with the shapes on, at zoom 1 and 2, as grabbed and through deuteranopia.
+    void mid_game_pictures() {
+        if (qEnvironmentVariableIsEmpty("VELKARAN_SHOTS")) QSKIP("VELKARAN_SHOTS names no folder");
+        play_a_few_rounds();
+        auto business = [this](int p, int square, int option) {
+            click(at("Slika_ID", p));
+            click(at("Zastava", square));
+            click(at("Posao_op", option));
+            click(QStringLiteral("Prihvati_p"));
+        };
+        // Player 6 builds on the United States, player 2 mortgages Lyon.
+        for (int square : {32, 33, 35, 35})
+            business(6, square, 2);
+        business(2, 12, 4);
+        // The tokens where a game leaves them: three on Liverpool, two on Sydney.
+        auto& s = velkaran::testing::GameAccess::state(w_->game());
+        static constexpr int squares[7] = {0, 17, 25, 8, 17, 17, 25};
+        for (int p = 1; p <= 6; ++p) {
+            const int q = squares[p];
+            s.Position[p] = q;
+            s.Token_x[p] = s.t.Square_x[p][q];
+            s.Token_y[p] = s.t.Square_y[p][q];
+            w_->view().move_token(p, s.Token_x[p], s.Token_y[p]);
+        }
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        click(at("Slika_ID", 3));
+        click(at("Zastava", 19));
+        save_shots(QStringLiteral("mid_game_zoom1"));
+        zoom_to(2);
+        save_shots(QStringLiteral("mid_game_zoom2"));
+    }
+
     // The same judge on today's window: the record of who can't be told apart, which shows the
     // judge can fail.
     void without_shapes_the_judge_finds_players_alike() {
