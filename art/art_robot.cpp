@@ -129,9 +129,10 @@ QPixmap robot(int seat, QSize size, qreal dpr, int level, int sign) {
         const qreal head = 0.8 * d;
         draw_robot(p, QRectF(box.topLeft(), QSizeF(head, head)), player_colour(seat), level);
         const qreal badge = 0.56 * side;
-        draw_sign_badge(p, sign, QRectF(QPointF(s.width(), s.height()) - QPointF(badge, badge),
-                                        QSizeF(badge, badge)),
-                        player_colour(seat));
+        draw_sign_badge(
+            p, sign,
+            QRectF(QPointF(s.width(), s.height()) - QPointF(badge, badge), QSizeF(badge, badge)),
+            player_colour(seat));
     });
 }
 

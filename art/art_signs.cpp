@@ -32,8 +32,11 @@ QPainterPath unit_path(int sign) {
         break;
     case 3: { // a cross of thin arms
         constexpr qreal t = 0.22, e = 0.96;
-        polygon({{-t, -e}, {t, -e}, {t, -t}, {e, -t}, {e, t}, {t, t},
-                 {t, e}, {-t, e}, {-t, t}, {-e, t}, {-e, -t}, {-t, -t}});
+        for (const QRectF& arm : {QRectF(-t, -e, 2 * t, 2 * e), QRectF(-e, -t, 2 * e, 2 * t)}) {
+            QPainterPath bar;
+            bar.addRect(arm);
+            path = path.united(bar);
+        }
         break;
     }
     case 4: { // a crescent: a disc with a bite taken from its upper right
@@ -44,7 +47,8 @@ QPainterPath unit_path(int sign) {
         // The horns lie where the circles cross, at `half` degrees either side of the bite's
         // direction seen from the middle; Qt counts angles anticlockwise with y downwards.
         const qreal towards = std::atan2(-bite.y(), bite.x()) * 180 / M_PI;
-        const qreal half = std::acos((big * big - small * small + d * d) / (2 * d * big)) * 180 / M_PI;
+        const qreal half =
+            std::acos((big * big - small * small + d * d) / (2 * d * big)) * 180 / M_PI;
         auto on_big = [&](qreal degrees) {
             const qreal a = degrees * M_PI / 180;
             return QPointF(big * std::cos(a), -big * std::sin(a));
@@ -65,8 +69,7 @@ QPainterPath unit_path(int sign) {
         const qreal sweep = off_middle(anticlockwise) < off_middle(anticlockwise - 360)
                                 ? anticlockwise
                                 : anticlockwise - 360;
-        path.arcTo(QRectF(bite - QPointF(small, small), QSizeF(2 * small, 2 * small)), from,
-                   sweep);
+        path.arcTo(QRectF(bite - QPointF(small, small), QSizeF(2 * small, 2 * small)), from, sweep);
         path.closeSubpath();
         break;
     }

@@ -97,10 +97,9 @@ inline QImage simulate(Vision v, const QImage& picture) {
         const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < in.width(); ++x) {
-            const Rgb seen = simulate_linear(
-                v, {linear[static_cast<std::size_t>(qRed(from[x]))],
-                    linear[static_cast<std::size_t>(qGreen(from[x]))],
-                    linear[static_cast<std::size_t>(qBlue(from[x]))]});
+            const Rgb seen = simulate_linear(v, {linear[static_cast<std::size_t>(qRed(from[x]))],
+                                                 linear[static_cast<std::size_t>(qGreen(from[x]))],
+                                                 linear[static_cast<std::size_t>(qBlue(from[x]))]});
             to[x] = qRgb(channel(seen[0]), channel(seen[1]), channel(seen[2]));
         }
     }

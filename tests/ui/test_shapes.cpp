@@ -51,7 +51,7 @@ QString where_name(Where w) {
 struct Place {
     int who; // 0 nobody, 1..6 a player
     QRect rect;
-    QColor plain;      // the plain background under the sign, when `under` is null
+    QColor plain;        // the plain background under the sign, when `under` is null
     const QImage* under; // the window grabbed without the sign, or null
 };
 
@@ -73,7 +73,7 @@ class TestShapes : public QObject, public WindowHarness {
     // The squares the six tokens stand on, one each, for their signs to be judged apart; and
     // the contracts each player holds on a mid-game board (Milano, square 2, nobody's).
     static constexpr int token_squares[7] = {0, 3, 8, 14, 18, 24, 34};
-    static constexpr int held[7][3] = {{},          {4, 7, 9},    {10, 12, 13}, {15, 17, 19},
+    static constexpr int held[7][3] = {{},           {4, 7, 9},    {10, 12, 13}, {15, 17, 19},
                                        {22, 24, 26}, {27, 28, 30}, {32, 33, 35}};
 
     QImage grab() const { return w_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -166,8 +166,8 @@ class TestShapes : public QObject, public WindowHarness {
 
     // Every pair of places whose signs overlap more than `limit` (by default, more than the
     // judge allows), the most alike first.
-    static std::vector<Alike> alike(const QImage& grab, const std::vector<Place>& places,
-                                    Vision v, double limit = most_overlap) {
+    static std::vector<Alike> alike(const QImage& grab, const std::vector<Place>& places, Vision v,
+                                    double limit = most_overlap) {
         std::vector<Shape> signs;
         for (const Place& place : places)
             signs.push_back(sign_at(grab, place, v));
@@ -200,7 +200,9 @@ class TestShapes : public QObject, public WindowHarness {
             alpha[p] = qobject_cast<QLabel*>(token(p))->pixmap().toImage().convertToFormat(
                 QImage::Format_ARGB32);
         const QObjectList order = w_->children();
-        auto above = [&](int p, int q) { return order.indexOf(token(q)) > order.indexOf(token(p)); };
+        auto above = [&](int p, int q) {
+            return order.indexOf(token(q)) > order.indexOf(token(p));
+        };
         auto covers = [&](int q, QPoint window_point) {
             const QPoint local = window_point - token(q)->pos();
             const QImage& a = alpha[q];
@@ -419,10 +421,10 @@ class TestShapes : public QObject, public WindowHarness {
                          .toImage());
         }
         QWidget* robot = ctl(at("Slicica", 2));
-        QCOMPARE(label_image(robot), velkaran::art::robot(2, robot->contentsRect().size(),
-                                                          robot->devicePixelRatioF(),
-                                                          velkaran::level_easy, 2)
-                                         .toImage());
+        QCOMPARE(label_image(robot),
+                 velkaran::art::robot(2, robot->contentsRect().size(), robot->devicePixelRatioF(),
+                                      velkaran::level_easy, 2)
+                     .toImage());
         QCOMPARE(w_.session().accessibility().recent().last(),
                  QStringLiteral("Shapes on: Player 1 a triangle, Rookie 2 a star, Player 3 a "
                                 "cross, Player 4 a crescent; a square nobody owns, a dash"));
@@ -469,6 +471,13 @@ class TestShapes : public QObject, public WindowHarness {
                  velkaran::art::sign_face(3, player_colour(3), card->iconSize(), 1).toImage());
         QCOMPARE(qobject_cast<QLabel*>(token(1))->pixmap().toImage(),
                  velkaran::art::sign_token(1, player_colour(1), token(1)->size(), 1).toImage());
+        // The offer panel's buyer, drawn once the game names one (set here by hand, and a
+        // refused click lets every part look at the game again).
+        velkaran::testing::GameAccess::state(w_->game()).Offer_buyer = 3;
+        QVERIFY(!w_.session().send({EventKind::Pocetak}));
+        QWidget* buyer = ctl(QStringLiteral("Ponuda_kupac"));
+        QVERIFY(shows(buyer, velkaran::art::sign_face(3, player_colour(3), sized(buyer), 1)));
+        velkaran::testing::GameAccess::state(w_->game()).Offer_buyer = 0;
         // Inward by 64 twips on the top row: four pixels down.
         QCOMPARE(token(1)->pos(), token_before + QPoint(0, 4));
         QCOMPARE(QPoint(s.Token_x[1], s.Token_y[1]), point);
@@ -501,10 +510,10 @@ class TestShapes : public QObject, public WindowHarness {
         const QImage before = result->grab().toImage();
         QTest::keyClick(w_.get(), Qt::Key_F4);
         QVERIFY(result->chart()->shapes());
-        QCOMPARE(label_image(result->face()),
-                 velkaran::art::sign_face(1, velkaran::art::player_colour(1),
-                                          result->face()->size(), 1)
-                     .toImage());
+        QCOMPARE(
+            label_image(result->face()),
+            velkaran::art::sign_face(1, velkaran::art::player_colour(1), result->face()->size(), 1)
+                .toImage());
         for (int row = 0; row < 3; ++row)
             QVERIFY(!result->standings()->item(row, 1)->icon().isNull());
         QVERIFY(result->grab().toImage() != before);
@@ -578,16 +587,19 @@ class TestShapes : public QObject, public WindowHarness {
             for (int p = 1; p <= 6; ++p)
                 for (int q = p + 1; q <= 6; ++q) {
                     auto fill = [&](int who) {
-                        const QRect r = places.at(Where::Markers)[static_cast<std::size_t>(who)].rect;
+                        const QRect r =
+                            places.at(Where::Markers)[static_cast<std::size_t>(who)].rect;
                         return colour_vision::simulate(v, board.pixelColor(r.center()));
                     };
                     const double d = colour_vision::delta_e(fill(p), fill(q));
-                    if (d < 20) close << QStringLiteral("%1 and %2 (%3)").arg(p).arg(q).arg(d, 0, 'f', 1);
+                    if (d < 20)
+                        close << QStringLiteral("%1 and %2 (%3)").arg(p).arg(q).arg(d, 0, 'f', 1);
                 }
             qInfo().noquote() << "markers" << colour_vision::vision_name(v)
                               << "alike by colour too (difference under 20):" << close.join(", ");
             // The one in twelve: red and green.
-            if (v == Vision::Deuteranopia) QVERIFY(close.join(' ').contains(QLatin1String("1 and 3")));
+            if (v == Vision::Deuteranopia)
+                QVERIFY(close.join(' ').contains(QLatin1String("1 and 3")));
         }
         tokens_stacked(5);
         QStringList unlike;

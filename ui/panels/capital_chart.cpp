@@ -229,8 +229,8 @@ void CapitalChart::paintEvent(QPaintEvent*) {
         if (shapes_) art::draw_sign(p, sign_of(q), legend_sign(q), line_colour(q));
         p.setPen(ink);
         const qreal name_x = shapes_ ? legend_sign(q).right() + 3 * scale_ : lx + 20 * scale_;
-        const qreal room = shapes_ ? lx + legend_width - 2 * scale_ - name_x
-                                   : legend_width - 22 * scale_;
+        const qreal room =
+            shapes_ ? lx + legend_width - 2 * scale_ - name_x : legend_width - 22 * scale_;
         const QString name = q < static_cast<int>(names_.size()) ? names_[q] : QString();
         p.drawText(QRectF(name_x, y - fm.height() / 2.0, room, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,

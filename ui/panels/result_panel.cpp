@@ -220,10 +220,10 @@ void ResultPanel::show_signs() {
         QTableWidgetItem* name = standings_->item(i, 1);
         if (!name) continue;
         const int player = name->data(Qt::UserRole).toInt();
-        name->setIcon(shapes_ ? QIcon(art::sign_token(sign_of(player), art::player_colour(player),
-                                                      QSize(side, side),
-                                                      standings_->devicePixelRatioF()))
-                              : QIcon());
+        name->setIcon(
+            shapes_ ? QIcon(art::sign_token(sign_of(player), art::player_colour(player),
+                                            QSize(side, side), standings_->devicePixelRatioF()))
+                    : QIcon());
     }
 }
 

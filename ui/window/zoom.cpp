@@ -1,5 +1,5 @@
 // The window's zoom: the layout drawn at the largest scale the window's size allows, its keys,
-// and its pictures drawn afresh for a new size or pixel density.
+// and its pictures drawn afresh for a new size or pixel density, or with the players' signs.
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
