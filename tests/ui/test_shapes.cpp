@@ -411,6 +411,7 @@ class TestShapes : public QObject, public WindowHarness {
         QSignalSpy changed(&w_.session(), &Session::shapes_changed);
         QTest::keyClick(w_.get(), Qt::Key_F4);
         QVERIFY(w_.session().shapes());
+        save_shots(QStringLiteral("setup"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().at(0).toBool(), true);
         for (int p : {1, 3, 6}) {
