@@ -196,9 +196,9 @@ void CapitalChart::paintEvent(QPaintEvent*) {
     }
     // The signs along the lines: six to a line, each player's a little further along than the
     // player's before, so that lines that run together (at the start, every one) still show
-    // every sign.
+    // every sign; a game over in its first round has one point a line, and one sign.
     if (shapes_ && !capitals_.empty()) {
-        constexpr int marks = 6;
+        const int marks = capitals_.size() > 1 ? 6 : 1;
         const qreal side = 10 * scale_;
         for (int q = players_; q >= 1; --q)
             for (int k = 0; k < marks; ++k) {
