@@ -14,9 +14,6 @@ using namespace kit;
 
 namespace {
 
-// Markers sit on a mid-grey so that every player's colour, pale ones included, stands out.
-const QColor marker_grey(128, 128, 128);
-
 qreal luminance(const QColor& c)
 {
     return (0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF());

@@ -3,11 +3,13 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
 class QPainter;
+class QRectF;
 class QSizeF;
 
 namespace velkaran::art {
@@ -37,8 +39,9 @@ QPixmap die(int colour, int face, QSize size, qreal dpr);
 QPixmap face(int player, QSize size, qreal dpr);
 // The computer playing seat p: a robot head in the seat's colour on white, in place of the face.
 // Its level (1 easy, 2 normal, 3 hard) shows as as many antennas and in its face; 0 draws the
-// robot of no level (one antenna, smiling).
-QPixmap robot(int seat, QSize size, qreal dpr, int level = 0);
+// robot of no level (one antenna, smiling). A `sign` of 0 to 6 (see below) is worn as a badge
+// in the seat's colour at the lower right; -1 draws the robot alone.
+QPixmap robot(int seat, QSize size, qreal dpr, int level = 0, int sign = -1);
 // Player p's token: the face cut to a disc, transparent outside it.
 QPixmap token(int player, QSize size, qreal dpr);
 // Owner marker: 0 nobody (plain mid-grey), 1..6 a disc in the player's colour with a black outline.
@@ -64,5 +67,22 @@ void draw_icon(QPainter& p, const QSizeF& size);
 
 // Player colours, 1..6: red, blue, green, yellow, light cyan, grey.
 QColor player_colour(int player);
+
+// Signs: seven shapes that tell things apart by their outlines alone, where colours can't be
+// told apart, crisp and distinct even a dozen pixels wide. 0 a dash, 1 a triangle pointing up,
+// 2 a five-pointed star, 3 a cross, 4 a crescent, 5 a triangle pointing down, 6 a saltire (an
+// X). Any other number draws the dash. Each is filled with the colour it is given and ringed
+// with a contrasting outline (black, light on the darkest colours).
+constexpr int sign_count = 7;
+// The sign's outline, fitted to `box` (the shapes are laid out in a square).
+QPainterPath sign_path(int sign, const QRectF& box);
+// Paints the sign, outline included, inside `box`, filled flat.
+void draw_sign(QPainter& p, int sign, const QRectF& box, const QColor& colour);
+// A square marker: the sign on the markers' mid-grey, as an owner marker shows a disc.
+QPixmap sign_marker(int sign, const QColor& colour, QSize size, qreal dpr);
+// A token: the sign shaded like a piece, transparent outside its outline.
+QPixmap sign_token(int sign, const QColor& colour, QSize size, qreal dpr);
+// A face: the shaded sign on white, as a face is a disc on white.
+QPixmap sign_face(int sign, const QColor& colour, QSize size, qreal dpr);
 
 } // namespace velkaran::art

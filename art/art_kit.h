@@ -63,11 +63,16 @@ QFont bold_font(const QString& family);
 // A star with `points` points around `centre`.
 QPainterPath star_path(QPointF centre, qreal outer, qreal inner, int points, qreal rotation_degrees = 0);
 
+// The mid-grey that markers sit on, so that every player's colour, pale ones included, stands out.
+inline const QColor marker_grey{128, 128, 128};
+
 // Motifs used by more than one picture.
 void draw_die(QPainter& p, const QRectF& r, int colour, int face);
 void draw_house(QPainter& p, const QRectF& r, const QColor& colour);
 void draw_hotel(QPainter& p, const QRectF& r, const QColor& colour);
 void draw_smiley(QPainter& p, const QRectF& disc, const QColor& colour);
 void draw_union_jack(QPainter& p, const QRectF& r);
+// A sign worn as a badge on another picture: ringed in white to part it from what is under it.
+void draw_sign_badge(QPainter& p, int sign, const QRectF& box, const QColor& colour);
 
 } // namespace velkaran::art::kit

@@ -110,16 +110,30 @@ void draw_robot(QPainter& p, const QRectF& box, const QColor& colour, int level)
 
 } // namespace
 
-QPixmap robot(int seat, QSize size, qreal dpr, int level) {
-    return cached(QString("robot/%1/%2").arg(seat).arg(level), size, dpr,
-                  [seat, level](QPainter& p, const QSizeF& s) {
-                      p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
-                      const qreal side = std::min(s.width(), s.height());
-                      const qreal margin = std::max(1.0, 0.04 * side);
-                      const qreal d = side - 2 * margin;
-                      draw_robot(p, QRectF((s.width() - d) / 2, (s.height() - d) / 2, d, d),
-                                 player_colour(seat), level);
-                  });
+QPixmap robot(int seat, QSize size, qreal dpr, int level, int sign) {
+    if (sign >= sign_count) sign = 0;
+    const QString key = sign < 0 ? QString("robot/%1/%2").arg(seat).arg(level)
+                                 : QString("robot/%1/%2/%3").arg(seat).arg(level).arg(sign);
+    return cached(key, size, dpr, [seat, level, sign](QPainter& p, const QSizeF& s) {
+        p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
+        const qreal side = std::min(s.width(), s.height());
+        const qreal margin = std::max(1.0, 0.04 * side);
+        const qreal d = side - 2 * margin;
+        const QRectF box((s.width() - d) / 2, (s.height() - d) / 2, d, d);
+        if (sign < 0) {
+            draw_robot(p, box, player_colour(seat), level);
+            return;
+        }
+        // The head steps up and left to make room for the badge over its lower right corner,
+        // where a chin and an ear would be: the antennas, the visor and the eyes stay in sight.
+        const qreal head = 0.8 * d;
+        draw_robot(p, QRectF(box.topLeft(), QSizeF(head, head)), player_colour(seat), level);
+        const qreal badge = 0.56 * side;
+        draw_sign_badge(
+            p, sign,
+            QRectF(QPointF(s.width(), s.height()) - QPointF(badge, badge), QSizeF(badge, badge)),
+            player_colour(seat));
+    });
 }
 
 } // namespace velkaran::art

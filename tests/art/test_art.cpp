@@ -1,6 +1,7 @@
 // Tests of the game's artwork: sizes, ratios, the cache, and the colours each picture is about.
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QTransform>
 #include <QtTest>
 
@@ -46,6 +47,10 @@ const std::vector<Picture>& pictures()
         {"buildings", {41, 11}, [](QSize s, qreal r) { return art::buildings(4, false, s, r); }},
         {"buildings upright", {11, 41}, [](QSize s, qreal r) { return art::buildings(5, true, s, r); }},
         {"title", {304, 134}, [](QSize s, qreal r) { return art::title(s, r); }},
+        {"sign marker", {17, 17}, [](QSize s, qreal r) { return art::sign_marker(4, art::player_colour(4), s, r); }},
+        {"sign token", {17, 17}, [](QSize s, qreal r) { return art::sign_token(2, art::player_colour(2), s, r); }},
+        {"sign face", {21, 20}, [](QSize s, qreal r) { return art::sign_face(6, art::player_colour(6), s, r); }},
+        {"robot with a sign", {20, 20}, [](QSize s, qreal r) { return art::robot(3, s, r, 2, 3); }},
     };
     return all;
 }
@@ -199,6 +204,10 @@ private slots:
     void icon_has_the_usual_sizes();
     void robot_wears_an_antenna_for_each_level_data();
     void robot_wears_an_antenna_for_each_level();
+    void sign_is_its_colour_ringed_in_black_data();
+    void sign_is_its_colour_ringed_in_black();
+    void signs_fit_their_box_each_its_own_way();
+    void robot_wears_its_sign_at_the_lower_right();
 };
 
 void TestArt::size_and_ratio_data()
@@ -562,6 +571,86 @@ void TestArt::robot_wears_an_antenna_for_each_level()
                 seen << img;
             }
         }
+    }
+}
+
+void TestArt::sign_is_its_colour_ringed_in_black_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<qreal>("dpr");
+    for (int sign = 0; sign < art::sign_count; ++sign)
+        for (qreal dpr : {1.0, 2.0, 3.0})
+            QTest::addRow("sign %d @%g", sign, dpr) << sign << dpr;
+}
+
+void TestArt::sign_is_its_colour_ringed_in_black()
+{
+    QFETCH(int, sign);
+    QFETCH(qreal, dpr);
+    const QColor colour = art::player_colour(sign);
+    const QSize size(17, 17);
+    // Darker than the grey and than every player's colour: the outline, smoothed or not.
+    auto black = [](QColor c) { return c.alpha() > 100 && std::max({c.red(), c.green(), c.blue()}) < 90; };
+    auto filled = [colour](QColor c) { return c.rgb() == colour.rgb() && c.alpha() == 255; };
+    // The marker: the sign in its flat colour, ringed in black, on the markers' grey all round.
+    const QImage marker = image_of(art::sign_marker(sign, colour, size, dpr));
+    const QColor grey = image_of(art::owner_marker(0, size, dpr)).pixelColor(0, 0);
+    for (QPointF corner : {QPointF(0, 0), QPointF(0.99, 0), QPointF(0, 0.99), QPointF(0.99, 0.99)})
+        QCOMPARE(pixel_at(marker, corner.x(), corner.y()), grey);
+    const int area = marker.width() * marker.height();
+    QVERIFY2(count_pixels(marker, black) > area / 10, "a ring a pixel wide at least");
+    if (sign != 0) // nobody's dash is the grey itself
+        QVERIFY2(count_pixels(marker, filled) > area / 40, qPrintable(colour.name()));
+    // The token: the same outline, transparent round it; the face: on white.
+    const QImage token = image_of(art::sign_token(sign, colour, size, dpr));
+    QCOMPARE(token.pixelColor(0, token.height() - 1).alpha(), 0);
+    QVERIFY(count_pixels(token, black) > area / 10);
+    const QImage face = image_of(art::sign_face(sign, colour, QSize(20, 20), dpr));
+    QCOMPARE(face.pixelColor(0, 0), QColor(Qt::white));
+    QVERIFY(count_pixels(face, black) > 0);
+}
+
+// Every sign reaches across most of its box, none beyond it, and each covers the box its own
+// way: no two cover the same pixels.
+void TestArt::signs_fit_their_box_each_its_own_way()
+{
+    const QRectF box(10, 10, 100, 100);
+    QList<QImage> seen;
+    for (int sign = 0; sign < art::sign_count; ++sign) {
+        const QRectF bounds = art::sign_path(sign, box).boundingRect();
+        QVERIFY2(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(bounds), qPrintable(QString::number(sign)));
+        QVERIFY2(std::max(bounds.width(), bounds.height()) > 0.85 * box.width(), qPrintable(QString::number(sign)));
+        QImage img(120, 120, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawPath(art::sign_path(sign, box));
+        }
+        const int covered = count_pixels(img, [](QColor c) { return c.red() < 128; });
+        // From a dash (a third of the box) to a triangle (three quarters): thin and whole.
+        QVERIFY2(covered > 1500 && covered < 8000, qPrintable(QStringLiteral("%1: %2").arg(sign).arg(covered)));
+        QVERIFY2(!seen.contains(img), qPrintable(QString::number(sign)));
+        seen << img;
+    }
+    // Numbers outside the seven are nobody's dash.
+    QCOMPARE(art::sign_path(9, box), art::sign_path(0, box));
+}
+
+void TestArt::robot_wears_its_sign_at_the_lower_right()
+{
+    for (int seat = 1; seat <= 6; ++seat) {
+        const QSize size(48, 48);
+        const QImage plain = image_of(art::robot(seat, size, 1, 2));
+        const QImage badged = image_of(art::robot(seat, size, 1, 2, seat));
+        QVERIFY(plain != badged);
+        // Under the badge: the sign's colour and its black ring, in the lower right quarter.
+        const QImage corner = badged.copy(24, 24, 24, 24);
+        QVERIFY(count_pixels(corner, [seat](QColor c) { return c.rgb() == art::player_colour(seat).rgb(); }) > 20);
+        QVERIFY(count_pixels(corner, [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 40; }) > 20);
+        // The antennas still stand above the head.
+        QVERIFY(count_pixels(badged.copy(0, 0, 48, 8), [](QColor c) { return qGray(c.rgb()) < 200; }) > 0);
     }
 }
 

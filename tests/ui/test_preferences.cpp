@@ -330,6 +330,25 @@ class TestPreferences : public QObject, public WindowHarness {
         QCOMPARE(QFileInfo(settings_file()).lastModified(), kept);
     }
 
+    // The shapes key's choice is kept, in the setup as in play, and shows from the start of the
+    // next run; turned off again, the next run is drawn with colours alone.
+    void the_shapes_a_player_turned_on_survive_a_restart() {
+        open_window();
+        QVERIFY(!w_.session().shapes());
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(w_.session().shapes());
+        QCOMPARE(written(QStringLiteral("shapes")), QStringLiteral("true"));
+        restart_window();
+        QVERIFY(w_.session().shapes());
+        QVERIFY(w_->shapes());
+        start_game_with_a_computer();
+        QTest::keyClick(w_.get(), Qt::Key_F4);
+        QVERIFY(!w_.session().shapes());
+        QCOMPARE(written(QStringLiteral("shapes")), QStringLiteral("false"));
+        restart_window();
+        QVERIFY(!w_.session().shapes());
+    }
+
     void a_zoom_key_is_a_players_change() {
         open_window();
         QTest::keyClick(w_.get(), Qt::Key_Minus, Qt::ControlModifier);

@@ -102,6 +102,24 @@ void draw_sheet(QPainter& p, qreal dpr)
     for (int l = 0; l <= 5; ++l)
         put(buildings(l, false, QSize(41, 11), dpr));
     next_row();
+    // The signs, each in its player's colour (nobody's dash in the markers' grey): markers,
+    // tokens on the board's grey and on a dark flag, faces, and robots wearing them.
+    for (int k = 0; k < sign_count; ++k)
+        put(sign_marker(k, player_colour(k), QSize(17, 17), dpr));
+    for (int k = 1; k < sign_count; ++k)
+        put(sign_token(k, player_colour(k), QSize(17, 17), dpr));
+    for (int k = 1; k < sign_count; ++k)
+        put(sign_token(k, player_colour(k), QSize(17, 17), dpr), QColor(60, 90, 60));
+    for (int k = 1; k < sign_count; ++k)
+        put(sign_face(k, player_colour(k), QSize(20, 20), dpr));
+    next_row();
+    for (int k = 1; k < sign_count; ++k)
+        put(robot(k, QSize(20, 20), dpr, 2, k));
+    for (int k = 0; k < sign_count; ++k)
+        put(sign_marker(k, player_colour(k), QSize(48, 48), dpr));
+    for (int k = 1; k < sign_count; ++k)
+        put(robot(k, QSize(48, 48), dpr, k % 3 + 1, k));
+    next_row();
     for (int l = 0; l <= 5; ++l)
         put(buildings(l, true, QSize(11, 41), dpr));
     for (int l = 0; l <= 5; ++l)

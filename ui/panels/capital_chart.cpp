@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "signs.h"
+
 namespace velkaran::ui {
 
 namespace {
@@ -40,6 +42,55 @@ void CapitalChart::set_scale(double scale) {
     update();
 }
 
+void CapitalChart::set_shapes(bool on) {
+    if (on == shapes_) return;
+    shapes_ = on;
+    update();
+}
+
+// Told apart along a few pixels of the legend as well as along the line: solid, long dashes,
+// dots, dash and dot, short dashes, dash and two dots.
+QList<qreal> CapitalChart::line_dashes(int player) {
+    switch (player) {
+    case 2:
+        return {4, 1.5};
+    case 3:
+        return {1, 1.2};
+    case 4:
+        return {4, 1.5, 1, 1.5};
+    case 5:
+        return {2, 1.5};
+    case 6:
+        return {4, 1.5, 1, 1.5, 1, 1.5};
+    default:
+        return {};
+    }
+}
+
+qreal CapitalChart::legend_width() const {
+    // With the signs, each row shows a longer sample of its line (one whole round of its dash)
+    // and the sign between it and the name.
+    return (shapes_ ? 104 : 78) * scale_;
+}
+
+qreal CapitalChart::legend_row(int player) const {
+    const QFontMetrics fm(font());
+    const qreal row = shapes_ ? std::max<qreal>(fm.height(), 12 * scale_) : fm.height();
+    return plot_area().top() + (player - 1) * (row + 4) + row / 2.0;
+}
+
+QRectF CapitalChart::legend_line(int player) const {
+    const qreal x = plot_area().right() + 12, y = legend_row(player);
+    if (shapes_) return QRectF(x, y - 1.25 * scale_, 30 * scale_, 2.5 * scale_);
+    return QRectF(x, y - 1.5 * scale_, 16 * scale_, 3 * scale_);
+}
+
+QRectF CapitalChart::legend_sign(int player) const {
+    if (!shapes_) return {};
+    const qreal x = plot_area().right() + 12 + 33 * scale_, y = legend_row(player);
+    return QRectF(x, y - 6 * scale_, 12 * scale_, 12 * scale_);
+}
+
 QColor CapitalChart::line_colour(int player) {
     switch (player) {
     case 1:
@@ -63,7 +114,7 @@ QRectF CapitalChart::plot_area() const {
     const QFontMetrics fm(font());
     // Room for the axis' name and the amounts on the left, the round numbers and the axis' name
     // below, and the legend on the right.
-    const qreal legend_width = 78 * scale_;
+    const qreal legend_width = this->legend_width();
     const qreal left = fm.height() + 4 + fm.horizontalAdvance(QStringLiteral("00000")) + 8;
     const qreal bottom = 2 * fm.height() + 6;
     return QRectF(left, fm.height() / 2.0 + 2, width() - left - legend_width - 8,
@@ -134,24 +185,56 @@ void CapitalChart::paintEvent(QPaintEvent*) {
             else
                 path.lineTo(point);
         }
-        p.setPen(QPen(line_colour(q), 2.5 * scale_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen line(line_colour(q), 2.5 * scale_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (shapes_ && !line_dashes(q).isEmpty()) {
+            line.setCapStyle(Qt::FlatCap);
+            line.setDashPattern(line_dashes(q));
+        }
+        p.setPen(line);
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
+    // The signs along the lines: six to a line, each player's a little further along than the
+    // player's before, so that lines that run together (at the start, every one) still show
+    // every sign; a game over in its first round has one point a line, and one sign.
+    if (shapes_ && !capitals_.empty()) {
+        const int marks = capitals_.size() > 1 ? 6 : 1;
+        const qreal side = 10 * scale_;
+        for (int q = players_; q >= 1; --q)
+            for (int k = 0; k < marks; ++k) {
+                const double round = (k + (q - 0.5) / players_) * last_round / marks;
+                const auto r = std::min(static_cast<std::size_t>(round), capitals_.size() - 1);
+                const auto next = std::min(r + 1, capitals_.size() - 1);
+                const double part = std::min(1.0, round - static_cast<double>(r));
+                const double amount = (1 - part) * capitals_[r][q] + part * capitals_[next][q];
+                const QPointF centre(x_of(std::min<double>(round, capitals_.size() - 1)),
+                                     y_of(amount));
+                art::draw_sign(p, sign_of(q),
+                               QRectF(centre - QPointF(side, side) / 2, QSizeF(side, side)),
+                               line_colour(q));
+            }
+    }
 
-    // The legend: a stroke of each colour and the player's name.
-    const qreal legend_width = 78 * scale_;
+    // The legend: a stroke of each colour and the player's name; with the signs, a longer
+    // sample of the line with its dash, and the sign between it and the name.
+    const qreal legend_width = this->legend_width();
     const qreal lx = area.right() + 12;
     for (int q = 1; q <= players_; ++q) {
-        const qreal y = area.top() + (q - 1) * (fm.height() + 4) + fm.height() / 2.0;
-        p.setPen(QPen(line_colour(q), 3 * scale_, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(lx, y), QPointF(lx + 16 * scale_, y));
+        const qreal y = legend_row(q);
+        const QRectF stroke = legend_line(q);
+        QPen sample(line_colour(q), stroke.height(), Qt::SolidLine, Qt::FlatCap);
+        if (shapes_ && !line_dashes(q).isEmpty()) sample.setDashPattern(line_dashes(q));
+        p.setPen(sample);
+        p.drawLine(QPointF(lx, y), QPointF(stroke.right(), y));
+        if (shapes_) art::draw_sign(p, sign_of(q), legend_sign(q), line_colour(q));
         p.setPen(ink);
+        const qreal name_x = shapes_ ? legend_sign(q).right() + 3 * scale_ : lx + 20 * scale_;
+        const qreal room =
+            shapes_ ? lx + legend_width - 2 * scale_ - name_x : legend_width - 22 * scale_;
         const QString name = q < static_cast<int>(names_.size()) ? names_[q] : QString();
-        p.drawText(QRectF(lx + 20 * scale_, y - fm.height() / 2.0, legend_width - 22 * scale_,
-                          fm.height()),
+        p.drawText(QRectF(name_x, y - fm.height() / 2.0, room, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(name, Qt::ElideRight, qRound(legend_width - 22 * scale_)));
+                   fm.elidedText(name, Qt::ElideRight, qRound(room)));
     }
 }
 

@@ -25,6 +25,16 @@ class CapitalChart : public QWidget {
     // How large the window draws its layout: the legend and the lines grow with it, as the font
     // does.
     void set_scale(double scale);
+    // Each line told by more than its colour: the player's sign as markers along it and in the
+    // legend, and a dash of its own (player 1's line stays solid).
+    void set_shapes(bool on);
+    bool shapes() const { return shapes_; }
+    // The dash of player p's line with the signs shown, in widths of its pen; empty for solid.
+    static QList<qreal> line_dashes(int player);
+    // Where the legend shows player p's sign, with the signs shown; an empty rectangle without.
+    QRectF legend_sign(int player) const;
+    // Where the legend's sample of player p's line lies: a stroke as wide as the line.
+    QRectF legend_line(int player) const;
     // Where the plot itself lies inside the widget: the axes run along its left and bottom.
     QRectF plot_area() const;
 
@@ -32,9 +42,13 @@ class CapitalChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    qreal legend_width() const;
+    qreal legend_row(int player) const;
+
     std::vector<Capitals> capitals_;
     int players_ = 0;
     double scale_ = 1.0;
+    bool shapes_ = false;
     std::vector<QString> names_; // 1..players, [0] unused
 };
 

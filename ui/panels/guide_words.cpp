@@ -39,6 +39,7 @@ QString keys_table() {
         {"Anywhere", "Ctrl+H", "the history (after the game, the result)"},
         {"Anywhere", "Ctrl+N", "a new game with the same players"},
         {"Anywhere", "Ctrl+P", "the computers' pace: slow, normal, fast"},
+        {"Anywhere", "F4", "a shape for each player beside the colour, or colours alone again"},
         {"Anywhere", "Ctrl+S, Ctrl+Shift+S", "save the game; save it as another file"},
         {"Anywhere", "Ctrl+O", "open a saved game"},
         {"Anywhere", "Ctrl+plus, Ctrl+minus, Ctrl+0",

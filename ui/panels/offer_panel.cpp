@@ -15,7 +15,7 @@
 namespace velkaran::ui {
 
 OfferPanel::OfferPanel(QWidget* board, const Game& game, QtView& view, const Send& send)
-    : game_(game) {
+    : game_(game), view_(view) {
     // Below the message bar (which ends at 3615) and clear of the setup panel's lower edge
     // (3810), above the info panels (from 5760) and left of the business panel (from 4545): it
     // covers nothing, whatever else is open when a computer makes its offer.
@@ -124,7 +124,8 @@ void OfferPanel::redraw() {
     const Picture face{computer ? Control::Racunalo : Control::Slika_ID, buyer};
     const int level = !computer ? 0 : s.Level[buyer] != 0 ? s.Level[buyer] : level_normal;
     buyer_face_->setPixmap(QtView::picture_pixmap(face, buyer_face_->contentsRect().size(),
-                                                  buyer_face_->devicePixelRatioF(), 0, level));
+                                                  buyer_face_->devicePixelRatioF(), 0, level,
+                                                  view_.shapes()));
 }
 
 } // namespace velkaran::ui

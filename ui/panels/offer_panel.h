@@ -23,13 +23,15 @@ class OfferPanel {
 
     // After every event: the face of the buyer of the offer waiting, if any.
     void after_event();
-    // The buyer's face drawn afresh, for a new size of the window.
+    // The buyer's face drawn afresh, for a new size of the window or with the signs shown or
+    // hidden.
     void redraw();
 
   private:
     void place_answers();
 
     const Game& game_;
+    const QtView& view_;
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
     QPushButton* ask_ = nullptr;

@@ -15,6 +15,7 @@
 #include "controls.h"
 #include "history_panel.h"
 #include "object_names.h"
+#include "signs.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -156,10 +157,14 @@ void ResultPanel::show_result(const Game& game) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
-            if (c == 1) item->setForeground(CapitalChart::line_colour(r.player));
+            if (c == 1) {
+                item->setForeground(CapitalChart::line_colour(r.player));
+                item->setData(Qt::UserRole, r.player);
+            }
             standings_->setItem(i, c, item);
         }
     }
+    show_signs();
 
     fit_standings();
 
@@ -188,8 +193,38 @@ void ResultPanel::fit_standings() {
 }
 
 void ResultPanel::redraw() {
-    if (winner_ >= 1)
-        face_->setPixmap(art::face(winner_, face_->size(), face_->devicePixelRatioF()));
+    if (winner_ >= 1) {
+        const qreal dpr = face_->devicePixelRatioF();
+        face_->setPixmap(shapes_ ? art::sign_face(sign_of(winner_), art::player_colour(winner_),
+                                                  face_->size(), dpr)
+                                 : art::face(winner_, face_->size(), dpr));
+    }
+    show_signs();
+}
+
+void ResultPanel::set_shapes(bool on) {
+    if (on == shapes_) return;
+    shapes_ = on;
+    chart_->set_shapes(on);
+    redraw();
+}
+
+// A sign as tall as a row's letters, before the name. Without the signs, names that never
+// wore one are left alone.
+void ResultPanel::show_signs() {
+    if (!shapes_ && !signs_shown_) return;
+    signs_shown_ = shapes_;
+    const int side = scaled_size(13, zoom_of(this).scale);
+    if (shapes_) standings_->setIconSize(QSize(side, side));
+    for (int i = 0; i < standings_->rowCount(); ++i) {
+        QTableWidgetItem* name = standings_->item(i, 1);
+        if (!name) continue;
+        const int player = name->data(Qt::UserRole).toInt();
+        name->setIcon(
+            shapes_ ? QIcon(art::sign_token(sign_of(player), art::player_colour(player),
+                                            QSize(side, side), standings_->devicePixelRatioF()))
+                    : QIcon());
+    }
 }
 
 // The panel's own measures, in pixels at the layout's size, grow with the window.

@@ -30,6 +30,8 @@ class ResultPanel : public QFrame {
     // After a change of the window's scale: its measures follow, and the face is drawn afresh.
     void follow_zoom();
     void redraw();
+    // Each player's sign beside the colour: the winner's face, the standings' names, the chart.
+    void set_shapes(bool on);
 
     QLabel* title() const { return title_; }
     QLabel* face() const { return face_; }
@@ -42,9 +44,13 @@ class ResultPanel : public QFrame {
 
   private:
     void fit_standings();
+    // The standings' names carry their players' signs, with the signs shown.
+    void show_signs();
 
     QVBoxLayout* column_ = nullptr;
     int winner_ = 0;
+    bool shapes_ = false;
+    bool signs_shown_ = false;
     QLabel* face_ = nullptr;
     QLabel* title_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -60,6 +60,7 @@ ResultPanel& Story::result_panel() {
     if (!result_) {
         result_ = new ResultPanel(&window_, twips_of(board_));
         follow_zoom();
+        follow_shapes();
         connect(result_->new_game_button(), &QPushButton::clicked, this,
                 &Story::new_game_wanted);
     }
@@ -79,6 +80,10 @@ void Story::follow_zoom() {
 
 void Story::redraw() {
     if (result_) result_->redraw();
+}
+
+void Story::follow_shapes() {
+    if (result_) result_->set_shapes(view_.shapes());
 }
 
 void Story::start_again() {

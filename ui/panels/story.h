@@ -35,6 +35,8 @@ class Story final : public QObject {
     void redraw();
     // A new game: the story starts again from nothing.
     void start_again();
+    // The result follows the window's signs (the view's), shown or hidden.
+    void follow_shapes();
 
   signals:
     // The result's "New game" was pressed.

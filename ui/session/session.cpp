@@ -21,6 +21,7 @@
 #include "pace.h"
 #include "preferences.h"
 #include "result_panel.h"
+#include "sign_words.h"
 #include "square_focus.h"
 #include "story.h"
 
@@ -94,6 +95,11 @@ Session::Session(Random& rng)
     if (const std::optional<Pace::Speed> speed = preferences_->pace()) pace_->set(*speed, false);
     connect(pace_, &Pace::chosen, this,
             [this](Pace::Speed speed) { preferences_->remember_pace(speed); });
+    // The players' shapes, shown from the start when a player left them on; kept only when a
+    // player presses the shapes key.
+    set_shapes(preferences_->shapes());
+    connect(this, &Session::shapes_changed, this,
+            [this](bool on) { preferences_->remember_shapes(on); });
     // A drag of the window's edge passes many sizes: the one it ends at is kept.
     size_timer_.setSingleShot(true);
     size_timer_.setInterval(300);
@@ -192,6 +198,26 @@ void Session::add_shortcuts() {
     connect(pace, &QShortcut::activated, this, [this] {
         if (pace_->control()->isVisible()) pace_->next();
     });
+    // The players' signs beside their colours, in the setup as in play.
+    auto* shapes = new QShortcut(QKeySequence(Qt::Key_F4), window);
+    connect(shapes, &QShortcut::activated, this, &Session::toggle_shapes);
+}
+
+void Session::set_shapes(bool on) {
+    if (on == shapes()) return;
+    window_->set_shapes(on);
+    offer_panel_->redraw();
+    story_->follow_shapes();
+}
+
+bool Session::shapes() const {
+    return window_->shapes();
+}
+
+void Session::toggle_shapes() {
+    set_shapes(!shapes());
+    accessibility_->announce(shapes_words(game_.state(), shapes()));
+    emit shapes_changed(shapes());
 }
 
 void Session::new_game() {

@@ -74,6 +74,20 @@ class Session final : public QObject {
     // the start.
     QString guide_section() const;
 
+    // Each player's sign drawn with the colour wherever a colour says who (the markers, the
+    // tokens, the faces, the offer, the result's standings and chart); off by default, and then
+    // the window is drawn as it always was. Setting it says nothing and emits nothing: the
+    // shapes key (F4) does, through toggle_shapes().
+    void set_shapes(bool on);
+    bool shapes() const;
+    // The shapes key: shows or hides the signs, tells the screen reader, and emits
+    // shapes_changed.
+    void toggle_shapes();
+
+  signals:
+    // A player showed or hid the signs (the shapes key); never for set_shapes().
+    void shapes_changed(bool on);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -102,8 +102,10 @@ void MainWindow::build_setup_panel(QWidget* board) {
         ClickLabel* face = named(Control::Slicica, p,
                                  make_image(setup, object_name(Control::Slicica, p),
                                             tw(4740, row_y[p], 300, 300), true));
-        draw_art(face, [face, p] {
-            face->setPixmap(art::face(p, face->contentsRect().size(), face->devicePixelRatioF()));
+        draw_art(face, [this, face, p] {
+            face->setPixmap(QtView::picture_pixmap({Control::Slicica, p},
+                                                   face->contentsRect().size(),
+                                                   face->devicePixelRatioF(), 0, 0, shapes_));
         });
         face->setToolTip(QStringLiteral(
             "Click: a person, or the computer easy, normal or hard, plays this seat"));

@@ -55,6 +55,10 @@ class MainWindow : public QWidget {
     double scale() const;
     // The zoom keys: +1 the next larger scale, -1 the next smaller, 0 the layout's own size.
     void zoom_by(int step);
+    // Each player's sign drawn with the colour on the owner markers, the faces and the tokens,
+    // and the tokens on a side square drawn apart; off, the window is drawn as it always was.
+    void set_shapes(bool on);
+    bool shapes() const { return shapes_; }
 
   signals:
     // The window's scale changed: every control of the layout is placed anew.
@@ -129,6 +133,7 @@ class MainWindow : public QWidget {
     qreal drawn_dpr_ = 1;
     QLabel* setup_hint_ = nullptr;
     bool played_again_ = false;
+    bool shapes_ = false;
     std::function<bool(const QString&)> leave_question_;
 };
 

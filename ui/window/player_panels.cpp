@@ -5,6 +5,7 @@
 #include "art.h"
 #include "controls.h"
 #include "main_window.h"
+#include "signs.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -42,9 +43,10 @@ void MainWindow::build_player_panels() {
         QPushButton* face = named(Control::Slika_ID, p,
                                   make_button(panel, object_name(Control::Slika_ID, p),
                                               tw(120, 120, 320, 315), QString()));
-        draw_art(face, [face, p] {
+        draw_art(face, [this, face, p] {
             face->setIconSize(face->size() - QSize(4, 4));
-            const QPixmap pm = art::face(p, face->iconSize(), face->devicePixelRatioF());
+            const QPixmap pm = QtView::picture_pixmap({Control::Slika_ID, p}, face->iconSize(),
+                                                      face->devicePixelRatioF(), 0, 0, shapes_);
             QIcon icon(pm);
             icon.addPixmap(pm, QIcon::Disabled);
             face->setIcon(icon);
@@ -82,8 +84,11 @@ void MainWindow::build_tokens() {
         token->setObjectName(QLatin1String(control_name(Control::Igrac)) +
                              QString::number(p * 10 + 1));
         token->resize(twips_rect(0, 0, 255, 255).size());
-        draw_art(token, [token, p] {
-            token->setPixmap(art::token(p, token->size(), token->devicePixelRatioF()));
+        draw_art(token, [this, token, p] {
+            const qreal dpr = token->devicePixelRatioF();
+            token->setPixmap(shapes_ ? art::sign_token(sign_of(p), art::player_colour(p),
+                                                       token->size(), dpr)
+                                     : art::token(p, token->size(), dpr));
         });
         // Outside its disc a token is transparent, to the eye and to the mouse.
         token->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -12,6 +12,7 @@
 #include "art.h"
 #include "controls.h"
 #include "game.h"
+#include "signs.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -91,8 +92,23 @@ int building_turn(Control source, int s) {
 
 } // namespace
 
-QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square, int level) {
+QPixmap QtView::picture_pixmap(Picture picture, QSize size, qreal dpr, int square, int level,
+                               bool shapes) {
     const int i = picture.index;
+    if (shapes) {
+        switch (picture.source) {
+        case Control::Vlasnik_im:
+            return art::sign_marker(sign_of(i), art::player_colour(sign_of(i)), size, dpr);
+        case Control::Slika_ID:
+        case Control::Slicica:
+        case Control::Igrac:
+            return art::sign_face(sign_of(i), art::player_colour(i), size, dpr);
+        case Control::Racunalo:
+            return art::robot(i, size, dpr, level, sign_of(i));
+        default:
+            break;
+        }
+    }
     if (square != 0 &&
         (picture.source == Control::Objekti_h || picture.source == Control::Objekti_v))
         return art::buildings_turned(i, building_turn(picture.source, square), size, dpr);
@@ -143,7 +159,7 @@ void QtView::draw_picture(QWidget* w, Control c, int index, Picture picture, int
     auto* button = qobject_cast<QAbstractButton*>(w);
     const QSize size = button ? button->iconSize() : w->contentsRect().size();
     const QPixmap pm = picture_pixmap(picture, size, w->devicePixelRatioF(),
-                                      c == Control::Objekti ? index : 0, level);
+                                      c == Control::Objekti ? index : 0, level, shapes_);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setPixmap(pm);
     } else if (button) {
@@ -158,7 +174,30 @@ void QtView::move_token(int player, int x, int y) {
     token_twips_[player] = QPoint(x, y);
     QWidget* w = widget(Control::Igrac, player);
     if (!w) return;
-    w->move(zoom_.origin + QPoint(px(x, zoom_.scale), px(y, zoom_.scale)));
+    const QPoint at = shapes_ ? token_place(player, x, y) : QPoint(x, y);
+    w->move(zoom_.origin + QPoint(px(at.x(), zoom_.scale), px(at.y(), zoom_.scale)));
+}
+
+// The game stands players 4 to 6 on a side square 64 twips further out and 64 along from
+// players 1 to 3, each token 255 twips wide: one hides most of the other. Another 64 twips out
+// for the one and in for the other leave a strip of 63 twips where they overlap. In the
+// corners the game already stands the tokens apart, in two rows of three.
+QPoint QtView::token_place(int player, int x, int y) const {
+    constexpr int corner = 1155, far_edge = 9390, apart = 64;
+    const int out = player >= 4 ? apart : -apart;
+    const bool top_or_bottom = x >= corner && x < far_edge;
+    const bool left_or_right = y >= corner && y < far_edge;
+    if (top_or_bottom == left_or_right) return QPoint(x, y); // a corner
+    if (top_or_bottom) return QPoint(x, y < corner ? y - out : y + out);
+    return QPoint(x < corner ? x - out : x + out, y);
+}
+
+void QtView::set_shapes(bool on) {
+    if (on == shapes_) return;
+    shapes_ = on;
+    redraw_pictures();
+    for (int p = 1; p < static_cast<int>(token_twips_.size()); ++p)
+        if (widget(Control::Igrac, p)) move_token(p, token_twips_[p].x(), token_twips_[p].y());
 }
 
 void QtView::follow_zoom() {

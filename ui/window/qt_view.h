@@ -43,6 +43,12 @@ class QtView final : public View {
 
     // The animation timer; the window connects its ticks to the game.
     QTimer& timer() { return timer_; }
+    // Whether each player's sign is drawn with the colour, on markers, faces and tokens: off,
+    // every picture is as the game has always drawn it. A change draws every picture the game
+    // shows afresh and places the tokens anew.
+    void set_shapes(bool on);
+    bool shapes() const { return shapes_; }
+
     // The interval of a walk's ticks in place of the game's own, 0 for the game's own: the
     // computers' instant pace lets the tokens walk as fast as they can be drawn.
     void set_walk_ms(int ms);
@@ -68,9 +74,15 @@ class QtView final : public View {
 
     // The pixmap of a picture source drawn for a target of `size` pixels. A building strip shown
     // on square `square` (1..40) has its roofs turned toward the board's middle.
-    // A robot is drawn at `level` (0: the robot of no level).
+    // A robot is drawn at `level` (0: the robot of no level). With `shapes`, owner markers,
+    // faces and robots carry the player's sign.
     static QPixmap picture_pixmap(Picture picture, QSize size, qreal dpr, int square = 0,
-                                  int level = 0);
+                                  int level = 0, bool shapes = false);
+    // Where the window draws player p's token whose point the game put at (x, y), in twips:
+    // the point itself, or with the shapes shown, the players 4 to 6 a little further out from
+    // the board's middle and 1 to 3 a little further in, so that a token stacked on another on
+    // a side square leaves its shape in sight. The game's own point never changes.
+    QPoint token_place(int player, int x, int y) const;
 
   private:
     std::map<std::pair<Control, int>, QWidget*> widgets_;
@@ -97,6 +109,7 @@ class QtView final : public View {
     QTimer timer_;
     int walk_ms_ = 0;
     int beeps_ = 0;
+    bool shapes_ = false;
     std::array<QPoint, 7> token_twips_{};
     Zoom zoom_; // the window's, as of its last change of scale
 };

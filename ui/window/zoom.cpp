@@ -1,5 +1,5 @@
 // The window's zoom: the layout drawn at the largest scale the window's size allows, its keys,
-// and its pictures drawn afresh for a new size or pixel density.
+// and its pictures drawn afresh for a new size or pixel density, or with the players' signs.
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -122,6 +122,15 @@ bool MainWindow::event(QEvent* event) {
 #endif
     if (screen && devicePixelRatioF() != drawn_dpr_) art_timer_.start();
     return handled;
+}
+
+void MainWindow::set_shapes(bool on) {
+    if (on == shapes_) return;
+    shapes_ = on;
+    // The layout's own pictures first, then whatever the game shows over them.
+    for (const Art& art : art_)
+        if (art.drawn) art.paint();
+    view_.set_shapes(on);
 }
 
 void MainWindow::redraw_art() {
