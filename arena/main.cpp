@@ -15,7 +15,7 @@ int usage() {
     std::fputs("usage: velkaran-arena --games N --seats P1,P2[,...] [--seed S] [--from G] "
                "[--jobs J] [--max-rounds R] [--own-turn]\n  players:\n",
                stderr);
-    for (const auto& player : velkaran::ai::player_names())
+    for (const auto& player : velkaran::players::player_names())
         std::fprintf(stderr, "    %-16.*s %.*s\n", static_cast<int>(player.name.size()),
                      player.name.data(), static_cast<int>(player.what.size()), player.what.data());
     std::fputs("  --from G: plays the seed's games G to G + N - 1 (0 the first), so that a run "
@@ -61,10 +61,11 @@ int main(int argc, char** argv) {
             return usage();
         if (!end || *end != '\0') return usage();
     }
-    if (seats.size() < 2 || seats.size() > 6 || games < 1 || from < 0 || max_rounds < 1)
+    if (seats.size() < velkaran::min_players || seats.size() > velkaran::max_players || games < 1 ||
+        from < 0 || max_rounds < 1)
         return usage();
     for (const auto& name : seats)
-        if (!velkaran::ai::make_policy(name)) return usage();
+        if (!velkaran::players::make_policy(name)) return usage();
     const auto totals = velkaran::arena::run(seats, games, seed, jobs, max_rounds, own_turn, from);
     std::fputs(velkaran::arena::report(totals).c_str(), stdout);
     return totals.refused == 0 && totals.stalled == 0 ? 0 : 1;
