@@ -23,6 +23,23 @@ QFont comic_bold(double points) {
     return font_of(QStringLiteral("Comic Sans MS"), points, true);
 }
 
+// What the layout's terse caption of a business option means, for a newcomer; none for the
+// options whose caption says it.
+QString option_tip(int option) {
+    switch (option) {
+    case option_build:
+        return QStringLiteral("Build a house on the chosen city, or the hotel after four houses "
+                              "(it costs five houses); you need its whole country, unmortgaged, "
+                              "and build evenly");
+    case option_leave_jail:
+        return QStringLiteral("Leave the jail now: it costs %1, or your licence for a free exit if "
+                              "you hold one")
+            .arg(jail_fee);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void MainWindow::build_inner_board() {
@@ -198,18 +215,14 @@ void MainWindow::build_business_panel(QWidget* board) {
         int index;
         QRect twips;
         const char* caption;
-        const char* tip; // what the layout's terse caption means, for a newcomer
     };
     static const OptionPlace options[] = {
-        {1, tw(165, 555, 1575, 195), "Buy a contract", nullptr},
-        {2, tw(165, 840, 2655, 165), "Buy an object from the bank",
-         "Build a house on the chosen city, or the hotel after four houses (it costs five "
-         "houses); you need its whole country, unmortgaged, and build evenly"},
-        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank", nullptr},
-        {4, tw(165, 1365, 1215, 195), "Mortgage", nullptr},
-        {6, tw(165, 1785, 1695, 195), "Exit from the  jail",
-         "Leave the jail now: it costs 50, or your licence for a free exit if you hold one"},
-        {5, tw(165, 2010, 1215, 195), "Bankrupt", nullptr},
+        {1, tw(165, 555, 1575, 195), "Buy a contract"},
+        {2, tw(165, 840, 2655, 165), "Buy an object from the bank"},
+        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank"},
+        {4, tw(165, 1365, 1215, 195), "Mortgage"},
+        {6, tw(165, 1785, 1695, 195), "Exit from the  jail"},
+        {5, tw(165, 2010, 1215, 195), "Bankrupt"},
     };
     auto* group = new QButtonGroup(frame);
     for (const OptionPlace& o : options) {
@@ -217,7 +230,7 @@ void MainWindow::build_business_panel(QWidget* board) {
                                      make_option(frame, object_name(Control::Posao_op, o.index),
                                                  o.twips, QString::fromLatin1(o.caption)));
         group->addButton(option, o.index);
-        if (o.tip) option->setToolTip(QString::fromLatin1(o.tip));
+        if (const QString tip = option_tip(o.index); !tip.isEmpty()) option->setToolTip(tip);
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.
         connect(option, &QRadioButton::clicked, this, [this, i] {
