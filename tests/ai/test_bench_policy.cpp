@@ -67,23 +67,24 @@ TEST_F(Bench, BuysWhereItStandsThenBuildsWhereThePanelAllows) {
     expect_sound();
 }
 
-// A roll that runs it into debt leaves no purchase and no house for after it: it sells the most
-// built city's house first (Hamburg's), and with the debt paid passes the turn.
+// A roll that runs it into debt leaves no purchase and no house for after it, even where the
+// money its sale raises would build one: it sells the most built city's object first (Zadar's
+// hotel, 500), and with the debt paid passes the turn.
 TEST_F(Bench, PaysADebtByItsSalesAndLeavesTheRollsBusiness) {
+    give(38, 1, 5);
+    give(40, 1, 5);
     give(12, 2); // Lyon, seat 2's: rent 10
     give(14, 2); // Nice
-    recount_capital(2);
     s.Cash[1] = 5;
     recount_capital(1);
+    recount_capital(2);
     rng.dice(5, 6); // from the start onto Lyon
-    const std::vector<std::string> clicks = play_seat(1);
-    ASSERT_GE(clicks.size(), 5u);
-    const std::vector<std::string> expected = {"Baci_kocke 0", "Slika_ID 1", "Zastava 7",
-                                               "Posao_op 3", "Prihvati_p 0"};
-    EXPECT_EQ(std::vector<std::string>(clicks.begin(), clicks.begin() + 5), expected);
+    const std::vector<std::string> expected = {"Baci_kocke 0", "Slika_ID 1",   "Zastava 38",
+                                               "Posao_op 3",   "Prihvati_p 0", "Slijedeci 0"};
+    EXPECT_EQ(play_seat(1), expected);
     EXPECT_EQ(game.Debt_total(1), 0);
-    EXPECT_EQ(s.Buildings[7], 0);
-    EXPECT_EQ(clicks.back(), "Slijedeci 0") << "no purchase, no house after the debt";
+    EXPECT_EQ(s.Buildings[38], 4);
+    EXPECT_EQ(s.Buildings[7] + s.Buildings[9] + s.Buildings[10], 1) << "no house after the debt";
     expect_sound();
 }
 
