@@ -11,8 +11,8 @@ namespace velkaran {
 Amount repairs_cost(const TableState& s, int p);
 // The largest payment one card asks, the repairs apart.
 Amount largest_card_payment();
-// The mean payment of a card over all the cards of both decks, the repairs apart (what they
-// cost depends on the player's objects: add repairs_cost over the cards instead).
+// The mean payment of a card over all the cards of both decks, the repairs apart: what those
+// cost depends on the player's objects (repairs_cost).
 double mean_card_payment();
 
 } // namespace velkaran

@@ -87,7 +87,7 @@ class TestRuleAmounts : public QObject, public WindowHarness {
     void the_guide_names_the_amounts() {
         QString all;
         for (const guide::Section& section : guide::sections())
-            all += section.html;
+            all += section.body;
         for (const char* words : {
                  "Choose the number of players, from 2 to 6, and type",
                  "Passing or reaching the start pays you 200. After a double",

@@ -21,9 +21,9 @@ QString tr(const char* text) {
 QString keys_table() {
     struct Row {
         const char* where;
-        const char* keys; // a range of number keys, "%1 to %2", ends at the most players
+        const char* keys; // "%1 to %2": number keys from `first_key` up to the most players
         const char* does;
-        int first_key = 0; // the range's first key; 0 for keys named in words
+        int first_key = 0; // 0 for keys named in words
     };
     static const Row rows[] = {
         {"Setup", "%1 to %2", "the number of players", min_players},
