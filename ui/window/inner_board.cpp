@@ -104,9 +104,9 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                   QStringLiteral("Number of players:"));
     set_background(frame, grey);
     frame->setFont(comic_bold(9));
-    static constexpr int option_xy[7][2] = {{},          {},          {210, 450}, {210, 840},
-                                            {1125, 450}, {1125, 840}, {1980, 615}};
-    for (int i = 2; i <= max_players; ++i) {
+    static constexpr int option_xy[max_players + 1][2] = {
+        {}, {}, {210, 450}, {210, 840}, {1125, 450}, {1125, 840}, {1980, 615}};
+    for (int i = min_players; i <= max_players; ++i) {
         QRadioButton* option =
             named(Control::Odabir, i,
                   make_option(frame, object_name(Control::Odabir, i),
@@ -114,7 +114,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
         connect(option, &QRadioButton::clicked, this, [this, i] { send({EventKind::Odabir, i}); });
     }
 
-    static constexpr int row_y[7] = {0, 150, 525, 885, 1245, 1605, 1965};
+    static constexpr int row_y[max_players + 1] = {0, 150, 525, 885, 1245, 1605, 1965};
     for (int p = 1; p <= max_players; ++p) {
         ClickLabel* face = named(Control::Slicica, p,
                                  make_image(setup, object_name(Control::Slicica, p),
