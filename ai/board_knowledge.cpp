@@ -6,16 +6,16 @@ namespace velkaran::ai {
 namespace {
 
 // Where the token ends a walk to square s, as shares: the card drawn there sends it on (each of
-// the 14 cards alike), the policeman to the jail.
-void card_moves(int s, std::array<double, 41>& to) {
+// the deck's cards alike), the policeman to the jail.
+void card_moves(int s, Shares& to) {
     to.fill(0.0);
     const SquareKind k = board_table[s].kind;
     if (k == SquareKind::Deck1 || k == SquareKind::Deck2) {
-        std::array<int, 41> cards{};
-        for (int c = 1; c <= 14; ++c)
+        PerSquare cards{};
+        for (int c = 1; c <= deck_cards; ++c)
             ++cards[card_destination(k == SquareKind::Deck1 ? 1 : 2, c, s)];
         for (int q = 1; q <= square_count; ++q)
-            if (cards[q] != 0) to[q] = cards[q] * (1.0 / 14.0);
+            if (cards[q] != 0) to[q] = cards[q] * (1.0 / deck_cards);
     } else if (k == SquareKind::Policeman) {
         to[jail_square] = 1.0;
     } else {
@@ -23,22 +23,23 @@ void card_moves(int s, std::array<double, 41>& to) {
     }
 }
 
-std::array<double, 41> compute_shares() {
+Shares compute_shares() {
     // One walk: two dice from a square, then wherever the landing sends the token.
-    std::array<std::array<double, 41>, 41> step{};
-    std::array<double, 41> moved{};
+    std::array<Shares, square_count + 1> step{};
+    Shares moved{};
+    constexpr double throws = die_faces * die_faces;
     for (int from = 1; from <= square_count; ++from) {
-        for (int d1 = 1; d1 <= 6; ++d1)
-            for (int d2 = 1; d2 <= 6; ++d2) {
+        for (int d1 = 1; d1 <= die_faces; ++d1)
+            for (int d2 = 1; d2 <= die_faces; ++d2) {
                 card_moves(square_after(from, d1 + d2), moved);
                 for (int to = 1; to <= square_count; ++to)
-                    step[from][to] += moved[to] / 36.0;
+                    step[from][to] += moved[to] / throws;
             }
     }
-    std::array<double, 41> p{};
-    p[1] = 1.0;
+    Shares p{};
+    p[start_square] = 1.0;
     for (int round = 0; round < 400; ++round) {
-        std::array<double, 41> q{};
+        Shares q{};
         for (int from = 1; from <= square_count; ++from)
             for (int to = 1; to <= square_count; ++to)
                 q[to] += p[from] * step[from][to];
@@ -49,8 +50,8 @@ std::array<double, 41> compute_shares() {
 
 } // namespace
 
-const std::array<double, 41>& landing_share() {
-    static const std::array<double, 41> shares = compute_shares();
+const Shares& landing_share() {
+    static const Shares shares = compute_shares();
     return shares;
 }
 

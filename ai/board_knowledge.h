@@ -9,9 +9,12 @@
 
 namespace velkaran::ai {
 
-// The long-run share of landings on each square (entry 0 unused; they sum to 1): a Markov chain
-// over the squares with both dice, the cards that move a token, the policeman and the jail.
-const std::array<double, 41>& landing_share();
+// A share for each square, entry 0 unused.
+using Shares = std::array<double, square_count + 1>;
+
+// The long-run share of landings on each square (they sum to 1): a Markov chain over the squares
+// with both dice, the cards that move a token, the policeman and the jail.
+const Shares& landing_share();
 
 // Landings a turn: the doubles that roll again make a turn's walks a little more than one.
 constexpr double walks_per_turn = 1.18;

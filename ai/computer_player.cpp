@@ -187,7 +187,7 @@ std::optional<Intent> mortgage_to_build(const Seat& t) {
     const TableState& s = t.s;
     const Amount keep = reserve(s, t.me);
     Amount cost = 0;
-    for (int g = 1; g <= 8 && cost == 0; ++g) {
+    for (int g = 1; g <= country_count && cost == 0; ++g) {
         if (!holds_country(s, countries()[g].squares[0], t.me)) continue;
         for (int q : countries()[g].squares)
             if (q != 0 && s.Buildings[q] < 3) cost = s.t.House_price[q];
@@ -198,7 +198,7 @@ std::optional<Intent> mortgage_to_build(const Seat& t) {
     for (int q = 1; q <= square_count; ++q) {
         if (s.Owner[q] != t.me || s.Mortgage[q] != 0 || s.Buildings[q] != 0) continue;
         if (is_city(q) && held_in(s, country_of(q), t.me) >= 2) continue;
-        if (s.Cash[t.me] + s.t.Price[q] / 2 - cost < keep) continue;
+        if (s.Cash[t.me] + mortgage_value(s.t.Price[q]) - cost < keep) continue;
         const double loss = rent_now(s, q);
         if (pick == 0 || loss < least) {
             pick = q;
@@ -219,12 +219,12 @@ std::optional<Intent> build(const Seat& t) {
         int q;
     };
     std::vector<Want> wants;
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= country_count; ++g) {
         if (!holds_country(s, countries()[g].squares[0], t.me)) continue;
         for (int q : countries()[g].squares) {
-            if (q == 0 || s.Buildings[q] >= 5) continue;
+            if (q == 0 || s.Buildings[q] >= hotel_level) continue;
             const int level = s.Buildings[q];
-            const Amount cost = s.t.House_price[q] * (level == 4 ? 5 : 1);
+            const Amount cost = object_price(s.t.House_price[q], level + 1);
             if (s.Cash[t.me] - cost < keep) continue;
             const double gain = earning(s, q, level + 1, true) - earning(s, q, level, true);
             wants.push_back({gain / cost, q});
@@ -236,7 +236,7 @@ std::optional<Intent> build(const Seat& t) {
     });
     std::vector<Intent> intents;
     for (const Want& w : wants)
-        intents.push_back({w.q, 2, 0});
+        intents.push_back({w.q, option_build, 0});
     if (auto i = first_feasible(t, intents)) return i;
     return mortgage_to_build(t);
 }
@@ -258,7 +258,7 @@ double offer_for(const Seat& t, int seller, int q) {
 template <class Add> void block(const Seat& t, Add add) {
     const TableState& s = t.s;
     const Amount keep = reserve(s, t.me);
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= country_count; ++g) {
         if (held_in(s, g, t.me) > 0) continue; // its own countries are the trade's
         for (int rival = 1; rival <= s.Players; ++rival) {
             if (rival == t.me || s.Bankrupt[rival] == 1) continue;
@@ -313,7 +313,7 @@ std::optional<Intent> trade(const Seat& t) {
         Amount amount;
     };
     std::vector<Want> wants;
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= country_count; ++g) {
         const Country& c = countries()[g];
         const int mine = held_in(s, g, t.me);
         if (mine == c.size) continue;
@@ -373,7 +373,7 @@ std::optional<Intent> leave_jail(const Seat& t, bool must) {
     const TableState& s = t.s;
     if (s.Jail_count[t.me] == jail_free) return std::nullopt;
     const bool early = contracts_unsold(s) >= 8;
-    const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - 50 >= reserve(s, t.me);
+    const bool can_pay = s.Exit_card[t.me] == 1 || s.Cash[t.me] - jail_fee >= reserve(s, t.me);
     // Hard leaves at once while the board is for sale, as any player should; later it asks the
     // futures whether the walk is worth the fee.
     if (!must && t.level == level_hard && !(early && can_pay))
@@ -441,19 +441,12 @@ std::optional<Event> ComputerPlayer::next(const Table& table, int seat) {
     if (!on_turn && !own_turn_only_ && !no_offers_ && level_ == level_hard &&
         s.Offers_made[seat] == 0)
         if (auto e = carry_out(t, blocking_offer(t))) return e;
-    if (on_turn) {
-        if (level_ != level_easy && !no_offers_)
-            if (auto e = carry_out(t, trade(t))) return e;
-        if (table.can_click(Control::Baci_kocke, 0)) {
-            if (auto e = carry_out(t, leave_jail(t, false))) return e;
-            return Event{EventKind::Baci_kocke}.by(seat);
-        }
-        if (table.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
-        return std::nullopt;
-    }
-    // Its business done, it closes its panel so that the table is free again.
-    if (panel_open(table, seat)) return step_toward(table, seat, Intent{});
-    return std::nullopt;
+    if (on_turn && level_ != level_easy && !no_offers_)
+        if (auto e = carry_out(t, trade(t))) return e;
+    // Out of the jail before a throw, when it is worth it.
+    if (on_turn && table.can_click(Control::Baci_kocke, 0))
+        if (auto e = carry_out(t, leave_jail(t, false))) return e;
+    return end_of_business(table, seat);
 }
 
 } // namespace velkaran::ai

@@ -30,7 +30,7 @@ class Model : public PanelClicks {
 
     // Objects from the most built city first, then mortgages of the least earning contracts.
     bool sell_something(int p) {
-        for (int level = 5; level >= 1; --level)
+        for (int level = hotel_level; level >= 1; --level)
             for (int q = 1; q <= square_count; ++q)
                 if (s_.Owner[q] == p && s_.Buildings[q] == level && on(p, q, option_sell_object))
                     return true;
@@ -62,7 +62,7 @@ class Model : public PanelClicks {
     }
 
     bool leave_jail(int p) {
-        while (s_.Exit_card[p] == 0 && s_.Cash[p] < 50)
+        while (s_.Exit_card[p] == 0 && s_.Cash[p] < jail_fee)
             if (!sell_something(p)) break;
         if (open(p) && transact(option_leave_jail)) return true;
         return open(p) && transact(option_bankruptcy);
@@ -102,7 +102,7 @@ class Model : public PanelClicks {
         Amount means = s_.Cash[p];
         for (int q = 1; q <= square_count; ++q)
             if (s_.Owner[q] == p && s_.Mortgage[q] == 0 && s_.Buildings[q] == 0 && lone(q))
-                means += s_.t.Price[q] / 2;
+                means += mortgage_value(s_.t.Price[q]);
         if (means - cost < model_reserve) return; // mortgaging everything would not pay for one
         while (s_.Cash[p] - cost < model_reserve) {
             const int pick = least_earning(p, lone);
@@ -116,8 +116,8 @@ class Model : public PanelClicks {
         for (int built = 0; built < most; ++built) {
             int pick = 0;
             for (int q = 1; q <= square_count; ++q) {
-                if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= 5) continue;
-                const Amount cost = s_.t.House_price[q] * (s_.Buildings[q] == 4 ? 5 : 1);
+                if (s_.Owner[q] != p || !is_city(q) || s_.Buildings[q] >= hotel_level) continue;
+                const Amount cost = object_price(s_.t.House_price[q], s_.Buildings[q] + 1);
                 if (s_.Cash[p] - cost < floor || !holds_country(s_, q, p)) continue;
                 if (pick == 0 || s_.Buildings[q] < s_.Buildings[pick]) pick = q;
             }
@@ -177,8 +177,8 @@ class Model : public PanelClicks {
 };
 
 // A deck in an order of the future's own.
-void shuffle_deck(std::array<int, 15>& deck, std::mt19937_64& rng) {
-    for (int i = 14; i > 1; --i) {
+void shuffle_deck(Deck& deck, std::mt19937_64& rng) {
+    for (int i = deck_cards; i > 1; --i) {
         const int j = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(i));
         std::swap(deck[i], deck[j]);
     }
@@ -251,13 +251,13 @@ std::vector<double> chances(const Table& table, int me, const std::vector<Choice
     for (int f = 0; f < horizon.futures; ++f) {
         const std::uint64_t future_seed = hash_mix(seed, static_cast<std::uint64_t>(f) + 1);
         std::mt19937_64 decks(future_seed);
-        std::array<int, 15> deck1{};
-        std::array<int, 15> deck2{};
+        Deck deck1{};
+        Deck deck2{};
         if (seen) {
             deck1 = likely_deck((*seen)[0], decks);
             deck2 = likely_deck((*seen)[1], decks);
         } else {
-            for (int i = 1; i <= 14; ++i)
+            for (int i = 1; i <= deck_cards; ++i)
                 deck1[i] = deck2[i] = i;
             shuffle_deck(deck1, decks);
             shuffle_deck(deck2, decks);

@@ -60,12 +60,12 @@ bool has_sold(const TableState& s, int p) {
 // before, so that its refusal was of the amount. (A city at the bank is had by landing on it, not
 // by money.)
 bool in_the_race(const TableState& s, int seller, int sold) {
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= country_count; ++g) {
         if (g == country_of(sold)) continue;
         const Country& c = countries()[g];
         if (holds_country(s, c.squares[0], seller)) {
             for (int q : c.squares)
-                if (q != 0 && s.Buildings[q] < 5) return true;
+                if (q != 0 && s.Buildings[q] < hotel_level) return true;
             continue;
         }
         const int last = city_lacking(s, g, seller);
@@ -105,7 +105,7 @@ Amount builds_nothing(const TableState& s, int buyer, int q) {
     for (int c = 1; c <= square_count; ++c)
         if (s.Owner[c] == buyer && s.Mortgage[c] == 0 && s.Buildings[c] == 0 &&
             !(is_city(c) && holds_country(s, c, buyer)))
-            means += s.t.Price[c] / 2;
+            means += mortgage_value(s.t.Price[c]);
     return std::max<Amount>(0, means - cheapest + 1);
 }
 
@@ -258,13 +258,14 @@ Amount ComputerPlayer::building_floor(const Table& table, int me) {
     // reserve, or nothing can be built even at the lowest floor, there is nothing to judge.
     Amount all = 0;
     Amount cheapest = 0;
-    for (int g = 1; g <= 8; ++g) {
+    for (int g = 1; g <= country_count; ++g) {
         if (!holds_country(s, countries()[g].squares[0], me)) continue;
         for (int q : countries()[g].squares) {
-            if (q == 0 || s.Buildings[q] >= 5) continue;
+            if (q == 0 || s.Buildings[q] >= hotel_level) continue;
             const Amount house = s.t.House_price[q];
-            all += house * (4 - std::min(4, static_cast<int>(s.Buildings[q]))) + 5 * house;
-            const Amount next = house * (s.Buildings[q] == 4 ? 5 : 1);
+            for (int level = s.Buildings[q] + 1; level <= hotel_level; ++level)
+                all += object_price(house, level);
+            const Amount next = object_price(house, s.Buildings[q] + 1);
             if (cheapest == 0 || next < cheapest) cheapest = next;
         }
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "panel.h"
 #include "table.h"
 
 namespace velkaran::ai {
@@ -31,5 +32,23 @@ using Seats = std::array<Policy*, max_players + 1>;
 // computer seat has anything to do now. A policy that plays a person is asked at its person's
 // seat instead, and its events go out as the person's (seat 0).
 std::optional<Event> next_event(const Table& table, const Seats& seats);
+
+// What a seat clicks once its business is done: on its turn the roll, or "Next" where it may not
+// roll again; off its turn, its own business panel closed if it is open, so that the table is
+// free again. nullopt when there is nothing of the kind to click. Inline, the event made where it
+// is returned: the benchmark's player asks this at most of its clicks.
+inline std::optional<Event> end_of_business(const Table& table, int seat) {
+    std::optional<Event> e;
+    if (table.state().Current == seat) {
+        if (table.can_click(Control::Baci_kocke, 0))
+            e.emplace(EventKind::Baci_kocke);
+        else if (table.can_click(Control::Slijedeci, 0))
+            e.emplace(EventKind::Slijedeci);
+        if (e) e->seat = seat;
+    } else if (panel_open(table, seat)) {
+        e = step_toward(table, seat, Intent{});
+    }
+    return e;
+}
 
 } // namespace velkaran::ai

@@ -22,27 +22,27 @@ void CardWatch::take(const RecordLine& line) {
 
 void CardWatch::seen(int deck, int k) {
     SeenDeck& d = decks_[deck - 1];
-    if (d.first.size() < 14) d.first.push_back(k);
+    if (d.first.size() < deck_cards) d.first.push_back(k);
     ++d.drawn;
 }
 
-std::array<int, 15> likely_deck(const SeenDeck& seen, std::mt19937_64& rng) {
-    std::array<int, 15> deck{};
-    std::array<bool, 15> known{};
+Deck likely_deck(const SeenDeck& seen, std::mt19937_64& rng) {
+    Deck deck{};
+    std::array<bool, deck_cards + 1> known{};
     bool sound = seen.drawn >= static_cast<long long>(seen.first.size());
     for (int k : seen.first) {
-        if (k < 1 || k > 14 || known[k]) sound = false;
-        if (k >= 1 && k <= 14) known[k] = true;
+        if (k < 1 || k > deck_cards || known[k]) sound = false;
+        if (k >= 1 && k <= deck_cards) known[k] = true;
     }
     const int m = sound ? static_cast<int>(seen.first.size()) : 0;
-    if (m == 14) {
+    if (m == deck_cards) {
         // The whole order is known: it has gone round `drawn` times from its first card.
-        for (int i = 1; i <= 14; ++i)
-            deck[i] = seen.first[static_cast<std::size_t>((seen.drawn + i - 1) % 14)];
+        for (int i = 1; i <= deck_cards; ++i)
+            deck[i] = seen.first[static_cast<std::size_t>((seen.drawn + i - 1) % deck_cards)];
         return deck;
     }
     std::vector<int> unseen;
-    for (int k = 1; k <= 14; ++k)
+    for (int k = 1; k <= deck_cards; ++k)
         if (m == 0 || !known[k]) unseen.push_back(k);
     for (std::size_t n = unseen.size(); n > 1; --n)
         std::swap(unseen[n - 1], unseen[static_cast<std::size_t>(rng() % n)]);

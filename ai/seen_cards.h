@@ -40,6 +40,6 @@ class CardWatch {
 // A deck order, the next card on top, that agrees with what was seen: the unseen cards shuffled
 // by `rng`. When what was seen cannot be a deck's (a card twice among the first 14), every card
 // is shuffled.
-std::array<int, 15> likely_deck(const SeenDeck& seen, std::mt19937_64& rng);
+Deck likely_deck(const SeenDeck& seen, std::mt19937_64& rng);
 
 } // namespace velkaran::ai

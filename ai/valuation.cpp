@@ -62,7 +62,7 @@ Amount reserve(const TableState& s, int p) {
         if (s.Owner[q] == p || s.Owner[q] < 1 || s.Owner[q] > max_players) continue;
         Amount r = rent_now(s, q);
         // A whole country is built up soon: reckon with its next object already.
-        if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < 5 &&
+        if (is_city(q) && s.Mortgage[q] == 0 && s.Buildings[q] < hotel_level &&
             holds_country(s, q, s.Owner[q]))
             r = city_rent(q, s.Buildings[q] + 1, true);
         worst = std::max(worst, r);

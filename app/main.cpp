@@ -7,15 +7,17 @@
 #include <memory>
 #include <string_view>
 
+#include "board.h"
 #include "main_window.h"
 #include "random.h"
 #include "session.h"
 
 namespace {
 
+// A printf format: the fewest and the most players.
 constexpr char usage[] =
     "Usage: velkaran [FILE]\n"
-    "A board game of buying cities, building and collecting rent, for 2 to 6 players.\n"
+    "A board game of buying cities, building and collecting rent, for %d to %d players.\n"
     "\n"
     "  FILE       a saved game (.velkaran) to take up where it was left\n"
     "  --help     show this help and exit\n"
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!options_over && (arg == "--help" || arg == "-h")) {
-            std::fputs(usage, stdout);
+            std::printf(usage, velkaran::min_players, velkaran::max_players);
             return 0;
         }
         if (!options_over && arg == "--version") {

@@ -60,11 +60,11 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     std::vector<std::unique_ptr<ai::Policy>> owned;
     ai::Seats seats{};
     for (int p = 1; p <= n; ++p) {
-        auto policy = ai::make_policy(policies[p - 1], seed * 7 + p);
+        auto policy = players::make_policy(policies[p - 1], seed * 7 + p);
         if (!policy) return result;
         if (auto* computer = dynamic_cast<ai::ComputerPlayer*>(policy.get()))
             computer->business_on_own_turn_only(own_turn_only);
-        if (time_decisions && ai::computer_level(policies[p - 1]) == level_hard)
+        if (time_decisions && players::computer_level(policies[p - 1]) == level_hard)
             policy = std::make_unique<Timed>(std::move(policy), result);
         seats[p] = policy.get();
         owned.push_back(std::move(policy));
@@ -75,7 +75,7 @@ GameResult play_game(std::uint64_t seed, const std::vector<std::string>& policie
     // player's seats at their level.
     for (int p = 1; p <= n; ++p) {
         if (seats[p]->plays_a_person()) continue;
-        const int level = ai::computer_level(policies[p - 1]);
+        const int level = players::computer_level(policies[p - 1]);
         const int clicks = level == level_hard ? 3 : level == level_easy ? 1 : 0;
         if (clicks == 0) game.apply({EventKind::Slicica, p});
         for (int i = 0; i < clicks; ++i)

@@ -50,10 +50,10 @@ std::string read_command_line(int argc, char** argv, const Program& program, Com
             return std::string(option) + " takes a whole number, not \"" + std::string(value) +
                    "\"";
     }
-    if (line.seats.size() < 2 || line.seats.size() > max_players)
+    if (line.seats.size() < std::size_t{min_players} || line.seats.size() > max_players)
         return "--seats names two to six players";
     for (const auto& name : line.seats)
-        if (!ai::make_policy(name)) return "no player is called \"" + name + "\"";
+        if (!players::make_policy(name)) return "no player is called \"" + name + "\"";
     if (line.games < 1) return "--games must be 1 or more";
     if (line.from < 0) return "--from must be 0 or more";
     if (line.max_rounds < 1) return "--max-rounds must be 1 or more";
@@ -68,7 +68,7 @@ int refuse(const Program& program, std::string_view fault) {
                  "usage: %.*s --games N --seats P1,P2[,...] [--seed S] [--from G] [--jobs J] "
                  "[--max-rounds R] [--own-turn]%s\n  players:\n",
                  name, program.name.data(), program.takes_lines ? " [--lines]" : "");
-    for (const auto& player : ai::player_names())
+    for (const auto& player : players::player_names())
         std::fprintf(stderr, "    %-16.*s %.*s\n", static_cast<int>(player.name.size()),
                      player.name.data(), static_cast<int>(player.what.size()), player.what.data());
     std::fputs("  --from G: plays the seed's games G to G + N - 1 (0 the first), so that a run "

@@ -1,27 +1,23 @@
-// The benchmark's player: every move is a click the window could deliver, sent through apply.
+// The benchmark's games: every seat played by the benchmark's player, click by click through apply.
 #include "bench_player.h"
 
-#include <algorithm>
-#include <span>
+#include <optional>
 #include <string>
 
-#include "rent.h"
+#include "table.h"
 
 namespace velkaran::bench {
 
 namespace {
 
-// A player keeps this much cash when buying or building, so that rent rarely turns into debt.
-constexpr Amount reserve = 150;
-// No game needs this many actions for one turn; reaching it means the player cannot go on.
-constexpr int action_guard = 200;
+// No turn takes this many of its clicks; reaching it means the game cannot go on.
+constexpr int click_guard = 2000;
 constexpr int tick_guard = 100000;
 
 } // namespace
 
 BenchPlayer::BenchPlayer(Game& game, std::function<void()> tick, std::function<void()> after_click)
-    : PanelClicks(game), game_(game), tick_(std::move(tick)), after_click_(std::move(after_click)) {
-}
+    : game_(game), tick_(std::move(tick)), after_click_(std::move(after_click)) {}
 
 bool BenchPlayer::send(const Event& e) {
     const bool taken = game_.apply(e);
@@ -30,8 +26,8 @@ bool BenchPlayer::send(const Event& e) {
 }
 
 void BenchPlayer::set_up(int players) {
-    click(EventKind::Odabir, players);
-    click(EventKind::Pocetak);
+    send({EventKind::Odabir, players});
+    send({EventKind::Pocetak});
 }
 
 void BenchPlayer::walk() {
@@ -47,94 +43,41 @@ void BenchPlayer::walk() {
     ticks_ += i;
 }
 
+std::optional<Event> BenchPlayer::from_debtor(int& seat) {
+    const GameState& s = game_.state();
+    for (seat = 1; seat <= s.Players; ++seat)
+        if (s.Bankrupt[seat] == 0 && game_.Debt_total(seat) > 0)
+            return seats_[seat].next(game_.table(), seat);
+    return std::nullopt;
+}
+
 int BenchPlayer::play(int turns) {
     const GameState& s = game_.state();
+    const Table table = game_.table();
     int passed = 0;
-    int idle_steps = 0;
-    while (passed < turns && !game_.standing_still() && idle_steps < action_guard) {
+    int clicks = 0;
+    while (passed < turns && !game_.standing_still() && clicks < click_guard) {
+        if (s.timer_interval != 0) {
+            walk();
+            continue;
+        }
+        // The player on turn, unless it waits for another player's debts.
+        int seat = s.Current;
+        std::optional<Event> e = seats_[seat].next(table, seat);
+        if (!e) e = from_debtor(seat);
+        if (!e) break;
+        // A person's seat clicks as a person.
+        if (s.Computer[seat] != 1) e->seat = 0;
         const int before = s.Current;
-        const bool acted = step();
+        if (!send(*e)) break;
         if (s.Current != before) {
             ++passed;
-            idle_steps = 0;
+            clicks = 0;
         } else {
-            idle_steps = acted ? idle_steps + 1 : action_guard;
+            ++clicks;
         }
     }
     return passed;
-}
-
-// One action: whatever blocks the game first (debts, the jail), else a roll, else "Next".
-bool BenchPlayer::step() {
-    const GameState& s = game_.state();
-    if (game_.Debts_outstanding() > 0) {
-        for (int d = 1; d <= s.Players; ++d)
-            if (s.Bankrupt[d] == 0 && game_.Debt_total(d) > 0) return settle(d);
-        return false; // only bankrupt players owe: nothing a player can do
-    }
-    const int p = s.Current;
-    if (s.Bankrupt[p] == 0 && s.Jail_count[p] == jail_tries_spent &&
-        !game_.can_click(Control::Baci_kocke, 0))
-        return leave_jail(p);
-    if (click(EventKind::Baci_kocke)) {
-        walk();
-        if (s.Bankrupt[p] == 0 && game_.Debts_outstanding() == 0) {
-            buy_offered(p);
-            build_one(p);
-        }
-        return true;
-    }
-    return click(EventKind::Slijedeci);
-}
-
-// Objects first, from the most built city, then mortgages; false when nothing is left to sell.
-bool BenchPlayer::sell_something(int p) {
-    const GameState& s = game_.state();
-    for (int level = 5; level >= 1; --level)
-        for (int q = 1; q <= square_count; ++q)
-            if (s.Owner[q] == p && s.Buildings[q] == level && on(p, q, option_sell_object))
-                return true;
-    for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0 && on(p, q, option_mortgage)) return true;
-    return false;
-}
-
-bool BenchPlayer::settle(int debtor) {
-    // Every transaction settles the debtor's debts it can; when nothing is left, bankruptcy.
-    if (sell_something(debtor)) return true;
-    return reopen(debtor) && transact(option_bankruptcy);
-}
-
-bool BenchPlayer::leave_jail(int p) {
-    const GameState& s = game_.state();
-    while (s.Exit_card[p] == 0 && s.Cash[p] < 50)
-        if (!sell_something(p)) break;
-    if (!reopen(p)) return false;
-    if (!transact(option_leave_jail) && !transact(option_bankruptcy)) return false;
-    walk();
-    return true;
-}
-
-void BenchPlayer::buy_offered(int p) {
-    const GameState& s = game_.state();
-    const int q = s.Position[p];
-    if (s.Owner[q] != offered || s.Cash[p] < s.t.Price[q] + reserve) return;
-    on(p, q, option_buy);
-}
-
-// One house on the first city of a whole country where the business panel allows it.
-void BenchPlayer::build_one(int p) {
-    const GameState& s = game_.state();
-    for (const Country& c : countries()) {
-        if (c.size == 0 || !holds_country(s, c.squares[0], p)) continue;
-        const auto cities = std::span(c.squares).first(c.size);
-        if (std::any_of(cities.begin(), cities.end(), [&](int q) { return s.Mortgage[q] != 0; }))
-            continue;
-        for (int q : cities) {
-            if (s.Cash[p] < s.t.House_price[q] * 5 + reserve) continue;
-            if (on(p, q, option_build)) return;
-        }
-    }
 }
 
 HeadlessResult play_headless(std::uint64_t seed, int players, int turns) {

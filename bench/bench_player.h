@@ -1,20 +1,21 @@
-// The benchmark's player: a plain, deterministic policy that plays a game through Game::apply.
+// The benchmark's games: every seat played by the benchmark's player through Game::apply.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "bench_policy.h"
 #include "game.h"
-#include "panel.h"
 
 namespace velkaran::bench {
 
-// Rolls, lets the token walk to its square, buys an offered contract it can afford while keeping
-// a small reserve, builds one house a turn on a whole country, raises the cash for its debts by
-// selling objects and mortgaging, goes bankrupt when nothing is left, leaves the jail when its
-// tries are spent, and passes the turn. Every choice follows from the state, so a seeded game is
-// the same game on every run.
-class BenchPlayer : private PanelClicks {
+// Plays every seat of a game with the benchmark's player (players/bench_policy.h), seat by seat
+// as the game waits for them: the player on turn, or while another owes money, the first who
+// owes in the order of the seats; it lets the token walk to its square after every roll. Every
+// choice follows from the state, so a seeded game is the same game on every run.
+class BenchPlayer {
   public:
     // `tick` delivers one timer tick to the game; by default the player applies it itself. The
     // window benchmarks pass one that also repaints, and time it; `after_click` then lets the
@@ -31,20 +32,17 @@ class BenchPlayer : private PanelClicks {
     long long ticks() const { return ticks_; }
 
   private:
-    // Every click, the business panel's too, lets the window catch up after it.
-    bool send(const Event& e) override;
-    bool step();
+    bool send(const Event& e);
     void walk();
-    bool settle(int debtor);
-    bool sell_something(int p);
-    void buy_offered(int p);
-    void build_one(int p);
-    bool leave_jail(int p);
+    // The click of the first player who owes, that player set in `seat`; nullopt when nobody
+    // who owes can act.
+    std::optional<Event> from_debtor(int& seat);
 
     Game& game_;
     std::function<void()> tick_;
     std::function<void()> after_click_;
     long long ticks_ = 0;
+    std::array<players::BenchPolicy, max_players + 1> seats_{};
 };
 
 // A seeded headless game on a null view: loaded, set up for `players`, `turns` turns played.

@@ -5,25 +5,19 @@
 #include <vector>
 
 #include "board_knowledge.h"
+#include "cards.h"
 #include "panel.h"
 #include "rent.h"
 #include "valuation.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 namespace careful {
 
 namespace {
 
-// The taxes of the two tax squares, and the cards' payments: the largest one card asks (the
-// wedding, the restaurant's bill) and their mean over both decks (15, 20, 150; 50, 150, 50, 30 in
-// 28 cards), the repairs apart.
-constexpr Amount property_tax = 200;
-constexpr Amount luxury_tax = 100;
-constexpr Amount worst_card_payment = 150;
-constexpr double mean_card_payment = 465.0 / 28.0;
-// Walks in a lap of the board: 40 squares at 7 a throw.
-constexpr double walks_a_lap = 40.0 / 7.0;
+// Walks in a lap of the board: its squares at 7 a throw (two dice).
+constexpr double walks_a_lap = square_count / (die_faces + 1.0);
 // Where many contracts are still for sale, the jail is left at once.
 constexpr int many_for_sale = 8;
 
@@ -36,36 +30,30 @@ Amount plain_charge(const TableState& s, int p, int t) {
     return rent_now(s, t);
 }
 
-// What the repairs card costs p: 25 an object, a hotel 100.
-Amount repairs(const TableState& s, int p) {
-    Amount a = 0;
-    for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Buildings[q] > 0)
-            a += s.Buildings[q] == 5 ? 100 : 25 * s.Buildings[q];
-    return a;
-}
-
 } // namespace
 
 double charge_at(const TableState& s, int p, int t, bool worst) {
     const SquareKind k = board_table[t].kind;
     if (k != SquareKind::Deck1 && k != SquareKind::Deck2) return plain_charge(s, p, t);
     const int deck = k == SquareKind::Deck1 ? 1 : 2;
-    double most = std::max(worst_card_payment, repairs(s, p));
-    double sum = mean_card_payment * 14 + repairs(s, p);
-    for (int c = 1; c <= 14; ++c) {
+    // The cards' payments (the largest one card asks, their mean over both decks), the repairs
+    // of p's objects, and the rents where a card sends the token.
+    const Amount repairs = repairs_cost(s, p);
+    double most = std::max(largest_card_payment(), repairs);
+    double sum = mean_card_payment() * deck_cards + repairs;
+    for (int c = 1; c <= deck_cards; ++c) {
         const int to = card_destination(deck, c, t);
         if (to == t || to == jail_square) continue;
         const double rent = plain_charge(s, p, to);
         most = std::max(most, rent);
         sum += rent;
     }
-    return worst ? most : sum / 14;
+    return worst ? most : sum / deck_cards;
 }
 
 Amount cash_reserve(const TableState& s, int p) {
     double worst = 0;
-    for (int d = 2; d <= 12; ++d)
+    for (int d = 2; d <= 2 * die_faces; ++d)
         worst = std::max(worst, charge_at(s, p, square_after(s.Position[p], d), true));
     return static_cast<Amount>(worst);
 }
@@ -73,7 +61,7 @@ Amount cash_reserve(const TableState& s, int p) {
 Amount lap_reserve(const TableState& s, int p) {
     double expected = 0;
     for (int q = 1; q <= square_count; ++q)
-        expected += landing_share()[q] * charge_at(s, p, q, false);
+        expected += ai::landing_share()[q] * charge_at(s, p, q, false);
     return static_cast<Amount>(expected * walks_a_lap);
 }
 
@@ -87,7 +75,8 @@ bool country_built(const TableState& s, int q) {
 Amount mortgage_money(const TableState& s, int p) {
     Amount m = 0;
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0 && !country_built(s, q)) m += s.t.Price[q] / 2;
+        if (s.Owner[q] == p && s.Mortgage[q] == 0 && !country_built(s, q))
+            m += mortgage_value(s.t.Price[q]);
     return m;
 }
 
@@ -101,12 +90,12 @@ bool reserves_hold(const TableState& s, int p, Amount spend, Amount mortgages_ch
 bool buys(const TableState& s, int p, int q) {
     const Amount price = s.t.Price[q];
     if (s.Cash[p] < price) return false;
-    if (reserves_hold(s, p, price, price / 2)) return true;
+    if (reserves_hold(s, p, price, mortgage_value(price))) return true;
     if (!is_city(q)) return false;
     const int g = country_of(q);
-    if (valuation::city_lacking(s, g, p) == q) return true; // completes its own country
+    if (ai::valuation::city_lacking(s, g, p) == q) return true; // completes its own country
     for (int rival = 1; rival <= s.Players; ++rival)
-        if (rival != p && s.Bankrupt[rival] == 0 && valuation::city_lacking(s, g, rival) == q)
+        if (rival != p && s.Bankrupt[rival] == 0 && ai::valuation::city_lacking(s, g, rival) == q)
             return true; // keeps a rival from completing one
     return false;
 }
@@ -133,7 +122,7 @@ std::optional<Event> buy(const Table& table, int me) {
     for (int q = 1; q <= square_count; ++q)
         if (s.Owner[q] == offered && q != landed && buys(s, me, q)) wanted.push_back(q);
     std::stable_sort(wanted.begin(), wanted.end(),
-                     [](int a, int b) { return landing_share()[a] > landing_share()[b]; });
+                     [](int a, int b) { return ai::landing_share()[a] > ai::landing_share()[b]; });
     std::vector<Intent> intents;
     for (int q : wanted)
         intents.push_back({q, option_buy, s.t.Price[q]});
@@ -149,7 +138,7 @@ std::optional<Event> redeem(const Table& table, int me) {
             if (s.Owner[q] != me || s.Mortgage[q] != 1) continue;
             if ((is_city(q) && holds_country(s, q, me)) != (pass == 0)) continue;
             const Amount cost = Game::redemption_price(s.t.Price[q]);
-            if (reserves_hold(s, me, cost, s.t.Price[q] / 2))
+            if (reserves_hold(s, me, cost, mortgage_value(s.t.Price[q])))
                 intents.push_back({q, option_buy, cost});
         }
     return toward_first(table, me, intents);
@@ -166,17 +155,19 @@ std::optional<Event> build(const Table& table, int me) {
     };
     std::vector<Want> wants;
     for (int q = 1; q <= square_count; ++q) {
-        if (s.Owner[q] != me || !is_city(q) || s.Buildings[q] >= 5 || !holds_country(s, q, me))
+        if (s.Owner[q] != me || !is_city(q) || s.Buildings[q] >= hotel_level ||
+            !holds_country(s, q, me))
             continue;
         const int level = s.Buildings[q];
-        const Amount cost = s.t.House_price[q] * (level == 4 ? 5 : 1);
+        const Amount cost = object_price(s.t.House_price[q], level + 1);
         Amount lost = 0;
         if (!country_built(s, q))
             for (int c : countries()[country_of(q)].squares)
-                if (c != 0 && s.Mortgage[c] == 0) lost += s.t.Price[c] / 2;
+                if (c != 0 && s.Mortgage[c] == 0) lost += mortgage_value(s.t.Price[c]);
         if (!reserves_hold(s, me, cost, -lost)) continue;
-        const double gain = landing_share()[q] * static_cast<double>(city_rent(q, level + 1, true) -
-                                                                     city_rent(q, level, true));
+        const double gain =
+            ai::landing_share()[q] *
+            static_cast<double>(city_rent(q, level + 1, true) - city_rent(q, level, true));
         wants.push_back({gain / cost, q});
     }
     std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
@@ -192,8 +183,8 @@ std::optional<Event> build(const Table& table, int me) {
 // otherwise, the licence first, the fee while the cash keeps the first reserve.
 bool leaves_jail(const TableState& s, int me) {
     if (s.Jail_count[me] == jail_free) return false;
-    if (s.Exit_card[me] == 0 && s.Cash[me] - 50 < cash_reserve(s, me)) return false;
-    if (valuation::contracts_unsold(s) >= many_for_sale) return true;
+    if (s.Exit_card[me] == 0 && s.Cash[me] - jail_fee < cash_reserve(s, me)) return false;
+    if (ai::valuation::contracts_unsold(s) >= many_for_sale) return true;
     for (int q = 1; q <= square_count; ++q) {
         const int o = s.Owner[q];
         if (o >= 1 && o <= max_players && o != me && s.Bankrupt[o] == 0 && s.Buildings[q] > 0)
@@ -233,20 +224,15 @@ std::optional<Event> CarefulPlayer::next(const Table& table, int seat) {
         if (auto e = redeem(table, seat)) return e;
         if (auto e = build(table, seat)) return e;
     }
-    if (on_turn) {
-        if (table.can_click(Control::Baci_kocke, 0)) {
-            if (borrowed_.jail) {
-                if (auto e = hard_.next_jail_exit(table, seat)) return e;
-            } else if (leaves_jail(s, seat)) {
-                if (auto e = toward_first(table, seat, {{0, option_leave_jail, 0}})) return e;
-            }
-            return Event{EventKind::Baci_kocke}.by(seat);
+    // Out of the jail before a throw, when it leaves.
+    if (on_turn && table.can_click(Control::Baci_kocke, 0)) {
+        if (borrowed_.jail) {
+            if (auto e = hard_.next_jail_exit(table, seat)) return e;
+        } else if (leaves_jail(s, seat)) {
+            if (auto e = toward_first(table, seat, {{0, option_leave_jail, 0}})) return e;
         }
-        if (table.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
-        return std::nullopt;
     }
-    if (panel_open(table, seat)) return step_toward(table, seat, Intent{});
-    return std::nullopt;
+    return ai::end_of_business(table, seat);
 }
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

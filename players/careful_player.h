@@ -5,7 +5,7 @@
 #include "computer_player.h"
 #include "policy.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 // The careful player's reckoning, read off the table as any person there can.
 namespace careful {
@@ -43,7 +43,7 @@ bool buys(const TableState& s, int p, int q);
 // To measure the hard computer's own decisions one kind at a time, the careful player can borrow
 // its purchases, its building (and redeeming), its jail or its debts (`Borrowed`); the rest stays
 // careful.
-class CarefulPlayer final : public Policy {
+class CarefulPlayer final : public ai::Policy {
   public:
     struct Borrowed {
         bool purchases = false;
@@ -61,9 +61,9 @@ class CarefulPlayer final : public Policy {
     Borrowed borrowed_;
     // The normal computer, for its way of paying debts and leaving the jail when the tries are
     // spent.
-    ComputerPlayer debts_;
+    ai::ComputerPlayer debts_;
     // The hard computer, for what it borrows.
-    ComputerPlayer hard_{level_hard};
+    ai::ComputerPlayer hard_{level_hard};
 };
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

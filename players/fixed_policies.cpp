@@ -1,20 +1,17 @@
-// The yardstick policies of the arena: bench, greedy and random, and the players as people play
-// it: keeper, the restarting haggler and flooder.
+// The yardstick policies of the arena: greedy and random, and the players as people play it:
+// keeper, the restarting haggler and flooder.
 #include "fixed_policies.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 #include "panel.h"
 #include "rent.h"
 #include "valuation.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 namespace {
-
-constexpr Amount bench_reserve = 150;
 
 std::optional<Event> first_step(const Table& table, int seat, const std::vector<Intent>& intents) {
     for (const Intent& i : intents)
@@ -22,19 +19,7 @@ std::optional<Event> first_step(const Table& table, int seat, const std::vector<
     return std::nullopt;
 }
 
-// The bench player's way to pay: objects from the most built city, then mortgages, in square
-// order; bankruptcy when nothing is left.
-std::vector<Intent> selling_order(const TableState& s, int p) {
-    std::vector<Intent> order;
-    for (int level = 5; level >= 1; --level)
-        for (int q = 1; q <= square_count; ++q)
-            if (s.Owner[q] == p && s.Buildings[q] == level)
-                order.push_back({q, option_sell_object, 0});
-    for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, option_mortgage, 0});
-    return order;
-}
-
+// What it gives up to pay, in the selling order; bankruptcy when nothing is left.
 std::optional<Event> pay_debts(const Table& table, int seat) {
     std::vector<Intent> order = selling_order(table.state(), seat);
     order.push_back({0, option_bankruptcy, 0});
@@ -44,7 +29,7 @@ std::optional<Event> pay_debts(const Table& table, int seat) {
 // With the tries spent: the fee raised by selling, then paid, or bankruptcy.
 std::optional<Event> forced_out_of_jail(const Table& table, int seat) {
     const TableState& s = table.state();
-    if (s.Exit_card[seat] == 0 && s.Cash[seat] < 50)
+    if (s.Exit_card[seat] == 0 && s.Cash[seat] < jail_fee)
         if (auto e = first_step(table, seat, selling_order(s, seat))) return e;
     return first_step(table, seat, {{0, option_leave_jail, 0}, {0, option_bankruptcy, 0}});
 }
@@ -74,11 +59,8 @@ std::optional<Event> common(const Table& table, int seat, bool& handled,
     if (table.visible(Control::Posao_podloga, 0) && s.Computer[s.Dialog_player] != 1 &&
         s.Dialog_player != seat)
         return std::nullopt;
-    if (s.Current != seat) {
-        // Its business is done on its own turn; a panel left open is closed.
-        if (panel_open(table, seat)) return step_toward(table, seat, Intent{});
-        return std::nullopt;
-    }
+    // Its business is done on its own turn; a panel left open is closed.
+    if (s.Current != seat) return ai::end_of_business(table, seat);
     if (s.Jail_count[seat] == jail_tries_spent && !table.can_click(Control::Baci_kocke, 0))
         return forced_out_of_jail(table, seat);
     handled = false;
@@ -97,13 +79,18 @@ bool random_accepts_thunk(const TableState&, int, int, Amount, void* rng) {
     return std::uniform_int_distribution<int>(0, 1)(*static_cast<std::mt19937_64*>(rng)) == 1;
 }
 
-std::optional<Event> roll_or_pass(const Table& table, int seat) {
-    if (table.can_click(Control::Baci_kocke, 0)) return Event{EventKind::Baci_kocke}.by(seat);
-    if (table.can_click(Control::Slijedeci, 0)) return Event{EventKind::Slijedeci}.by(seat);
-    return std::nullopt;
-}
-
 } // namespace
+
+std::vector<Intent> selling_order(const TableState& s, int p) {
+    std::vector<Intent> order;
+    for (int level = hotel_level; level >= 1; --level)
+        for (int q = 1; q <= square_count; ++q)
+            if (s.Owner[q] == p && s.Buildings[q] == level)
+                order.push_back({q, option_sell_object, 0});
+    for (int q = 1; q <= square_count; ++q)
+        if (s.Owner[q] == p && s.Mortgage[q] == 0) order.push_back({q, option_mortgage, 0});
+    return order;
+}
 
 bool fixed_accepts(const TableState& s, int seller, int q, Amount amount) {
     return amount >= 2 * s.t.Price[q] && !(is_city(q) && holds_country(s, q, seller));
@@ -113,43 +100,7 @@ int seller_of_last(const TableState& s, int p, int q) {
     if (!is_city(q)) return 0;
     const int o = s.Owner[q];
     if (o < 1 || o > s.Players || o == p || s.Bankrupt[o] == 1) return 0;
-    return valuation::city_lacking(s, country_of(q), p) == q ? o : 0;
-}
-
-std::optional<Event> BenchPolicy::next(const Table& table, int seat) {
-    bool handled = false;
-    auto e = common(table, seat, handled, fixed_accepts_thunk, nullptr);
-    if (handled) return e;
-    const TableState& s = table.state();
-    // After each roll, once: the contract it stands on, then one house.
-    if (business_due_) {
-        std::vector<Intent> intents;
-        const int q = s.Position[seat];
-        if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q] + bench_reserve)
-            intents.push_back({q, option_buy, s.t.Price[q]});
-        if (auto step = first_step(table, seat, intents)) return step;
-        for (const Country& c : countries()) {
-            if (c.size == 0 || !holds_country(s, c.squares[0], seat)) continue;
-            const auto cities = std::span(c.squares).first(c.size);
-            if (std::any_of(cities.begin(), cities.end(),
-                            [&](int t) { return s.Mortgage[t] != 0; }))
-                continue;
-            for (int t : cities)
-                if (s.Cash[seat] >= s.t.House_price[t] * 5 + bench_reserve)
-                    intents.push_back({t, option_build, 0});
-        }
-        // The house goes on the first city where the panel allows it; the roll's business ends.
-        for (const Intent& i : intents)
-            if (i.option == option_build && feasible(table, seat, i)) {
-                const Event step = step_toward(table, seat, i);
-                if (step.kind == EventKind::Prihvati_p) business_due_ = false;
-                return step;
-            }
-        business_due_ = false;
-    }
-    auto step = roll_or_pass(table, seat);
-    if (step && step->kind == EventKind::Baci_kocke) business_due_ = true;
-    return step;
+    return ai::valuation::city_lacking(s, country_of(q), p) == q ? o : 0;
 }
 
 namespace {
@@ -162,10 +113,10 @@ std::optional<Event> greedy_turn(const Table& table, int seat) {
         if (s.Owner[q] == offered && s.Cash[seat] >= s.t.Price[q])
             intents.push_back({q, option_buy, s.t.Price[q]});
     for (int q = 1; q <= square_count; ++q)
-        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < 5)
+        if (s.Owner[q] == seat && is_city(q) && s.Buildings[q] < hotel_level)
             intents.push_back({q, option_build, 0});
     if (auto step = first_step(table, seat, intents)) return step;
-    return roll_or_pass(table, seat);
+    return ai::end_of_business(table, seat);
 }
 
 // A number that changes whenever the turn passes: the round and the seat on turn.
@@ -272,11 +223,11 @@ std::optional<Event> RandomPolicy::next(const Table& table, int seat) {
             }
         if (!plan_) business_left_ = 0;
     }
-    auto step = roll_or_pass(table, seat);
+    auto step = ai::end_of_business(table, seat);
     // A few random transactions after each roll.
     if (step && step->kind == EventKind::Baci_kocke)
         business_left_ = std::uniform_int_distribution<int>(0, 3)(rng_);
     return step;
 }
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

@@ -7,7 +7,7 @@
 
 #include "panel.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 namespace {
 
@@ -50,7 +50,7 @@ std::optional<Event> PatientHaggler::next(const Table& table, int seat) {
                 refusals_[q] = 0;
             }
             if (style_.only_when_seller_short && table.Debt_total(seller) == 0 &&
-                s.Cash[seller] >= valuation::reserve(s, seller))
+                s.Cash[seller] >= ai::valuation::reserve(s, seller))
                 continue;
             Amount amount = ladder_[q] != 0 ? ladder_[q] : s.t.Price[q];
             // A seller who refused more before is never offered that again.
@@ -128,4 +128,4 @@ std::optional<Event> AskerPolicy::next(const Table& table, int seat) {
     return keeper_.next(table, seat);
 }
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

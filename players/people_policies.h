@@ -8,7 +8,7 @@
 #include "fixed_policies.h"
 #include "policy.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 // How a haggler asks.
 struct HaggleStyle {
@@ -27,7 +27,7 @@ struct HaggleStyle {
 // complete a country of its own, it offers: the printed price first, then more by a step after
 // each refusal, the ladder going on from turn to turn (back to the price when the city changes
 // hands), while 100 of its cash remains after the offer.
-class PatientHaggler final : public Policy {
+class PatientHaggler final : public ai::Policy {
   public:
     explicit PatientHaggler(HaggleStyle style = {}) : style_(style), careful_(style.builder) {
         careful_.makes_no_offers(true);
@@ -36,32 +36,32 @@ class PatientHaggler final : public Policy {
 
   private:
     HaggleStyle style_;
-    ComputerPlayer careful_;
-    std::array<Amount, 41> ladder_{};   // the next amount for each city; 0 the price
-    std::array<int, 41> ladder_from_{}; // the seller the ladder was climbed with
-    std::array<int, 41> refusals_{};    // refusals met on the ladder, for its steps
-    std::array<int, 41> asked_turn_{};  // the turn it last offered for each city
-    int pending_ = 0;                   // the city of the offer it made last; 0 none
+    ai::ComputerPlayer careful_;
+    std::array<Amount, square_count + 1> ladder_{};   // the next amount for each city; 0 the price
+    std::array<int, square_count + 1> ladder_from_{}; // the seller the ladder was climbed with
+    std::array<int, square_count + 1> refusals_{};    // refusals met on the ladder, for its steps
+    std::array<int, square_count + 1> asked_turn_{};  // the turn it last offered for each city
+    int pending_ = 0;                                 // the city of the offer it made last; 0 none
     Amount pending_amount_ = 0;
 };
 
 // A keeper seated as a person who takes the computer's price: on each of its turns it offers the
 // printed price to a computer for each city that would complete its country, and buys it for
 // whatever price the computer names, while its cash covers it.
-class TakerPolicy final : public Policy {
+class TakerPolicy final : public ai::Policy {
   public:
     std::optional<Event> next(const Table& table, int seat) override;
     bool plays_a_person() const override { return true; }
 
   private:
     KeeperPolicy keeper_;
-    std::array<int, 41> asked_turn_{}; // the turn it last offered for each city
+    std::array<int, square_count + 1> asked_turn_{}; // the turn it last offered for each city
 };
 
 // A keeper seated as a person who, whenever the computer offers to buy a contract of its, asks
 // twice the amount offered (twice the printed price at the least), and sells for that if the
 // computer pays it.
-class AskerPolicy final : public Policy {
+class AskerPolicy final : public ai::Policy {
   public:
     std::optional<Event> next(const Table& table, int seat) override;
     bool plays_a_person() const override { return true; }
@@ -70,4 +70,4 @@ class AskerPolicy final : public Policy {
     KeeperPolicy keeper_;
 };
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

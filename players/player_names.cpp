@@ -4,52 +4,53 @@
 #include <array>
 #include <iterator>
 
+#include "bench_policy.h"
 #include "careful_player.h"
 #include "computer_player.h"
 #include "fixed_policies.h"
 #include "people_policies.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 namespace {
 
 struct Entry {
     PlayerName name;
     int level; // the computer's level, 0 for the other players
-    std::unique_ptr<Policy> (*make)(std::uint64_t seed);
+    std::unique_ptr<ai::Policy> (*make)(std::uint64_t seed);
 };
 
-template <class P, auto... Args> std::unique_ptr<Policy> plain(std::uint64_t) {
+template <class P, auto... Args> std::unique_ptr<ai::Policy> plain(std::uint64_t) {
     return std::make_unique<P>(Args...);
 }
 
 // Hard looking four times as many futures twice as far: what more search is worth.
-std::unique_ptr<Policy> deep_computer(std::uint64_t) {
-    auto hard = std::make_unique<ComputerPlayer>(level_hard);
-    hard->looks_ahead(Horizon{96, 20});
+std::unique_ptr<ai::Policy> deep_computer(std::uint64_t) {
+    auto hard = std::make_unique<ai::ComputerPlayer>(level_hard);
+    hard->looks_ahead(ai::Horizon{96, 20});
     return hard;
 }
 
 // Hard looking four times as many futures twice as far in its play alone, its prices as they are.
-std::unique_ptr<Policy> deep_in_play(std::uint64_t) {
-    auto hard = std::make_unique<ComputerPlayer>(level_hard);
-    hard->looks_ahead_in_play(Horizon{96, 20});
+std::unique_ptr<ai::Policy> deep_in_play(std::uint64_t) {
+    auto hard = std::make_unique<ai::ComputerPlayer>(level_hard);
+    hard->looks_ahead_in_play(ai::Horizon{96, 20});
     return hard;
 }
 
-std::unique_ptr<Policy> careful_with(CarefulPlayer::Borrowed hard) {
+std::unique_ptr<ai::Policy> careful_with(CarefulPlayer::Borrowed hard) {
     return std::make_unique<CarefulPlayer>(hard);
 }
 
-std::unique_ptr<Policy> haggler_in(HaggleStyle style) {
+std::unique_ptr<ai::Policy> haggler_in(HaggleStyle style) {
     return std::make_unique<PatientHaggler>(style);
 }
 
 constexpr Entry entries[] = {
     {{"computer", "the computer player at its hard level"},
      level_hard,
-     plain<ComputerPlayer, level_hard>},
-    {{"computer-hard", "the same as computer"}, level_hard, plain<ComputerPlayer, level_hard>},
+     plain<ai::ComputerPlayer, level_hard>},
+    {{"computer-hard", "the same as computer"}, level_hard, plain<ai::ComputerPlayer, level_hard>},
     {{"computer-deep", "the hard computer on 96 futures of 20 rounds (24 of 10): slow"},
      level_hard,
      deep_computer},
@@ -58,10 +59,10 @@ constexpr Entry entries[] = {
      deep_in_play},
     {{"computer-normal", "the computer player at its normal level"},
      level_normal,
-     plain<ComputerPlayer, level_normal>},
+     plain<ai::ComputerPlayer, level_normal>},
     {{"computer-easy", "the computer player at its easy level"},
      level_easy,
-     plain<ComputerPlayer, level_easy>},
+     plain<ai::ComputerPlayer, level_easy>},
     {{"keeper", "buys and builds as greedy does, never sells"}, 0, plain<KeeperPolicy>},
     {{"careful", "never trades; buys and builds keeping a reserve for the next throw and one for"
                  " the lap"},
@@ -132,7 +133,7 @@ constexpr Entry entries[] = {
      plain<GreedyPolicy>},
     {{"random", "random legal business and answers, by its own seeded generator"},
      0,
-     [](std::uint64_t seed) -> std::unique_ptr<Policy> {
+     [](std::uint64_t seed) -> std::unique_ptr<ai::Policy> {
          return std::make_unique<RandomPolicy>(seed);
      }},
 };
@@ -156,7 +157,7 @@ std::span<const PlayerName> player_names() {
     return names;
 }
 
-std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed) {
+std::unique_ptr<ai::Policy> make_policy(std::string_view name, std::uint64_t seed) {
     const Entry* e = find(name);
     return e ? e->make(seed) : nullptr;
 }
@@ -177,4 +178,4 @@ std::string_view level_policy(int level) {
     }
 }
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

@@ -8,7 +8,7 @@
 
 #include "policy.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 
 // One name the arena knows, and what it seats, in a few words for its usage text.
 struct PlayerName {
@@ -23,7 +23,8 @@ std::span<const PlayerName> player_names();
 // generator. Every name but "random" gives a player whose choices follow from the table alone.
 // - "computer" (also "computer-hard"), "computer-normal", "computer-easy": the computer player at
 //   its levels (computer_player.h);
-// - "bench", "greedy", "random": the fixed yardsticks (fixed_policies.h);
+// - "bench": the benchmark's player (bench_policy.h); "greedy", "random": the fixed yardsticks
+//   (fixed_policies.h);
 // - "careful": a person who never trades, buying and building by two reserves (careful_player.h);
 // - "keeper", "flooder", "haggler-restart": players as people play it: one who never sells, one
 //   who offers 1 for everything, and the first haggler, who climbed within a turn and started
@@ -35,7 +36,7 @@ std::span<const PlayerName> player_names();
 // - "taker", "asker": keepers seated as people: one who offers the price for the city that
 //   completes its country and takes any price the computer names for it, one who asks twice the
 //   amount whenever the computer offers to buy from it (people_policies.h).
-std::unique_ptr<Policy> make_policy(std::string_view name, std::uint64_t seed = 0);
+std::unique_ptr<ai::Policy> make_policy(std::string_view name, std::uint64_t seed = 0);
 
 // The level (state.h) of the computer player a name seats; 0 for a name that seats none.
 int computer_level(std::string_view name);
@@ -44,4 +45,4 @@ int computer_level(std::string_view name);
 // "computer-normal" (also for a computer seat without a level) or "computer" (hard).
 std::string_view level_policy(int level);
 
-} // namespace velkaran::ai
+} // namespace velkaran::players

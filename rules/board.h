@@ -9,6 +9,8 @@
 namespace velkaran {
 
 constexpr int square_count = 40;
+// A game seats 2 to 6 players.
+constexpr int min_players = 2;
 constexpr int max_players = 6;
 
 // Owner codes
@@ -16,7 +18,8 @@ constexpr int bank = 0;
 constexpr int offered = 7;
 constexpr int no_contract = 127;
 
-// Group codes beyond the eight countries
+// The countries are groups 1..8; the group codes beyond them.
+constexpr int country_count = 8;
 constexpr int facility_group = 9;
 constexpr int utility_group = 10;
 
@@ -24,10 +27,45 @@ constexpr int utility_group = 10;
 constexpr int start_square = 1;
 constexpr int property_tax_square = 5;
 constexpr int jail_square = 11;
+constexpr int parking_square = 21;
 constexpr int policeman_square = 31;
 constexpr int luxury_tax_square = 39;
 constexpr std::array<int, 4> facility_squares{6, 16, 26, 36};
 constexpr std::array<int, 2> utility_squares{13, 29};
+
+// The board's four sides of ten squares, 1..4 clockwise from the start: a side runs from its
+// corner (the start, the jail, the parking, the policeman) to the square before the next one.
+// The house price rises from side to side, and the window lays the sides out round the board.
+constexpr int side_length = square_count / 4;
+constexpr int side_of(int s) {
+    return (s - 1) / side_length + 1;
+}
+constexpr int corner_of_side(int side) {
+    return (side - 1) * side_length + 1;
+}
+constexpr bool is_corner(int s) {
+    return (s - 1) % side_length == 0;
+}
+
+// What the board pays and charges: passing or reaching the start pays the start bonus; the two
+// tax squares charge their taxes.
+constexpr int start_bonus = 200;
+constexpr int property_tax = 200;
+constexpr int luxury_tax = 100;
+
+// A city's objects: one to four houses, then the hotel in their place (Buildings 5), which costs
+// as much as five houses. An object sells back to the bank for half of what it cost.
+constexpr int hotel_level = 5;
+constexpr int hotel_in_houses = 5;
+// What the object that raises a city to `level` (1..5) costs, by the city's house price.
+constexpr int object_price(int house_price, int level) {
+    return level == hotel_level ? hotel_in_houses * house_price : house_price;
+}
+
+// A mortgage raises half of a contract's price.
+constexpr int mortgage_value(int price) {
+    return price / 2;
+}
 
 // The country of square s (1..8 for a city): the board's cities lie in runs of five squares.
 constexpr int country_of(int s) {
@@ -115,6 +153,13 @@ constexpr bool is_city(int s) {
     return board_table[s].kind == SquareKind::City;
 }
 
+// The square of the contract the board table names `name` ("Bonn"); 0 for no such contract.
+constexpr int square_named(std::string_view name) {
+    for (int s = 1; s <= square_count; ++s)
+        if (has_contract(s) && board_table[s].name == name) return s;
+    return 0;
+}
+
 // A country: its cities in square order, 0 padding the two-city ones.
 struct Country {
     int group;
@@ -138,12 +183,12 @@ constexpr const std::array<Country, 9>& countries() {
 
 // The square n steps clockwise from s (backward for negative n), round the board.
 constexpr int square_after(int s, int n) {
-    return ((s - 1 + n) % 40 + 40) % 40 + 1;
+    return ((s - 1 + n) % square_count + square_count) % square_count + 1;
 }
 
 // One house: 50 on the first side of the board, 100, 150 and 200 on the following ones.
 constexpr int house_price_of(int s) {
-    return ((s - 1) / 10 + 1) * 50;
+    return side_of(s) * 50;
 }
 
 // The name of a contract square padded with spaces to 12 characters; "" for the others.

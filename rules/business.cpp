@@ -33,8 +33,7 @@ void Game::compute_selectable() {
             if (owner != P && s_.Buildings[t] > 0) A = 0;
             // An own city must be able to keep up with the most built city of its country.
             if (owner == P && s_.Buildings[t] > s_.Buildings[s]) {
-                const int m = s_.Buildings[t] == 5 ? 5 : 1;
-                if (s_.Cash[P] < s_.t.House_price[s] * m) B = 0;
+                if (s_.Cash[P] < object_price(s_.t.House_price[s], s_.Buildings[t])) B = 0;
             }
         }
         if (owner == P && s_.Mortgage[s] == 1) A = 0;
@@ -57,7 +56,7 @@ void Game::Business_options() {
     clear_options();
     enable(Control::Posao_op, option_bankruptcy, true);
     show(Control::Cifra, 0, false);
-    if (s_.Jail_count[P] != jail_free && (s_.Exit_card[P] == 1 || s_.Cash[P] >= 50))
+    if (s_.Jail_count[P] != jail_free && (s_.Exit_card[P] == 1 || s_.Cash[P] >= jail_fee))
         enable(Control::Posao_op, option_leave_jail, true);
 
     const int s = s_.chosen_square;
@@ -74,8 +73,8 @@ void Game::Business_options() {
         enable(Control::Posao_op, option_buy, true);
 
     // Build evenly, on a whole country with nothing mortgaged; the hotel costs five houses.
-    bool may_build =
-        own && built < 5 && s_.Group[s] < facility_group && s_.Cash[P] >= (built < 4 ? hp : 5 * hp);
+    bool may_build = own && built < hotel_level && s_.Group[s] < facility_group &&
+                     s_.Cash[P] >= object_price(hp, built + 1);
     bool may_sell = own && built > 0;
     bool may_mortgage = own && built == 0 && s_.Mortgage[s] == 0;
     for (int t = first + 1; t <= first + 4; ++t) {

@@ -1,4 +1,7 @@
 // The two decks of 14 cards: drawing, what each card does, and the rotation to the bottom.
+#include "cards.h"
+
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -54,22 +57,55 @@ constexpr std::array<Card, 15> deck2{{
     {" You've won 100 in a lottery.", Effect::Gain, 100},
 }};
 
-void rotate(std::array<int, 15>& deck) {
+void rotate(Deck& deck) {
     const int top = deck[1];
-    for (int i = 1; i <= 13; ++i)
+    for (int i = 1; i < deck_cards; ++i)
         deck[i] = deck[i + 1];
-    deck[14] = top;
+    deck[deck_cards] = top;
+}
+
+// The repairs: so much for each house, so much for a hotel.
+constexpr Amount repairs_per_house = 25;
+constexpr Amount repairs_per_hotel = 100;
+
+// The payments of the cards that ask a fixed amount, both decks.
+template <class Each> void each_payment(Each each) {
+    for (const auto* deck : {&deck1, &deck2})
+        for (int k = 1; k <= deck_cards; ++k)
+            if ((*deck)[k].effect == Effect::Pay) each((*deck)[k].value);
 }
 
 } // namespace
 
+Amount repairs_cost(const TableState& s, int p) {
+    Amount amount = 0;
+    for (int t = 1; t <= square_count; ++t) {
+        if (s.Owner[t] != p || s.Buildings[t] <= 0) continue;
+        amount +=
+            s.Buildings[t] == hotel_level ? repairs_per_hotel : repairs_per_house * s.Buildings[t];
+    }
+    return amount;
+}
+
+Amount largest_card_payment() {
+    Amount most = 0;
+    each_payment([&](int value) { most = std::max<Amount>(most, value); });
+    return most;
+}
+
+double mean_card_payment() {
+    Amount sum = 0;
+    each_payment([&](int value) { sum += value; });
+    return static_cast<double>(sum) / (2 * deck_cards);
+}
+
 std::string_view card_message(int deck, int k) {
-    if (k < 1 || k > 14 || (deck != 1 && deck != 2)) return {};
+    if (k < 1 || k > deck_cards || (deck != 1 && deck != 2)) return {};
     return deck == 1 ? deck1[k].message : deck2[k].message;
 }
 
 int card_destination(int deck, int k, int from) {
-    if (k < 1 || k > 14 || (deck != 1 && deck != 2)) return from;
+    if (k < 1 || k > deck_cards || (deck != 1 && deck != 2)) return from;
     const Card& card = deck == 1 ? deck1[k] : deck2[k];
     switch (card.effect) {
     case Effect::Back3:
@@ -84,12 +120,7 @@ int card_destination(int deck, int k, int from) {
 }
 
 void Game::repairs(int p) {
-    Amount amount = 0;
-    for (int t = 1; t <= square_count; ++t) {
-        if (s_.Owner[t] != p || s_.Buildings[t] <= 0) continue;
-        amount += s_.Buildings[t] == 5 ? 100 : 25 * s_.Buildings[t];
-    }
-    Pay_or_owe(p, bank, amount);
+    Pay_or_owe(p, bank, repairs_cost(s_, p));
 }
 
 void Game::apply_card(int deck_number, int k) {
@@ -137,14 +168,14 @@ void Game::apply_card(int deck_number, int k) {
 
 void Game::Deck1_card() {
     const int k = s_.Deck1[1];
-    if (k < 1 || k > 14) return;
+    if (k < 1 || k > deck_cards) return;
     apply_card(1, k);
     rotate(s_.Deck1);
 }
 
 void Game::Deck2_card() {
     const int k = s_.Deck2[1];
-    if (k < 1 || k > 14) return;
+    if (k < 1 || k > deck_cards) return;
     apply_card(2, k);
     rotate(s_.Deck2);
 }

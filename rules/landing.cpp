@@ -10,8 +10,8 @@ void Game::Land() {
 
     // A forward dice walk passed the start exactly when its target is not above the sum thrown.
     if ((s < s_.Dice_sum + 1 && s_.Direction == 1) || s == start_square) {
-        Credit(p, 200);
-        note(LineKind::StartBonus, p, bank, s, 200);
+        Credit(p, start_bonus);
+        note(LineKind::StartBonus, p, bank, s, start_bonus);
         message(" You've passed through the start and have got 200 from the bank.");
     }
 
@@ -39,11 +39,11 @@ void Game::Land() {
     }
 
     if (s == property_tax_square) {
-        Pay_or_owe(p, bank, 200);
+        Pay_or_owe(p, bank, property_tax);
         message(" Pay 200 for the property tax.");
     }
     if (s == luxury_tax_square) {
-        Pay_or_owe(p, bank, 100);
+        Pay_or_owe(p, bank, luxury_tax);
         message(" Pay 100 for a luxury tax.");
     }
 

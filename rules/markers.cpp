@@ -1,5 +1,6 @@
 // The owner, mortgage and building markers of the squares, and the info panels of a square.
 #include "game.h"
+#include "rent.h"
 
 namespace velkaran {
 
@@ -42,9 +43,9 @@ void Game::Vlasnik_Click(int s) {
         const auto& rent = s_.t.Rent;
         value(Control::Teren_v, s_.t.Price[s]);
         value(Control::Kuca_v, s_.t.House_price[s]);
-        value(Control::Hotel_v, 5 * s_.t.House_price[s]);
+        value(Control::Hotel_v, object_price(s_.t.House_price[s], hotel_level));
         value(Control::Teren_r, rent[0][s]);
-        value(Control::Grupa_r, 2 * rent[0][s]);
+        value(Control::Grupa_r, city_rent(s, 0, true));
         value(Control::Kuca1_r, rent[1][s]);
         value(Control::Kuca2_r, rent[2][s]);
         value(Control::Kuca3_r, rent[3][s]);

@@ -31,11 +31,9 @@ Amount rent_now(const TableState& st, int s) {
         return city_rent(s, b, b == 0 && holds_country(st, s, owner));
     }
     case SquareKind::Facility:
-        // The owner holds square s, so it holds at least one facility: the analyzer cannot see it.
-        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
-        return 25 << (facilities_held(st, owner) - 1);
+        return facility_rent(facilities_held(st, owner));
     case SquareKind::Utility:
-        return st.Owner[utility_squares[0]] == st.Owner[utility_squares[1]] ? 100 : 20;
+        return utility_rent(st.Owner[utility_squares[0]] == st.Owner[utility_squares[1]]);
     default:
         return 0;
     }

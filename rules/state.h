@@ -29,7 +29,7 @@ enum BusinessOption : int {
     option_sell_object = 3, // one object less, for half its price
     option_mortgage = 4,
     option_bankruptcy = 5,
-    option_leave_jail = 6, // by the licence, or by the fee of 50
+    option_leave_jail = 6, // by the licence, or by the jail fee
 };
 
 // The jail counter, Jail_count: free; the tries spent, the token must leave by the licence or
@@ -37,6 +37,11 @@ enum BusinessOption : int {
 constexpr int jail_free = 0;
 constexpr int jail_tries_spent = 1;
 constexpr int jail_sent_in = 4;
+// What leaving the jail costs a player without the licence.
+constexpr Amount jail_fee = 50;
+
+// A throw is two dice of six faces each.
+constexpr int die_faces = 6;
 
 // An offer the seller declined: the same buyer does not ask again for that much or less.
 struct DeclinedOffer {
@@ -113,7 +118,8 @@ struct TableState {
 };
 
 // A deck of 14 cards, the next card at [1]; [0] unused.
-using Deck = std::array<int, 15>;
+constexpr int deck_cards = 14;
+using Deck = std::array<int, deck_cards + 1>;
 
 // The whole state of one game: the table's, and the order of the decks, which nobody at the table
 // sees.

@@ -176,10 +176,10 @@ void Game::Prihvati_p_Click() {
             message("");
         }
         if (s_.Exit_card[P] == 0) {
-            s_.Cash[P] -= 50;
-            s_.Capital[P] -= 50;
+            s_.Cash[P] -= jail_fee;
+            s_.Capital[P] -= jail_fee;
             show_capital(P);
-            note(LineKind::LeftJailPaid, P, bank, 0, 50);
+            note(LineKind::LeftJailPaid, P, bank, 0, jail_fee);
         } else {
             s_.Exit_card[P] = 0;
             note(LineKind::LeftJailLicence, P);
@@ -193,25 +193,25 @@ void Game::Prihvati_p_Click() {
         return;
     case option_mortgage:
         s_.Mortgage[s] = 1;
-        s_.Cash[P] += s_.t.Price[s] / 2;
-        note(LineKind::Mortgaged, P, bank, s, s_.t.Price[s] / 2);
+        s_.Cash[P] += mortgage_value(s_.t.Price[s]);
+        note(LineKind::Mortgaged, P, bank, s, mortgage_value(s_.t.Price[s]));
         break;
     case option_sell_object: {
-        const int m = s_.Buildings[s] == 5 ? 5 : 1;
+        const bool hotel = s_.Buildings[s] == hotel_level;
+        const int cost = object_price(s_.t.House_price[s], s_.Buildings[s]);
         --s_.Buildings[s];
-        s_.Cash[P] += s_.t.House_price[s] * m / 2;
-        note(m == 5 ? LineKind::SoldHotel : LineKind::SoldHouse, P, bank, s,
-             s_.t.House_price[s] * m / 2);
+        s_.Cash[P] += cost / 2;
+        note(hotel ? LineKind::SoldHotel : LineKind::SoldHouse, P, bank, s, cost / 2);
         Show_buildings(s);
         break;
     }
     case option_build: {
         ++s_.Buildings[s];
-        const int m = s_.Buildings[s] == 5 ? 5 : 1;
-        s_.Cash[P] -= s_.t.House_price[s] * m;
-        note(m == 5 ? LineKind::BuiltHotel : LineKind::BuiltHouse, P, bank, s,
-             s_.t.House_price[s] * m);
-        s_.Capital[P] -= s_.t.House_price[s] * m / 2;
+        const bool hotel = s_.Buildings[s] == hotel_level;
+        const int cost = object_price(s_.t.House_price[s], s_.Buildings[s]);
+        s_.Cash[P] -= cost;
+        note(hotel ? LineKind::BuiltHotel : LineKind::BuiltHouse, P, bank, s, cost);
+        s_.Capital[P] -= cost / 2;
         Show_buildings(s);
         break;
     }

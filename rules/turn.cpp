@@ -34,8 +34,8 @@ void Game::Baci_kocke_Click() {
     for (int s = 1; s <= square_count; ++s)
         if (s_.Owner[s] == offered) s_.Owner[s] = bank;
     show(Control::Posao_podloga, 0, false);
-    const int d1 = static_cast<int>(6 * rng_.next()) + 1;
-    const int d2 = static_cast<int>(6 * rng_.next()) + 1;
+    const int d1 = static_cast<int>(die_faces * rng_.next()) + 1;
+    const int d2 = static_cast<int>(die_faces * rng_.next()) + 1;
     s_.Dice_sum = d1 + d2;
     picture(Control::Prva_kocka, 0, {Control::Zuta_kocka, d1});
     picture(Control::Druga_kocka, 0, {Control::Plava_kocka, d2});

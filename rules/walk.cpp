@@ -27,10 +27,10 @@ void Game::pass_start(int p) {
         " You've got 200 for the going through the start from the bank.";
     message(passing);
     if (s_.Dice_sum == 0) {
-        s_.Cash[p] += 200;
-        s_.Capital[p] += 200;
+        s_.Cash[p] += start_bonus;
+        s_.Capital[p] += start_bonus;
         show_capital(p);
-        note(LineKind::StartBonus, p, bank, 1, 200);
+        note(LineKind::StartBonus, p, bank, start_square, start_bonus);
         s_.Dice_sum = -1;
     }
 }

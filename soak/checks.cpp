@@ -149,7 +149,7 @@ std::string_view Table::player_of(const GameState& s, int p) const {
     static constexpr std::array<std::string_view, 3> people{"keeper", "haggler", "flooder"};
     const std::uint64_t pick = split_mix(seed ^ (0xa5a5ULL * static_cast<std::uint64_t>(p)));
     if (pick % 3 == 0) return people[(pick / 3) % people.size()];
-    return ai::level_policy(s.Level[p]);
+    return players::level_policy(s.Level[p]);
 }
 
 bool Table::computers_seated() {
@@ -163,7 +163,7 @@ bool Table::computers_seated() {
     if (players.empty())
         for (int p = 1; p <= s.Players; ++p)
             if (s.Computer[p] == 1) {
-                players.push_back(ai::make_policy(player_of(s, p)));
+                players.push_back(players::make_policy(player_of(s, p)));
                 seats[p] = players.back().get();
             }
     return true;

@@ -110,13 +110,13 @@ std::vector<Candidate> candidates(const Game& game, const Style& style) {
         if (weight > 0 && game.can_click(c, index) && game.may_act(Event{kind, index}))
             list.push_back({kind, index, weight});
     };
-    for (int i = 2; i <= 6; ++i)
+    for (int i = min_players; i <= max_players; ++i)
         offer(Control::Odabir, i, EventKind::Odabir, 2);
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= max_players; ++i)
         offer(Control::Ime_ID, i, EventKind::Ime_ID, 1);
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= max_players; ++i)
         offer(Control::Slicica, i, EventKind::Slicica, style.computers);
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= max_players; ++i)
         offer(Control::Slicica, i, EventKind::Razina, style.computers);
     offer(Control::Pocetak, 0, EventKind::Pocetak, 2);
     if (s.Game_on == 0) return list;

@@ -10,8 +10,10 @@
 #include "rent.h"
 #include "seeded_game.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 namespace {
+
+using namespace ai;
 
 // Two computer seats; seat 2 holds the USA (Boston, Chicago, New York) with a hotel on each.
 class Careful : public testing::GameTest {
@@ -170,4 +172,4 @@ TEST(CarefulGames, PlaysBesideHardAndWithHardsDecisionsWithoutARefusedEvent) {
 }
 
 } // namespace
-} // namespace velkaran::ai
+} // namespace velkaran::players

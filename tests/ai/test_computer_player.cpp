@@ -22,6 +22,11 @@
 namespace velkaran::ai {
 namespace {
 
+using players::FlooderPolicy;
+using players::GreedyPolicy;
+using players::KeeperPolicy;
+using players::RestartingHaggler;
+
 // A game of `players` seats under way, the seats in `computers` played by the computer; player 1
 // has walked 4 + 6 onto the jail corner so that the panels are live.
 class Table : public testing::GameTest {

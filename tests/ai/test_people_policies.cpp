@@ -8,8 +8,10 @@
 #include "invariants.h"
 #include "people_policies.h"
 
-namespace velkaran::ai {
+namespace velkaran::players {
 namespace {
+
+using namespace ai;
 
 // Two computer seats; the haggler at seat 1 holds Zadar, Zagreb (400) the keeper's at seat 2.
 class Haggler : public testing::GameTest {
@@ -235,4 +237,4 @@ TEST_F(PersonBesideHard, TheAskerAsksTwiceTheOfferAndAtLeastTwiceThePrice) {
 }
 
 } // namespace
-} // namespace velkaran::ai
+} // namespace velkaran::players

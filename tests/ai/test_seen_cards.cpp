@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <random>
 
-#include "game_access.h"
 #include "fixed_policies.h"
+#include "game_access.h"
 #include "policy.h"
 #include "seeded_game.h"
 #include "seen_cards.h"
 
 namespace velkaran::ai {
 namespace {
+
+using players::GreedyPolicy;
 
 bool is_deck(const std::array<int, 15>& deck) {
     std::array<int, 15> sorted = deck;

@@ -158,7 +158,7 @@ class Window {
             }
             computers_[p] = players_[p].get();
         }
-        person_ = make_policy("taker");
+        person_ = players::make_policy("taker");
         people_[1] = person_.get();
     }
 

@@ -143,6 +143,32 @@ TEST_F(BoardTest, ASquareWithoutAContractMatchesNoTextNotEvenTheEmptyOne) {
     EXPECT_EQ(find_square_by_name(s.t, ""), 0);
 }
 
+// The board's sides, as the window lays them out round it: each headed by its corner.
+TEST(BoardSides, EachSideRunsFromItsCornerToTheSquareBeforeTheNextCorner) {
+    const struct {
+        int square;
+        int side;
+        bool corner;
+    } rows[] = {{1, 1, true},  {2, 1, false},  {10, 1, false}, {11, 2, true}, {20, 2, false},
+                {21, 3, true}, {30, 3, false}, {31, 4, true},  {40, 4, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.square);
+        EXPECT_EQ(side_of(r.square), r.side);
+        EXPECT_EQ(is_corner(r.square), r.corner);
+    }
+    const std::array<int, 4> corners{start_square, jail_square, parking_square, policeman_square};
+    for (int side = 1; side <= 4; ++side)
+        EXPECT_EQ(corner_of_side(side), corners[side - 1]) << side;
+}
+
+TEST(BoardNames, AContractSquareIsFoundByTheBoardTablesName) {
+    const std::pair<const char*, int> rows[] = {{"Milano", 2},  {"Bonn", 10},  {"New York", 35},
+                                                {"Zagreb", 40}, {"Water", 29}, {"bonn", 0},
+                                                {"Bonn ", 0},   {"", 0}};
+    for (auto [name, square] : rows)
+        EXPECT_EQ(square_named(name), square) << name;
+}
+
 } // namespace
 
 } // namespace velkaran::testing

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cards.h"
 #include "play.h"
 
 namespace velkaran::testing {
@@ -205,6 +206,14 @@ TEST_F(CardTest, RepairsCostTwentyFiveAHouseAndAHundredAHotel) {
         EXPECT_EQ(s.Cash[2], bob);
         expect_sound();
     }
+}
+
+// What a card square asks, read off the decks for whoever weighs it before landing: the largest
+// payment one card asks (the wedding, the restaurant's bill) and the mean over all 28 cards of
+// the payments (15, 20, 150; 50, 150, 50, 30), the repairs apart.
+TEST(CardPayments, TheLargestAndTheMeanAreReadOffTheDecks) {
+    EXPECT_EQ(largest_card_payment(), 150);
+    EXPECT_DOUBLE_EQ(mean_card_payment(), (15 + 20 + 150 + 50 + 150 + 50 + 30) / 28.0);
 }
 
 TEST_F(CardTest, ARepairsBillEqualToTheCashIsPaidOneMoreIsOwed) {

@@ -16,8 +16,8 @@
 #include "art.h"
 #include "computer_player.h"
 #include "computer_seats.h"
-#include "player_names.h"
 #include "invariants.h"
+#include "player_names.h"
 #include "window_harness.h"
 
 using velkaran::GameState;
@@ -45,7 +45,7 @@ QImage button_source(Picture p, QWidget* w, int level = 0) {
 class ScriptedComputer final : public velkaran::ai::Policy {
   public:
     explicit ScriptedComputer(std::vector<Event> moves)
-        : moves_(std::move(moves)), rest_(velkaran::ai::make_policy("computer")) {}
+        : moves_(std::move(moves)), rest_(velkaran::players::make_policy("computer")) {}
     std::optional<Event> next(const velkaran::Table& table, int seat) override {
         const velkaran::TableState& s = table.state();
         if (s.Current == seat && s.timer_interval == 0 && !table.offer_waiting() &&
@@ -229,7 +229,7 @@ class TestComputerSeats : public QObject, public WindowControls {
         QList<QPair<int, int>> made;
         seats().set_policy_factory([&made](int seat, int level) {
             made << qMakePair(seat, level);
-            return velkaran::ai::make_policy(velkaran::ai::level_policy(level));
+            return velkaran::players::make_policy(velkaran::players::level_policy(level));
         });
         click(at("Odabir", 4));
         for (int p = 2; p <= 4; ++p)

@@ -7,16 +7,9 @@
 #include "board.h"
 #include "game.h"
 #include "record.h"
+#include "rent.h"
 
 namespace velkaran::ui {
-
-namespace {
-
-const char* const countries[9] = {
-    "",          "Italy",  "Germany",           "France", "the United Kingdom",
-    "Australia", "Canada", "the United States", "Croatia"};
-
-} // namespace
 
 QString words_of(const std::string& s) {
     return QString::fromStdString(trim(s));
@@ -27,7 +20,7 @@ QString amount_words(long long a) {
 }
 
 QString buildings_words(int b) {
-    if (b == 5) return QStringLiteral("hotel");
+    if (b == hotel_level) return QStringLiteral("hotel");
     if (b == 1) return QStringLiteral("1 house");
     if (b > 1) return QStringLiteral("%1 houses").arg(b);
     return QStringLiteral("no houses");
@@ -37,7 +30,7 @@ QString buildings_words(int b) {
 static QString plain_square(int s) {
     switch (board_table[s].kind) {
     case SquareKind::Start:
-        return QStringLiteral("Start, passing it pays 200");
+        return QStringLiteral("Start, passing it pays %1").arg(start_bonus);
     case SquareKind::Deck1:
         return QStringLiteral("Luck, draw a card");
     case SquareKind::Deck2:
@@ -66,7 +59,7 @@ static QString group_words(int s) {
     const SquareKind k = board_table[s].kind;
     if (k == SquareKind::Facility) return QStringLiteral("facility");
     if (k == SquareKind::Utility) return QStringLiteral("utility");
-    return QStringLiteral("city in ") + QLatin1String(countries[country_of(s)]);
+    return QStringLiteral("city in ") + QString::fromStdString(country_name(country_of(s)));
 }
 
 // Just what a square is called: a contract's name, or what the square says.
@@ -121,17 +114,21 @@ QString square_details(const GameState& st, int s) {
     if (!has_contract(s)) return QString();
     switch (board_table[s].kind) {
     case SquareKind::Facility:
-        return QStringLiteral("rent 25, 50, 100 or 200 by the facilities the owner holds");
+        return QStringLiteral("rent %1, %2, %3 or %4 by the facilities the owner holds")
+            .arg(amount_words(facility_rent(1)), amount_words(facility_rent(2)),
+                 amount_words(facility_rent(3)), amount_words(facility_rent(4)));
     case SquareKind::Utility:
-        return QStringLiteral("rent 20 for current or water, 100 for both");
+        return QStringLiteral("rent %1 for current or water, %2 for both")
+            .arg(amount_words(utility_rent(false)), amount_words(utility_rent(true)));
     default:
         break;
     }
     const auto& r = board_table[s].rent;
     return QStringLiteral("house %1, hotel %2; rent %3, group %4, 1 house %5, 2 houses %6, "
                           "3 houses %7, 4 houses %8, hotel %9")
-        .arg(amount_words(st.t.House_price[s]), amount_words(5 * st.t.House_price[s]),
-             amount_words(r[0]), amount_words(2 * r[0]), amount_words(r[1]), amount_words(r[2]),
+        .arg(amount_words(st.t.House_price[s]),
+             amount_words(object_price(st.t.House_price[s], hotel_level)), amount_words(r[0]),
+             amount_words(city_rent(s, 0, true)), amount_words(r[1]), amount_words(r[2]),
              amount_words(r[3]), amount_words(r[4]), amount_words(r[5]));
 }
 

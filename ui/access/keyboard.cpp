@@ -294,7 +294,7 @@ void Keyboard::open_business(int p) {
     if (!send_({EventKind::Slika_ID, p}) || !shown(Control::Posao_podloga)) return;
     // The ring starts on the player's own square, or the next one that has a contract.
     const GameState& st = game_.state();
-    squares_->set_square(st.Position[p] >= 1 ? st.Position[p] : 2);
+    squares_->set_square(st.Position[p] >= 1 ? st.Position[p] : start_square);
     squares_->setFocus(Qt::ShortcutFocusReason);
 }
 

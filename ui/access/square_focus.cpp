@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "board.h"
+#include "board_edges.h"
 #include "controls.h"
 #include "game_words.h"
 #include "object_names.h"
@@ -22,12 +23,24 @@ int contract_square_after(int s, int n) {
     return s;
 }
 
+namespace {
+
+// The first contract square after the start, and the last before it: where Home and End go.
+int first_square() {
+    return contract_square_after(start_square, 1);
+}
+int last_square() {
+    return contract_square_after(start_square, -1);
+}
+
+} // namespace
+
 SquareFocus::SquareFocus(QWidget* window) : QWidget(window) {
     setObjectName(QLatin1String(names::square_focus));
     // Only a ring: the squares under it keep every click.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    set_square(2);
+    set_square(first_square());
 }
 
 void SquareFocus::set_square(int s) {
@@ -63,14 +76,19 @@ int SquareFocus::step(int key) const {
     const int s = square_;
     int forward = 0;
     int backward = 0;
-    if (s < 11) {
+    switch (edge_of(s)) {
+    case Edge::Top:
         forward = Qt::Key_Right, backward = Qt::Key_Left;
-    } else if (s < 21) {
+        break;
+    case Edge::Right:
         forward = Qt::Key_Down, backward = Qt::Key_Up;
-    } else if (s < 31) {
+        break;
+    case Edge::Bottom:
         forward = Qt::Key_Left, backward = Qt::Key_Right;
-    } else {
+        break;
+    case Edge::Left:
         forward = Qt::Key_Up, backward = Qt::Key_Down;
+        break;
     }
     if (key == forward) return contract_square_after(s, 1);
     if (key == backward) return contract_square_after(s, -1);
@@ -113,10 +131,10 @@ void SquareFocus::keyPressEvent(QKeyEvent* event) {
         set_square(step(event->key()));
         return;
     case Qt::Key_Home:
-        set_square(2);
+        set_square(first_square());
         return;
     case Qt::Key_End:
-        set_square(40);
+        set_square(last_square());
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -54,7 +54,7 @@ QImage squares(const std::vector<std::pair<QPixmap, QString>>& pieces, QSize pic
 }
 
 QImage flag_row(double zoom, qreal dpr) {
-    constexpr int croatia = 8;
+    constexpr int croatia = country_of(square_named("Zagreb"));
     const QSize size = scaled(81, 54, zoom);
     return squares({{art::flag(croatia, size, 0, dpr), QStringLiteral("Zadar")},
                     {art::flag(croatia, size, 0, dpr), QStringLiteral("Zagreb")}},
@@ -88,7 +88,6 @@ QImage dice(double zoom, qreal dpr) {
 }
 
 QImage jail(double zoom, qreal dpr) {
-    constexpr int jail_square = 11;
     return art::corner(jail_square, scaled(100, 100, zoom), dpr).toImage();
 }
 
@@ -149,7 +148,7 @@ class Specimen {
                   send({EventKind::Slicica, 2}) && game_.state().Level[2] == level_normal;
         ok = ok && send({EventKind::Pocetak}) && game_.state().Current == 1;
         // Ana throws 1 and 2 and buys Roma; the computer throws 4 and 5 and buys Bonn.
-        ok = ok && roll_and_buy(0, 1, 2, 4) && roll_and_buy(2, 4, 5, 10);
+        ok = ok && roll_and_buy(0, 1, 2, roma) && roll_and_buy(2, 4, 5, bonn);
         // Ana offers 150 for Bonn.
         ok = ok && send({EventKind::Slika_ID, 1}) && send({EventKind::Zastava, bonn}) &&
              send({EventKind::Posao_op, 1}) && send({EventKind::Cifra_text, 0, "150"});
@@ -180,7 +179,10 @@ class Specimen {
     }
 
   private:
-    static constexpr int bonn = 10;
+    static constexpr int roma = square_named("Roma");
+    static constexpr int bonn = square_named("Bonn");
+    static_assert(square_after(start_square, 1 + 2) == roma &&
+                  square_after(start_square, 4 + 5) == bonn);
 
     bool send(const Event& e) {
         const bool taken = game_.apply(e);
@@ -214,8 +216,8 @@ Pictures pictures(double zoom, qreal dpr) {
     Pictures all;
     std::map<Figure, QImage>& images = all.images;
     images[Figure::FlagRow] = flag_row(zoom, dpr);
-    images[Figure::House] = buildings(1, 4, zoom, dpr);
-    images[Figure::Hotel] = buildings(5, 5, zoom, dpr);
+    images[Figure::House] = buildings(1, hotel_level - 1, zoom, dpr);
+    images[Figure::Hotel] = buildings(hotel_level, hotel_level, zoom, dpr);
     images[Figure::Dice] = dice(zoom, dpr);
     images[Figure::Jail] = jail(zoom, dpr);
     images[Figure::CardSquares] = card_squares(zoom, dpr);

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include "game.h"
+#include "rent.h"
+
 namespace velkaran::ui::guide {
 
 namespace {
@@ -18,16 +21,17 @@ QString tr(const char* text) {
 QString keys_table() {
     struct Row {
         const char* where;
-        const char* keys;
+        const char* keys; // "%1 to %2": number keys from `first_key` up to the most players
         const char* does;
+        int first_key = 0; // 0 for keys named in words
     };
     static const Row rows[] = {
-        {"Setup", "2 to 6", "the number of players"},
+        {"Setup", "%1 to %2", "the number of players", min_players},
         {"Setup", "Tab", "each seat's picture, then its name"},
         {"Setup", "Space on a seat's picture", "the next level of the seat, as a click is"},
         {"Setup", "Enter", "starts the game"},
         {"Play", "Space or Enter", "presses \"Roll\" or \"Next\""},
-        {"Play", "1 to 6", "that player's business panel, with a ring on the player's square"},
+        {"Play", "%1 to %2", "that player's business panel, with a ring on the player's square", 1},
         {"Play", "Arrows, or a name's first letters", "move the ring round the board"},
         {"Business panel", "Enter on the ring", "chooses the square"},
         {"Business panel", "Tab, then arrows", "the options, and the amount to type"},
@@ -52,9 +56,12 @@ QString keys_table() {
     QString html = QStringLiteral("<table class=\"keys\" cellspacing=\"0\" cellpadding=\"4\">"
                                   "<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
                        .arg(tr("Where"), tr("Keys"), tr("What they do"));
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
+        const QString keys =
+            r.first_key != 0 ? tr(r.keys).arg(r.first_key).arg(max_players) : tr(r.keys);
         html += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td>%3</td></tr>")
-                    .arg(tr(r.where), tr(r.keys), tr(r.does).toHtmlEscaped());
+                    .arg(tr(r.where), keys, tr(r.does).toHtmlEscaped());
+    }
     return html + QStringLiteral("</table>");
 }
 
@@ -70,17 +77,19 @@ std::vector<Section> make_sections() {
                     "<p>This guide follows a game from its start to its end. The contents on the "
                     "left lead to every section; F1 opens the guide at the section for what you "
                     "are doing.</p>")});
-    s.push_back(
-        {QLatin1String(setup_anchor), tr("Starting a game"),
-         tr("<p>Choose the number of players, from 2 to 6, and type each player's "
-            "name. Each click on a seat's picture is the next step round the levels: the "
-            "computer Easy, Normal, Hard, then a person again. Press \"OK\" to start.</p>")});
+    s.push_back({QLatin1String(setup_anchor), tr("Starting a game"),
+                 tr("<p>Choose the number of players, from %1 to %2, and type each player's "
+                    "name. Each click on a seat's picture is the next step round the levels: the "
+                    "computer Easy, Normal, Hard, then a person again. Press \"OK\" to start.</p>")
+                     .arg(min_players)
+                     .arg(max_players)});
     s.push_back({QStringLiteral("turn"), tr("A turn"),
                  tr("<p>Press \"Roll\". Your token walks clockwise round the board by the sum of "
                     "the two dice, and the square it stops on does something: a city to buy, "
-                    "rent to pay, a card, a tax. Passing or reaching the start pays you 200. "
+                    "rent to pay, a card, a tax. Passing or reaching the start pays you %1. "
                     "After a double you roll again. When you are done, press \"Next\" to pass "
-                    "the turn.</p>") +
+                    "the turn.</p>")
+                         .arg(start_bonus) +
                      figure(Figure::Dice)});
     s.push_back({QStringLiteral("buying"), tr("Buying"),
                  tr("<p>A city, facility or utility that nobody owns is offered when a token "
@@ -113,8 +122,10 @@ std::vector<Section> make_sections() {
                  tr("<p>A player who stops on your contract pays you rent. A bare city's rent "
                     "doubles when you own its whole country, and grows with every house and "
                     "with the hotel. A facility's rent grows with the number of facilities you "
-                    "own; a utility's is 20, or 100 when you own both. Nobody pays rent for a "
-                    "mortgaged contract. Click a flag to see a city's rents.</p>")});
+                    "own; a utility's is %1, or %2 when you own both. Nobody pays rent for a "
+                    "mortgaged contract. Click a flag to see a city's rents.</p>")
+                     .arg(utility_rent(false))
+                     .arg(utility_rent(true))});
     s.push_back({QStringLiteral("cards"), tr("Cards"),
                  tr("<p>The squares \"Luck\" and \"Possible\" draw a card: money to you or from "
                     "you, a walk to another square, the jail, or a licence to leave the jail "
@@ -125,14 +136,16 @@ std::vector<Section> make_sections() {
                  tr("<p>The policeman's corner, a jail card or a third double in one turn sends "
                     "you to jail. In jail you get one roll a turn; a double frees you. After "
                     "three tries you must leave: \"Exit from the  jail\" in your business panel "
-                    "costs 50, or your licence if you hold one. You may leave that way at any "
-                    "time.</p>") +
+                    "costs %1, or your licence if you hold one. You may leave that way at any "
+                    "time.</p>")
+                         .arg(jail_fee) +
                      figure(Figure::Jail)});
     s.push_back({QStringLiteral("mortgages"), tr("Mortgages"),
                  tr("<p>\"Mortgage\" gives you half a contract's price in cash; a mortgaged "
                     "contract earns no rent, and its square shows an H. To take it back, choose "
-                    "it and \"Buy a contract\": the redemption costs 55 in every 100 of the "
-                    "price.</p>")});
+                    "it and \"Buy a contract\": the redemption costs %1 in every 100 of the "
+                    "price.</p>")
+                     .arg(Game::redemption_price(100))});
     s.push_back({QStringLiteral("debts"), tr("Debts and bankruptcy"),
                  tr("<p>What you must pay is paid at once when your cash covers it; otherwise it "
                     "becomes a debt, and nobody can roll until every debt is paid. Sell objects "

@@ -22,7 +22,7 @@ namespace velkaran::ui {
 
 std::vector<Standing> standings_of(const GameState& s) {
     // When each player went bankrupt, by the record's line; 0 for those still in.
-    std::array<std::size_t, 7> out_at{};
+    std::array<std::size_t, max_players + 1> out_at{};
     std::size_t index = 0;
     s.record.lines.for_each_from(0, [&](const RecordLine& l) {
         ++index;
@@ -38,7 +38,7 @@ std::vector<Standing> standings_of(const GameState& s) {
         for (int q = 1; q <= square_count; ++q) {
             if (s.Owner[q] != p) continue;
             ++r.contracts;
-            if (s.Buildings[q] == 5)
+            if (s.Buildings[q] == hotel_level)
                 ++r.hotels;
             else
                 r.houses += s.Buildings[q];

@@ -3,6 +3,7 @@
 
 #include "art.h"
 #include "board.h"
+#include "board_edges.h"
 #include "controls.h"
 #include "main_window.h"
 #include "object_names.h"
@@ -12,32 +13,19 @@ namespace velkaran::ui {
 
 namespace {
 
-enum class Side { Top, Right, Bottom, Left };
-
-Side side_of(int s) {
-    if (s <= 10) return Side::Top;
-    if (s <= 20) return Side::Right;
-    if (s <= 30) return Side::Bottom;
-    return Side::Left;
-}
-
 // The rotation that makes a picture read from outside the board.
-int turn_of(Side side) {
+int turn_of(Edge side) {
     switch (side) {
-    case Side::Top:
+    case Edge::Top:
         return 180;
-    case Side::Right:
+    case Edge::Right:
         return 270;
-    case Side::Bottom:
+    case Edge::Bottom:
         return 0;
-    case Side::Left:
+    case Edge::Left:
         return 90;
     }
     return 0;
-}
-
-bool lying(Side side) {
-    return side == Side::Top || side == Side::Bottom;
 }
 
 // Where the pieces of a side square sit, from the square's top-left corner, in twips.
@@ -46,17 +34,17 @@ struct SideLayout {
     QSize facility_size;
 };
 
-SideLayout layout_of(Side side) {
+SideLayout layout_of(Edge side) {
     switch (side) {
-    case Side::Top:
+    case Edge::Top:
         return {{45, 45}, {300, 720}, {300, 540}, {300, 540},
                 {0, 840}, {0, 540},   {195, 600}, {615, 600}};
-    case Side::Right:
+    case Edge::Right:
         return {{900, 60}, {0, 300},  {0, 300},  {420, 300},
                 {0, 15},   {285, 15}, {90, 255}, {600, 605}};
-    case Side::Bottom:
+    case Edge::Bottom:
         return {{60, 900}, {0, 0}, {0, 0}, {0, 420}, {615, 0}, {615, 285}, {210, 75}, {615, 600}};
-    case Side::Left:
+    case Edge::Left:
         return {{45, 30},   {735, 0},   {570, 0},   {570, 0},
                 {870, 615}, {570, 615}, {585, 195}, {585, 605}};
     }
@@ -66,22 +54,19 @@ SideLayout layout_of(Side side) {
 // The square's own rectangle in the window, twips.
 QRect square_rect(int s) {
     static constexpr int right_y[] = {1140, 2055, 2970, 3900, 4815, 5728, 6645, 7560, 8475};
-    switch (s) {
-    case 1:
-        return tw(0, 0, 1155, 1155);
-    case 11:
-        return tw(9390, -15, 1155, 1155);
-    case 21:
-        return tw(9390, 9390, 1155, 1155);
-    case 31:
-        return tw(0, 9390, 1155, 1155);
-    default:
-        break;
+    const bool corner = is_corner(s);
+    const int k = s - corner_of_side(side_of(s)) - 1; // squares after the side's corner
+    switch (edge_of(s)) {
+    case Edge::Top:
+        return corner ? tw(0, 0, 1155, 1155) : tw(1155 + 915 * k, 0, 915, 1155);
+    case Edge::Right:
+        return corner ? tw(9390, -15, 1155, 1155) : tw(9390, right_y[k], 1155, 915);
+    case Edge::Bottom:
+        return corner ? tw(9390, 9390, 1155, 1155) : tw(8475 - 915 * k, 9390, 915, 1155);
+    case Edge::Left:
+        return corner ? tw(0, 9390, 1155, 1155) : tw(0, 8475 - 915 * k, 1155, 915);
     }
-    if (s < 11) return tw(1155 + 915 * (s - 2), 0, 915, 1155);
-    if (s < 21) return tw(9390, right_y[s - 12], 1155, 915);
-    if (s < 31) return tw(8475 - 915 * (s - 22), 9390, 915, 1155);
-    return tw(0, 8475 - 915 * (s - 32), 1155, 915);
+    return {};
 }
 
 QString strip_text(int s) {
@@ -112,8 +97,9 @@ int card_kind(int s) {
     }
 }
 
-QSize along(Side side, int length, int depth) {
-    return lying(side) ? QSize(length, depth) : QSize(depth, length);
+// A piece `length` along square s's side of the board and `depth` across it.
+QSize along(int s, int length, int depth) {
+    return lying(s) ? QSize(length, depth) : QSize(depth, length);
 }
 
 QRect at(QPoint p, QSize s) {
@@ -129,7 +115,7 @@ void MainWindow::build_board_ring() {
 
 void MainWindow::build_square(int s) {
     const QRect r = square_rect(s);
-    if (s % 10 == 1) {
+    if (is_corner(s)) {
         ClickLabel* corner = make_image(this, indexed_name(names::square_kind(s), s), r, true);
         draw_art(corner, [corner, s] {
             corner->setPixmap(art::corner(s, corner->contentsRect().size() - QSize(2, 2),
@@ -138,7 +124,7 @@ void MainWindow::build_square(int s) {
         return;
     }
 
-    const Side side = side_of(s);
+    const Edge side = edge_of(s);
     QLabel* square = make_label(this, indexed_name(names::square_kind(s), s), r, QString(), true);
     set_background(square, grey);
     square->setFont(font_of(QStringLiteral("MS Sans Serif"), 8.25, false));
@@ -153,7 +139,7 @@ void MainWindow::build_square(int s) {
             tax->setPixmap(art::property_tax(tax->size(), tax->devicePixelRatioF()));
         });
     } else {
-        const QSize strip_size = along(side, 810, s == luxury_tax_square ? 270 : 210);
+        const QSize strip_size = along(s, 810, s == luxury_tax_square ? 270 : 210);
         QLabel* strip =
             make_image(square, indexed_name(names::name_strip, s), at(L.strip, strip_size), false);
         draw_art(strip, [strip, s, turn] {
@@ -175,7 +161,7 @@ void MainWindow::build_square(int s) {
         const int group = country_of(s);
         ClickLabel* flag = named(Control::Zastava, s,
                                  make_image(square, object_name(Control::Zastava, s),
-                                            at(L.flag, along(side, 615, 420)), true));
+                                            at(L.flag, along(s, 615, 420)), true));
         draw_art(flag, [flag, group, turn] {
             flag->setPixmap(
                 art::flag(group, flag->contentsRect().size(), turn, flag->devicePixelRatioF()));
@@ -184,7 +170,7 @@ void MainWindow::build_square(int s) {
         connect(flag, &ClickLabel::pressed, this, [this, s] { send({EventKind::Zastava, s}); });
         named(Control::Objekti, s,
               make_image(square, object_name(Control::Objekti, s),
-                         at(L.buildings, along(side, 615, 160)), false));
+                         at(L.buildings, along(s, 615, 160)), false));
     } else if (k == SquareKind::Facility || k == SquareKind::Utility) {
         ClickLabel* pic = named(Control::Nezastava, s,
                                 make_image(square, object_name(Control::Nezastava, s),

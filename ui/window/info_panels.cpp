@@ -1,9 +1,11 @@
 // The three info panels of a square: a city's prices and rents, a facility's, a utility's.
 #include <QGroupBox>
 
+#include "board.h"
 #include "controls.h"
 #include "main_window.h"
 #include "object_names.h"
+#include "rent.h"
 #include "twips.h"
 
 namespace velkaran::ui {
@@ -21,6 +23,11 @@ QLabel* value_label(QWidget* parent, const QString& name, QRect twips) {
     QLabel* l = make_label(parent, name, twips, QString(), true);
     set_background(l, QColor(255, 255, 255));
     return l;
+}
+
+// A fixed amount as the layout shows it, after two spaces.
+QString fixed_amount(int amount) {
+    return QStringLiteral("  %1").arg(amount);
 }
 
 QLabel* square_name_label(QWidget* parent, const QString& name, QRect twips) {
@@ -96,22 +103,20 @@ void MainWindow::build_facility_panel(QWidget* board) {
     make_label(panel, QStringLiteral("Label40"), tw(2160, 120, 1095, 255),
                QStringLiteral("  Facility"), true);
     make_label(panel, QLatin1String(names::facility_price), tw(2760, 480, 495, 255),
-               QStringLiteral("  200"), true);
+               fixed_amount(board_table[facility_squares[0]].price), true);
 
     QGroupBox* rents = make_frame(panel, QStringLiteral("Frame4"), tw(120, 840, 2775, 1335),
                                   QStringLiteral("Rents"));
     make_label(rents, QStringLiteral("Label42"), tw(120, 270, 2535, 255),
                QStringLiteral("Depend on the facilities :"), false);
     // The rent by the number of facilities the owner holds, two rows of two.
-    static const char* const counts[4][2] = {
-        {" for 1", "  25"}, {" for 2", "  50"}, {" for 3", "  100"}, {" for 4", "  200"}};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(facility_squares.size()); ++i) {
         const int x = i < 2 ? 120 : 1440;
         const int y = (i % 2 == 0) ? 600 : 930;
         make_label(rents, QStringLiteral("Label%1").arg(43 + 2 * i), tw(x, y, 690, 255),
-                   QString::fromLatin1(counts[i][0]), false);
+                   QStringLiteral(" for %1").arg(i + 1), false);
         make_label(rents, QStringLiteral("Label%1").arg(44 + 2 * i), tw(x + 690, y, 555, 255),
-                   QString::fromLatin1(counts[i][1]), true);
+                   fixed_amount(facility_rent(i + 1)), true);
     }
 }
 
@@ -127,10 +132,12 @@ void MainWindow::build_utility_panel(QWidget* board) {
     named(Control::Hipoteka_VS, 0,
           make_image(panel, object_name(Control::Hipoteka_VS), tw(1320, 480, 300, 300), true));
     make_label(panel, QLatin1String(names::utility_price), tw(1800, 120, 495, 255),
-               QStringLiteral("  150"), true);
-    QLabel* rule =
-        make_label(panel, QStringLiteral("Label52"), tw(240, 960, 1935, 495),
-                   QStringLiteral("Rent for a current or water 20, for both 100 !"), false);
+               fixed_amount(board_table[utility_squares[0]].price), true);
+    QLabel* rule = make_label(panel, QStringLiteral("Label52"), tw(240, 960, 1935, 495),
+                              QStringLiteral("Rent for a current or water %1, for both %2 !")
+                                  .arg(utility_rent(false))
+                                  .arg(utility_rent(true)),
+                              false);
     rule->setWordWrap(true);
 }
 

@@ -23,6 +23,23 @@ QFont comic_bold(double points) {
     return font_of(QStringLiteral("Comic Sans MS"), points, true);
 }
 
+// What the layout's terse caption of a business option means, for a newcomer; none for the
+// options whose caption says it.
+QString option_tip(int option) {
+    switch (option) {
+    case option_build:
+        return QStringLiteral("Build a house on the chosen city, or the hotel after four houses "
+                              "(it costs five houses); you need its whole country, unmortgaged, "
+                              "and build evenly");
+    case option_leave_jail:
+        return QStringLiteral("Leave the jail now: it costs %1, or your licence for a free exit if "
+                              "you hold one")
+            .arg(jail_fee);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void MainWindow::build_inner_board() {
@@ -87,9 +104,9 @@ void MainWindow::build_setup_panel(QWidget* board) {
                                   QStringLiteral("Number of players:"));
     set_background(frame, grey);
     frame->setFont(comic_bold(9));
-    static constexpr int option_xy[7][2] = {{},          {},          {210, 450}, {210, 840},
-                                            {1125, 450}, {1125, 840}, {1980, 615}};
-    for (int i = 2; i <= max_players; ++i) {
+    static constexpr int option_xy[max_players + 1][2] = {
+        {}, {}, {210, 450}, {210, 840}, {1125, 450}, {1125, 840}, {1980, 615}};
+    for (int i = min_players; i <= max_players; ++i) {
         QRadioButton* option =
             named(Control::Odabir, i,
                   make_option(frame, object_name(Control::Odabir, i),
@@ -97,7 +114,7 @@ void MainWindow::build_setup_panel(QWidget* board) {
         connect(option, &QRadioButton::clicked, this, [this, i] { send({EventKind::Odabir, i}); });
     }
 
-    static constexpr int row_y[7] = {0, 150, 525, 885, 1245, 1605, 1965};
+    static constexpr int row_y[max_players + 1] = {0, 150, 525, 885, 1245, 1605, 1965};
     for (int p = 1; p <= max_players; ++p) {
         ClickLabel* face = named(Control::Slicica, p,
                                  make_image(setup, object_name(Control::Slicica, p),
@@ -200,18 +217,14 @@ void MainWindow::build_business_panel(QWidget* board) {
         int index;
         QRect twips;
         const char* caption;
-        const char* tip; // what the layout's terse caption means, for a newcomer
     };
     static const OptionPlace options[] = {
-        {1, tw(165, 555, 1575, 195), "Buy a contract", nullptr},
-        {2, tw(165, 840, 2655, 165), "Buy an object from the bank",
-         "Build a house on the chosen city, or the hotel after four houses (it costs five "
-         "houses); you need its whole country, unmortgaged, and build evenly"},
-        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank", nullptr},
-        {4, tw(165, 1365, 1215, 195), "Mortgage", nullptr},
-        {6, tw(165, 1785, 1695, 195), "Exit from the  jail",
-         "Leave the jail now: it costs 50, or your licence for a free exit if you hold one"},
-        {5, tw(165, 2010, 1215, 195), "Bankrupt", nullptr},
+        {1, tw(165, 555, 1575, 195), "Buy a contract"},
+        {2, tw(165, 840, 2655, 165), "Buy an object from the bank"},
+        {3, tw(165, 1125, 2535, 165), "Sell an object to the bank"},
+        {4, tw(165, 1365, 1215, 195), "Mortgage"},
+        {6, tw(165, 1785, 1695, 195), "Exit from the  jail"},
+        {5, tw(165, 2010, 1215, 195), "Bankrupt"},
     };
     auto* group = new QButtonGroup(frame);
     for (const OptionPlace& o : options) {
@@ -219,7 +232,7 @@ void MainWindow::build_business_panel(QWidget* board) {
                                      make_option(frame, object_name(Control::Posao_op, o.index),
                                                  o.twips, QString::fromLatin1(o.caption)));
         group->addButton(option, o.index);
-        if (o.tip) option->setToolTip(QString::fromLatin1(o.tip));
+        if (const QString tip = option_tip(o.index); !tip.isEmpty()) option->setToolTip(tip);
         const int i = o.index;
         // Only the player's own click: the game's clearing of the options is no event.
         connect(option, &QRadioButton::clicked, this, [this, i] {

@@ -3,6 +3,8 @@
 // the rules drive are named by the rules' own control_name (controls.h: object_name).
 #pragma once
 
+#include "board_edges.h"
+
 namespace velkaran::ui::names {
 
 // Pieces of the layout
@@ -22,9 +24,7 @@ inline constexpr char numbered_label[] = "Label";   // + 44, 46, 48, 50: the fac
 // Which of the three a square's own object is called: a corner, a square of the top and bottom
 // rows (lying on its side), or one of the side columns.
 inline constexpr const char* square_kind(int s) {
-    return s % 10 == 1                      ? corner_square
-           : (s < 11 || (s > 21 && s < 31)) ? lying_square
-                                            : standing_square;
+    return is_corner(s) ? corner_square : lying(s) ? lying_square : standing_square;
 }
 
 // Beyond the layout

@@ -19,7 +19,7 @@ struct PlayerPanelPlace {
     int name_x;
 };
 
-const PlayerPanelPlace player_panels[7] = {
+const PlayerPanelPlace player_panels[max_players + 1] = {
     {},
     {4035, 1290, QColor(255, 192, 192), 480, 120},
     {5805, 1290, QColor(0, 255, 255), 480, 120},

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "art.h"
+#include "board_edges.h"
 #include "controls.h"
 #include "game.h"
 #include "signs.h"
@@ -86,8 +87,8 @@ namespace {
 // The turn of a building strip on square s: the lying strips of the top row upside down, the
 // upright strips of the right column a quarter turn the other way from the left column's.
 int building_turn(Control source, int s) {
-    if (source == Control::Objekti_h) return s >= 1 && s <= 10 ? 180 : 0;
-    return s >= 11 && s <= 20 ? 270 : 90;
+    if (source == Control::Objekti_h) return edge_of(s) == Edge::Top ? 180 : 0;
+    return edge_of(s) == Edge::Right ? 270 : 90;
 }
 
 } // namespace

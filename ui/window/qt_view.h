@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "board.h"
 #include "twips.h"
 #include "view.h"
 
@@ -110,7 +111,7 @@ class QtView final : public View {
     int walk_ms_ = 0;
     int beeps_ = 0;
     bool shapes_ = false;
-    std::array<QPoint, 7> token_twips_{};
+    std::array<QPoint, max_players + 1> token_twips_{};
     Zoom zoom_; // the window's, as of its last change of scale
 };
 
