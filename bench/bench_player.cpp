@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "state_fields.h"
 #include "table.h"
 
 namespace velkaran::bench {
@@ -17,10 +18,16 @@ constexpr int tick_guard = 100000;
 } // namespace
 
 BenchPlayer::BenchPlayer(Game& game, std::function<void()> tick, std::function<void()> after_click)
-    : game_(game), tick_(std::move(tick)), after_click_(std::move(after_click)) {}
+    : game_(game), applies_to_(&game), tick_(std::move(tick)),
+      after_click_(std::move(after_click)) {}
+
+BenchPlayer::BenchPlayer(const Game& game, std::function<bool(const Event&)> send,
+                         std::function<void()> tick, std::function<void()> after_click)
+    : game_(game), send_(std::move(send)), tick_(std::move(tick)),
+      after_click_(std::move(after_click)) {}
 
 bool BenchPlayer::send(const Event& e) {
-    const bool taken = game_.apply(e);
+    const bool taken = applies_to_ ? applies_to_->apply(e) : send_(e);
     if (after_click_) after_click_();
     return taken;
 }
@@ -37,9 +44,12 @@ void BenchPlayer::walk() {
     if (tick_)
         for (; s.timer_interval != 0 && i < tick_guard; ++i)
             tick_();
+    else if (applies_to_)
+        for (; s.timer_interval != 0 && i < tick_guard; ++i)
+            applies_to_->apply(tick);
     else
         for (; s.timer_interval != 0 && i < tick_guard; ++i)
-            game_.apply(tick);
+            send_(tick);
     ticks_ += i;
 }
 
@@ -80,7 +90,7 @@ int BenchPlayer::play(int turns) {
     return passed;
 }
 
-HeadlessResult play_headless(std::uint64_t seed, int players, int turns) {
+HeadlessResult play_headless(std::uint64_t seed, int players, int turns, bool digest) {
     NullView view;
     SeededRandom rng(seed);
     Game game(view, rng);
@@ -89,73 +99,12 @@ HeadlessResult play_headless(std::uint64_t seed, int players, int turns) {
     HeadlessResult result;
     result.turns = player.play(turns);
     result.standing_still = game.standing_still();
-    result.state_hash = hash_state(game.state());
+    if (digest) result.state_hash = hash_game(game);
     return result;
 }
 
-namespace {
-
-// FNV-1a over the values, one at a time: a plain digest that any change of a field alters.
-class Digest {
-  public:
-    void add(long long v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xff;
-            h_ *= 0x100000001b3ULL;
-        }
-    }
-    void add(const std::string& text) {
-        add(static_cast<long long>(text.size()));
-        for (const char c : text)
-            add(static_cast<long long>(c));
-    }
-    template <typename T, std::size_t N> void add(const std::array<T, N>& values) {
-        for (const auto& v : values)
-            add(v);
-    }
-    std::uint64_t value() const { return h_; }
-
-  private:
-    std::uint64_t h_ = 0xcbf29ce484222325ULL;
-};
-
-} // namespace
-
-std::uint64_t hash_state(const GameState& s) {
-    Digest d;
-    d.add(s.t.Square_name);
-    d.add(s.t.Price);
-    d.add(s.t.House_price);
-    d.add(s.t.Rent);
-    d.add(s.t.Square_x);
-    d.add(s.t.Square_y);
-    d.add(s.t.Axis_table);
-    d.add(s.Owner);
-    d.add(s.Mortgage);
-    d.add(s.Group);
-    d.add(s.Buildings);
-    d.add(s.Selectable);
-    d.add(s.Position);
-    d.add(s.Next_square);
-    d.add(s.Token_x);
-    d.add(s.Token_y);
-    d.add(s.Cash);
-    d.add(s.Capital);
-    d.add(s.Debt);
-    d.add(s.Exit_card);
-    d.add(s.Jail_count);
-    d.add(s.Bankrupt);
-    for (long long v : {s.Players, s.Current, s.Rolls, s.Dice_sum, s.Direction, s.Axis, s.Game_on,
-                        s.Dialog_player, s.Info_square})
-        d.add(v);
-    d.add(s.Deck1);
-    d.add(s.Deck2);
-    for (long long v : {s.timer_interval, s.chosen_square, s.selected_option})
-        d.add(v);
-    d.add(s.cifra_text);
-    d.add(s.name_field);
-    d.add(s.name);
-    return d.value();
+std::uint64_t hash_game(const Game& g) {
+    return game_digest(g);
 }
 
 } // namespace velkaran::bench

@@ -74,10 +74,10 @@ int child_screenshots(int argc, char** argv, const char* dir) {
     bool ok = save(flushed(window), out, QStringLiteral("first.png"));
     ok &= save(window.grab(), out, QStringLiteral("first_grab.png"));
 
-    Game& game = window.game();
+    const Game& game = window.game();
     QTimer& timer = window.view().timer();
     auto tick = [&] {
-        game.apply(Event{EventKind::Timer1});
+        session.send(Event{EventKind::Timer1});
         timer.stop();
         QCoreApplication::processEvents();
     };
@@ -85,7 +85,8 @@ int child_screenshots(int argc, char** argv, const char* dir) {
         timer.stop();
         QCoreApplication::processEvents();
     };
-    BenchPlayer player(game, tick, after_click);
+    BenchPlayer player(
+        game, [&session](const Event& e) { return session.send(e); }, tick, after_click);
     player.set_up(bench_players);
     settle(50);
     ok &= save(flushed(window), out, QStringLiteral("setup_done.png"));

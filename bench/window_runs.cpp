@@ -136,7 +136,7 @@ struct SeededWindow {
     SeededRandom rng;
     ui::Session session;
     ui::MainWindow& window;
-    Game& game;
+    const Game& game;
     QTimer& timer;
 };
 
@@ -198,7 +198,7 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
     long long tick_count = 0;
     auto tick = [&] {
         const double start = cpu_ms();
-        game.apply(Event{EventKind::Timer1});
+        session.send(Event{EventKind::Timer1});
         timer.stop();
         QCoreApplication::processEvents();
         tick_cpu += cpu_ms() - start;
@@ -208,7 +208,8 @@ int child_game_window(int argc, char** argv, std::uint64_t seed, int turns, int 
         timer.stop();
         QCoreApplication::processEvents();
     };
-    BenchPlayer player(game, tick, after_click);
+    BenchPlayer player(
+        game, [&session = session](const Event& e) { return session.send(e); }, tick, after_click);
     player.set_up(bench_players);
 
     std::vector<double> per_segment;
@@ -342,8 +343,10 @@ int child_guide(int argc, char** argv) {
 }
 
 int child_headless_game(std::uint64_t seed, int turns) {
-    const HeadlessResult r = play_headless(seed, bench_players, turns);
-    std::printf("turns %d\nhash %llu\n", r.turns, static_cast<unsigned long long>(r.state_hash));
+    // The game alone: the signature's digest of its end, which grows with the record, is not
+    // the game's work.
+    const HeadlessResult r = play_headless(seed, bench_players, turns, false);
+    std::printf("turns %d\nstill %d\n", r.turns, r.standing_still ? 1 : 0);
     return 0;
 }
 

@@ -20,14 +20,17 @@ template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 template <class T>
 constexpr bool is_text = std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>;
 
-// FNV-1a, a value at a time.
+// FNV-1a, a value at a time. The fingerprint takes the fields the game changes and a log by its
+// length and last item; the digest takes everything.
 class Hash {
   public:
+    explicit Hash(bool everything = false) : everything_(everything) {}
+
     template <class T> void add(const T& v) {
         if constexpr (Described<T>) {
             for_each_field(
                 [this](const FieldInfo& info, const auto& field) {
-                    if (info.use == FieldUse::played) this->add(field);
+                    if (everything_ || info.use == FieldUse::played) this->add(field);
                 },
                 v);
         } else if constexpr (IsArray<T>::value) {
@@ -48,7 +51,10 @@ class Hash {
                 add(item);
         } else if constexpr (IsLog<T>::value) {
             mix(v.size());
-            if (!v.empty()) add(v.back());
+            if (everything_)
+                v.for_each_from(0, [this](const auto& item) { add(item); });
+            else if (!v.empty())
+                add(v.back());
         } else if constexpr (is_text<T>) {
             std::uint64_t h = (h_ ^ v.size()) * prime;
             for (const unsigned char c : v)
@@ -65,6 +71,7 @@ class Hash {
     static constexpr std::uint64_t prime = 0x100000001b3ULL;
     void mix(std::uint64_t v) { h_ = (h_ ^ v) * prime; }
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
+    bool everything_;
 };
 
 // Where a field lies in the state, kept as a chain of the names walked through; made into text
@@ -220,6 +227,13 @@ std::vector<std::string> state_differences(const GameState& a, const GameState& 
 
 std::uint64_t game_fingerprint(const Game& g) {
     Hash h;
+    h.add(g.state());
+    h.add(g.own());
+    return h.value();
+}
+
+std::uint64_t game_digest(const Game& g) {
+    Hash h(true);
     h.add(g.state());
     h.add(g.own());
     return h.value();

@@ -277,6 +277,10 @@ std::vector<std::string> state_differences(const GameState& a, const GameState& 
 // The same for everything a game holds: its state, then what it holds beside it, named under
 // "own" ("own.shown[1517]: 1 against 0"). Two games alike here play on alike.
 std::uint64_t game_fingerprint(const Game& g);
+// A digest of everything a game holds, the fixed tables and every item of every log included:
+// the benchmark's signature of a game's end, where the fingerprint's shortcuts would leave out
+// what it must see.
+std::uint64_t game_digest(const Game& g);
 std::vector<std::string> game_differences(const Game& a, const Game& b, std::size_t most = 20);
 
 // Two games played side by side on one stream of events (a game and its copy saved and opened

@@ -17,7 +17,6 @@ namespace {
 class Bench : public testing::GameTest {
   protected:
     void SetUp() override {
-        game.Form_Load();
         game.apply({EventKind::Odabir, 2});
         game.apply({EventKind::Slicica, 1});
         game.apply({EventKind::Slicica, 2});
