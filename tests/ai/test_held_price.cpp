@@ -14,7 +14,13 @@ namespace {
 // Three players, seat 2 the computer; player 1 has rolled 4 + 6 onto the jail corner.
 class HeldPrice : public testing::GameTest {
   protected:
+    // The game as it was loaded: each begin starts from it, however far the last one went.
+    const GameState loaded_ = s;
+    const GameOwn loaded_own_ = game.own();
+
     void begin(int players, int computer) {
+        s = loaded_;
+        testing::GameAccess::own(game) = loaded_own_;
         game.apply({EventKind::Odabir, players});
         game.apply({EventKind::Slicica, computer});
         rng.identity_deck();

@@ -93,7 +93,7 @@ void Accessibility::trim_names() {
         name(l, QStringLiteral("Price ") + l->text().trimmed());
     if (QLabel* l = label(QLatin1String(names::utility_price)))
         name(l, QStringLiteral("Price ") + l->text().trimmed());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(facility_squares.size()); ++i) {
         if (QLabel* l = label(QLatin1String(names::numbered_label) + QString::number(44 + 2 * i)))
             name(l, QStringLiteral("Rent for %1 %2: %3")
                         .arg(i + 1)
@@ -368,7 +368,7 @@ void Accessibility::refresh_business() {
     name(at(Control::Gotovina_l), QStringLiteral("Cash: ") + amount_words(st.Cash[p]));
     name(at(Control::Dug_l), QStringLiteral("Debt: ") + amount_words(game_.Debt_total(p)));
     name(at(Control::Vlasnik_p), QStringLiteral("Picture of ") + who);
-    for (int i = 1; i <= 6; ++i)
+    for (int i = option_buy; i <= option_leave_jail; ++i)
         describe(at(Control::Posao_op, i), game_.enabled(Control::Posao_op, i)
                                                ? QStringLiteral("available")
                                                : QStringLiteral("not available now"));

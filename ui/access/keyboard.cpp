@@ -340,7 +340,9 @@ void Keyboard::after_event(const Event& e) {
 // selected option, or else the first one open, top to bottom.
 void Keyboard::options_tab_entry() {
     if (!shown(Control::Posao_podloga)) return;
-    static constexpr int order[] = {1, 2, 3, 4, 6, 5};
+    // As the panel lays them out: bankruptcy last, below leaving the jail.
+    static constexpr int order[] = {option_buy,      option_build,      option_sell_object,
+                                    option_mortgage, option_leave_jail, option_bankruptcy};
     const int selected = game_.state().selected_option;
     int entry = selected != 0 && game_.enabled(Control::Posao_op, selected) ? selected : 0;
     for (int i : order)
