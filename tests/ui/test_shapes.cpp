@@ -103,6 +103,15 @@ class TestShapes : public QObject, public WindowHarness {
     }
 
     // Each token alone on a square of its own, at the game's own point there.
+    // The board grabbed with the tokens hidden, for the markers under them, and as it is.
+    std::pair<QImage, QImage> grabs_without_and_with_tokens() {
+        for (int p = 1; p <= 6; ++p)
+            token(p)->hide();
+        QImage without_tokens = grab();
+        for (int p = 1; p <= 6; ++p)
+            token(p)->show();
+        return {without_tokens, grab()};
+    }
     void tokens_apart() {
         auto& s = velkaran::testing::GameAccess::state(w_->game());
         for (int p = 1; p <= 6; ++p) {
@@ -353,12 +362,7 @@ class TestShapes : public QObject, public WindowHarness {
         tokens_apart();
         save_shots(QStringLiteral("shapes_zoom%1").arg(zoom));
 
-        for (int p = 1; p <= 6; ++p)
-            token(p)->hide();
-        const QImage without_tokens = grab();
-        for (int p = 1; p <= 6; ++p)
-            token(p)->show();
-        const QImage board = grab();
+        const auto [without_tokens, board] = grabs_without_and_with_tokens();
         const auto places = board_places(&without_tokens);
         for (Vision v : colour_vision::visions)
             for (const auto& [where, at] : places) {
@@ -564,12 +568,7 @@ class TestShapes : public QObject, public WindowHarness {
         play_a_few_rounds();
         QVERIFY(!w_.session().shapes());
         tokens_apart();
-        for (int p = 1; p <= 6; ++p)
-            token(p)->hide();
-        const QImage without_tokens = grab();
-        for (int p = 1; p <= 6; ++p)
-            token(p)->show();
-        const QImage board = grab();
+        const auto [without_tokens, board] = grabs_without_and_with_tokens();
         const auto places = board_places(&without_tokens);
         for (Vision v : colour_vision::visions) {
             for (const auto& [where, at] : places) {
