@@ -14,11 +14,11 @@ endif()
 string(REPLACE "%" ";" CODE "${CODE}")
 string(REPLACE "%" ";" TOP "${TOP}")
 if(DEFINED LIKE)
-  set(head "#include \"main_window.h\"\n#include \"session.h\"\n#include \"saved_game.h\"\n${TOP}\n"
+  string(CONCAT head "#include \"main_window.h\"\n#include \"session.h\"\n#include \"saved_game.h\"\n${TOP}\n"
            "void outside(velkaran::ui::Session& session, velkaran::ui::MainWindow& window) {\n"
            "    using namespace velkaran;\n    (void)session, (void)window;\n")
 else()
-  set(head "#include \"game.h\"\n#include \"table.h\"\n#include \"saved_game.h\"\n${TOP}\n"
+  string(CONCAT head "#include \"game.h\"\n#include \"table.h\"\n#include \"saved_game.h\"\n${TOP}\n"
            "void outside(velkaran::Game& game, const velkaran::Table& table) {\n"
            "    using namespace velkaran;\n    (void)game, (void)table;\n")
 endif()
